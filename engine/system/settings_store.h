@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+// One stored value with the type it was written with.
+using StoredValue = std::variant<bool, int32_t, float, std::string>;
+
+struct StoredEntry {
+    std::string key;
+    StoredValue value;
+};
+
+// The persistent key-value settings store: typed get/set by string key, explicit flush.
+// Absent keys read as false, 0, 0.0f or "". Reading a key with another type than it was written
+// with converts as a string store would (int "1" reads as bool true, a non-numeric string as 0).
+// Backed by an embedded, crash-safe database in the writable directory: a set that has returned
+// survives the process being killed right after it.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    virtual bool getBool(std::string_view key) const = 0;
+    virtual int32_t getInt(std::string_view key) const = 0;
+    virtual float getFloat(std::string_view key) const = 0;
+    virtual std::string getString(std::string_view key) const = 0;
+    virtual bool contains(std::string_view key) const = 0;
+
+    virtual void setBool(std::string_view key, bool value) = 0;
+    virtual void setInt(std::string_view key, int32_t value) = 0;
+    virtual void setFloat(std::string_view key, float value) = 0;
+    virtual void setString(std::string_view key, std::string_view value) = 0;
+
+    // Makes every earlier set durable.
+    virtual void flush() = 0;
+
+    // Every stored key, sorted by key.
+    virtual std::vector<StoredEntry> entries() const = 0;
+
+    // Opens (or creates) the store in `file`. A file that is corrupt or cannot be opened is moved
+    // aside (its name gains a timestamp), a fresh store is started and a warning is logged;
+    // nothing is deleted.
+    static std::unique_ptr<SettingsStore> open(const std::filesystem::path& file);
+    // A store that lives only in memory (tests, tools).
+    static std::unique_ptr<SettingsStore> inMemory();
+};
+
+} // namespace engine
