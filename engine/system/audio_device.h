@@ -6,7 +6,8 @@ namespace engine {
 
 class ActivityLog;
 
-// Music and sound effects. Files are full paths (resolved by the caller through FileSystem).
+// Music and sound effects. Files are asset names ("tap button.mp3"); a device that plays them
+// resolves them through FileSystem itself, so recordings and dumps show the names the game used.
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;

@@ -1,0 +1,106 @@
+#include "platform/headless/launch_options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace runner {
+namespace {
+
+template <class Int>
+std::optional<Int> parseInteger(const std::string& text) {
+    Int value{};
+    const auto* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<engine::Size> parseWindow(const std::string& text) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos)
+        return std::nullopt;
+    auto w = parseInteger<int>(text.substr(0, x));
+    auto h = parseInteger<int>(text.substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384)
+        return std::nullopt;
+    return engine::Size(static_cast<float>(*w), static_cast<float>(*h));
+}
+
+} // namespace
+
+std::filesystem::path defaultDataDirectory() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::filesystem::path(xdg) / "roulette";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "roulette";
+    return std::filesystem::current_path() / "roulette-data";
+}
+
+const char* launchUsage() {
+    return "usage: roulette [--headless] [--data DIR] [--assets DIR] [--window WxH] [--seed N]\n"
+           "                [--clock MS] [--settings FILE] [--script FILE|-] [--zoom Z]\n";
+}
+
+ParsedOptions parseLaunchOptions(const std::vector<std::string>& args,
+                                 const std::filesystem::path& defaultAssets) {
+    LaunchOptions options;
+    options.assetDir = defaultAssets;
+    ParsedOptions result;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            result.helpRequested = true;
+            return result;
+        }
+        if (i + 1 >= args.size())
+            return fail("unknown option or missing value: " + arg);
+        const std::string& value = args[++i];
+        if (arg == "--data") {
+            options.dataDir = value;
+        } else if (arg == "--assets") {
+            options.assetDir = value;
+        } else if (arg == "--window") {
+            auto window = parseWindow(value);
+            if (!window)
+                return fail("--window takes WxH, for example 640x1136");
+            options.window = *window;
+        } else if (arg == "--seed") {
+            auto seed = parseInteger<uint32_t>(value);
+            if (!seed)
+                return fail("--seed takes a whole number from 0 to 4294967295");
+            options.seed = *seed;
+        } else if (arg == "--clock") {
+            auto ms = parseInteger<int64_t>(value);
+            if (!ms || *ms < 0)
+                return fail("--clock takes milliseconds since the epoch");
+            options.clockMs = *ms;
+        } else if (arg == "--settings") {
+            options.settingsFile = value;
+        } else if (arg == "--script") {
+            options.scriptFile = value;
+        } else if (arg == "--zoom") {
+            char* end = nullptr;
+            const float zoom = std::strtof(value.c_str(), &end);
+            if (end == value.c_str() || *end != '\0' || !(zoom > 0.05f && zoom <= 8.0f))
+                return fail("--zoom takes a factor between 0.05 and 8");
+            options.zoom = zoom;
+        } else {
+            return fail("unknown option: " + arg);
+        }
+    }
+    if (options.dataDir.empty())
+        options.dataDir = defaultDataDirectory();
+    result.options = std::move(options);
+    return result;
+}
+
+} // namespace runner
