@@ -11,7 +11,7 @@ class ActivityLog;
 
 // The game's two folders: the read-only asset folder and the writable directory.
 class FileSystem {
-public:
+  public:
     // `writableDir` is created when missing. `activity` (optional) records assets asked for
     // that the asset folder does not have.
     FileSystem(std::filesystem::path assetDir, std::filesystem::path writableDir,
@@ -32,7 +32,12 @@ public:
 
     bool exists(const std::filesystem::path& path) const;
 
-private:
+  private:
+    // Lookup without side effects; nullopt for absent or refused names.
+    std::optional<std::filesystem::path> findResource(std::string_view name) const;
+    // Records a name the folders do not have and warns about it once.
+    void recordMissing(std::string_view name, const char* consequence);
+
     std::filesystem::path assetDir_;
     std::filesystem::path writableDir_;
     ActivityLog* activity_;

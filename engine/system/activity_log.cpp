@@ -1,0 +1,75 @@
+#include "engine/system/activity_log.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+void ActivityLog::recordHostCall(std::string method, std::string signature,
+                                 std::optional<bool> result) {
+    if (!hostCalls_.empty()) {
+        HostCall& last = hostCalls_.back();
+        if (last.method == method && last.signature == signature && last.result == result) {
+            ++last.count;
+            return;
+        }
+    }
+    hostCalls_.push_back(HostCall{std::move(method), std::move(signature), result, 1});
+}
+
+void ActivityLog::recordCallback(std::string name) {
+    callbacks_.push_back(std::move(name));
+}
+
+void ActivityLog::recordAlert(std::string title, std::string message) {
+    alerts_.push_back(Alert{std::move(title), std::move(message)});
+}
+
+void ActivityLog::recordUrl(std::string url) {
+    urls_.push_back(std::move(url));
+}
+
+std::size_t ActivityLog::recordHttp(std::string method, std::string url, std::string body) {
+    http_.push_back(HttpRequest{std::move(method), std::move(url), std::move(body), 0});
+    return http_.size() - 1;
+}
+
+void ActivityLog::setHttpStatus(std::size_t index, int status) {
+    // The log may have been cleared since the request was recorded.
+    if (index < http_.size()) {
+        http_[index].status = status;
+    }
+}
+
+void ActivityLog::recordEffect(std::string file) {
+    effects_.push_back(std::move(file));
+}
+
+void ActivityLog::recordMusic(std::string file, bool loop) {
+    music_.push_back(Music{std::move(file), loop});
+}
+
+void ActivityLog::recordMissingAsset(std::string file) {
+    // A list of files, not of requests: each missing file appears once.
+    if (std::find(missing_.begin(), missing_.end(), file) == missing_.end()) {
+        missing_.push_back(std::move(file));
+    }
+}
+
+void ActivityLog::setVolumes(float music, float effects) {
+    musicVolume_ = music;
+    effectsVolume_ = effects;
+}
+
+void ActivityLog::clear() {
+    hostCalls_.clear();
+    callbacks_.clear();
+    alerts_.clear();
+    urls_.clear();
+    http_.clear();
+    effects_.clear();
+    music_.clear();
+    missing_.clear();
+}
+
+} // namespace engine

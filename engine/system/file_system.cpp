@@ -1,0 +1,118 @@
+#include "engine/system/file_system.h"
+
+#include "engine/system/activity_log.h"
+#include "engine/system/log.h"
+
+#include <system_error>
+#include <utility>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+// A resource name must stay inside the folder it is looked up in: relative, no "..", no NUL.
+bool isSafeResourceName(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    const fs::path path{std::string(name)};
+    if (path.is_absolute() || path.has_root_path()) {
+        return false;
+    }
+    for (const auto& component : path) {
+        if (component == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isRegularFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+} // namespace
+
+FileSystem::FileSystem(fs::path assetDir, fs::path writableDir, ActivityLog* activity)
+    : assetDir_(std::move(assetDir)), writableDir_(std::move(writableDir)), activity_(activity) {
+    std::error_code error;
+    fs::create_directories(writableDir_, error);
+    if (error) {
+        logWarning("cannot create the writable directory %s: %s", writableDir_.c_str(),
+                   error.message().c_str());
+    }
+}
+
+std::string FileSystem::writablePath() const {
+    std::string text = writableDir_.string();
+    if (text.empty() || text.back() != '/') {
+        text += '/';
+    }
+    return text;
+}
+
+std::optional<fs::path> FileSystem::findResource(std::string_view name) const {
+    if (!isSafeResourceName(name)) {
+        return std::nullopt;
+    }
+    const std::string relative(name);
+    for (const fs::path* folder : {&writableDir_, &assetDir_}) {
+        fs::path candidate = *folder / relative;
+        if (isRegularFile(candidate)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+void FileSystem::recordMissing(std::string_view name, const char* consequence) {
+    if (activity_ != nullptr) {
+        activity_->recordMissingAsset(std::string(name));
+    }
+    if (warned_.find(name) == warned_.end()) {
+        warned_.emplace(name);
+        const char* reason =
+            isSafeResourceName(name) ? "not found" : "refused (leaves the folders)";
+        logWarning("resource \"%.*s\" %s%s", static_cast<int>(name.size()), name.data(), reason,
+                   consequence);
+    }
+}
+
+std::optional<fs::path> FileSystem::resourcePath(std::string_view name) {
+    auto found = findResource(name);
+    if (!found) {
+        recordMissing(name, "");
+    }
+    return found;
+}
+
+fs::path FileSystem::fontPath(std::string_view name) {
+    if (auto found = findResource(name)) {
+        return *found;
+    }
+    fs::path fallback = defaultFontPath();
+    recordMissing(name, fallback.empty() ? "; no system font either" : "; using a system font");
+    return fallback;
+}
+
+fs::path FileSystem::defaultFontPath() {
+    static const fs::path candidates[] = {
+        "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    };
+    for (const auto& candidate : candidates) {
+        if (isRegularFile(candidate)) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+bool FileSystem::exists(const fs::path& path) const {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+} // namespace engine
