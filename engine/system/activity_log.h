@@ -9,7 +9,7 @@ namespace engine {
 // What the game asked of the host and of the platform, kept for the scripted runner's
 // `dump host`. Each backend appends what it was asked; the runner reads and clears.
 class ActivityLog {
-public:
+  public:
     struct HostCall {
         std::string method;
         std::string signature;
@@ -57,7 +57,7 @@ public:
     // Forgets everything recorded so far; the volumes (a state, not an event) are kept.
     void clear();
 
-private:
+  private:
     std::vector<HostCall> hostCalls_;
     std::vector<std::string> callbacks_;
     std::vector<Alert> alerts_;

@@ -28,6 +28,18 @@ bool isSafeResourceName(std::string_view name) {
     return true;
 }
 
+// A name as it may appear in the log: control characters shown as '?'.
+std::string printable(std::string_view name) {
+    std::string text(name);
+    for (char& ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7f) {
+            ch = '?';
+        }
+    }
+    return text;
+}
+
 bool isRegularFile(const fs::path& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
@@ -75,8 +87,7 @@ void FileSystem::recordMissing(std::string_view name, const char* consequence) {
         warned_.emplace(name);
         const char* reason =
             isSafeResourceName(name) ? "not found" : "refused (leaves the folders)";
-        logWarning("resource \"%.*s\" %s%s", static_cast<int>(name.size()), name.data(), reason,
-                   consequence);
+        logWarning("resource \"%s\" %s%s", printable(name).c_str(), reason, consequence);
     }
 }
 

@@ -16,7 +16,7 @@ using PlistDictionary = std::map<std::string, PlistValue>;
 
 // A property-list value: dictionary, array, string, integer, real, boolean.
 class PlistValue {
-public:
+  public:
     using Storage = std::variant<std::monostate, bool, int64_t, double, std::string, PlistArray,
                                  PlistDictionary>;
 
@@ -40,10 +40,12 @@ public:
     double asReal(double fallback = 0.0) const;
     bool asBool(bool fallback = false) const;
 
+    bool operator==(const PlistValue& other) const = default;
+
     const Storage& storage() const { return storage_; }
     Storage& storage() { return storage_; }
 
-private:
+  private:
     Storage storage_;
 };
 

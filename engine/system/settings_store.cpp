@@ -87,12 +87,17 @@ bool boolFromText(std::string_view text) {
 }
 
 int32_t intFromFloat(float value) {
+    constexpr float kTwoTo31 = 2147483648.0f;
     if (std::isnan(value)) {
         return 0;
     }
-    constexpr float kMin = -2147483648.0f;
-    constexpr float kMax = 2147483520.0f; // the largest float below 2^31
-    return static_cast<int32_t>(std::clamp(value, kMin, kMax));
+    if (value >= kTwoTo31) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    if (value < -kTwoTo31) {
+        return std::numeric_limits<int32_t>::min();
+    }
+    return static_cast<int32_t>(value); // truncates toward zero, like reading "1.5" as 1
 }
 
 std::string floatText(float value) {

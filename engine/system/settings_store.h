@@ -23,7 +23,7 @@ struct StoredEntry {
 // Backed by an embedded, crash-safe database in the writable directory: a set that has returned
 // survives the process being killed right after it.
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
 
     virtual bool getBool(std::string_view key) const = 0;
