@@ -10,12 +10,15 @@
 
 namespace engine {
 
+class ActionRunner;
 class ActivityLog;
 class AlertPresenter;
 class AudioDevice;
 class Director;
 class FileSystem;
+class FontLibrary;
 class InputDispatcher;
+class Node;
 class RandomSource;
 class Scheduler;
 class SettingsStore;
@@ -41,7 +44,7 @@ struct EngineSetup {
 };
 
 class Engine {
-public:
+  public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
     explicit Engine(EngineSetup setup); // becomes the current engine
@@ -66,9 +69,15 @@ public:
     AudioDevice& audio();
     AlertPresenter& alerts();
     UrlOpener& urls();
+    ActionRunner& actions();
+    FontLibrary& fonts();
 
-    // One frame of exactly 1/60 s: drain the main queue, run schedules and actions, then destroy
-    // the scenes and nodes removed during the frame. Does nothing while the frame loop is stopped.
+    // Keeps a removed node (or scene) alive until the end of the current frame.
+    void releaseAfterFrame(std::unique_ptr<Node> node);
+
+    // One frame of exactly 1/60 s: drain the main queue, run schedules, then actions, then the
+    // scene fade, then destroy the scenes and nodes removed during the frame. (Input is delivered
+    // when it is injected, between frames.) Does nothing while the frame loop is stopped.
     void stepFrame();
     // Background/foreground: while stopped, stepFrame does nothing.
     void stopFrameLoop();
@@ -76,7 +85,7 @@ public:
     bool frameLoopRunning() const;
     int64_t frameCount() const; // frames stepped since start
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
