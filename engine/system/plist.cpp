@@ -92,6 +92,14 @@ std::string takeString(char* text) {
     return result;
 }
 
+// Builds the value in place; going through a temporary Storage trips a false
+// maybe-uninitialized warning in GCC 12 at -O2.
+template <typename T> PlistValue makeValue(T&& content) {
+    PlistValue value;
+    value.storage().emplace<std::decay_t<T>>(std::forward<T>(content));
+    return value;
+}
+
 std::optional<PlistValue> fromNode(plist_t node, int depth);
 
 std::optional<PlistValue> fromDictionary(plist_t node, int depth) {
@@ -115,7 +123,7 @@ std::optional<PlistValue> fromDictionary(plist_t node, int depth) {
         dictionary.insert_or_assign(std::move(name), std::move(*value));
     }
     std::free(iter);
-    return PlistValue(std::move(dictionary));
+    return makeValue(std::move(dictionary));
 }
 
 std::optional<PlistValue> fromArray(plist_t node, int depth) {
@@ -129,7 +137,7 @@ std::optional<PlistValue> fromArray(plist_t node, int depth) {
         }
         array.push_back(std::move(*value));
     }
-    return PlistValue(std::move(array));
+    return makeValue(std::move(array));
 }
 
 std::optional<PlistValue> fromScalar(plist_t node) {

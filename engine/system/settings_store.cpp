@@ -307,8 +307,11 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::tryOpen(const std::str
         return nullptr;
     }
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-    // WAL with NORMAL sync: a commit is one append to the log, no sync per write.
-    if (!execute(db.get(), "PRAGMA journal_mode = WAL", failure) ||
+    // WAL with NORMAL sync: a commit is one append to the log, no sync per write. Small pages
+    // keep each appended frame small, so the periodic checkpoint has little to sync (a new
+    // file only; an existing one keeps its page size).
+    if (!execute(db.get(), "PRAGMA page_size = 1024", failure) ||
+        !execute(db.get(), "PRAGMA journal_mode = WAL", failure) ||
         !execute(db.get(), "PRAGMA synchronous = NORMAL", failure) ||
         !passesQuickCheck(db.get(), failure) || !execute(db.get(), kSchema, failure)) {
         return nullptr;

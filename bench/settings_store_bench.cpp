@@ -1,0 +1,239 @@
+// One typed write followed by its flush, with 200 keys stored: the settings store against a
+// store that rewrites one XML file at every flush.
+//
+// Durability is the same on both sides: after the flush the change has reached the operating
+// system (it survives the process being killed), and neither side syncs to the disk. The XML
+// side writes a temporary file and renames it over the old one, so a reader never sees half a
+// file; the settings store appends one committed transaction to its write-ahead log.
+//
+// Each benchmark reports the median and the 99th percentile of single operations as p50_us and
+// p99_us. The directory is ROULETTE_BENCH_DIR when set, else the system's temporary directory.
+
+#include "engine/system/settings_store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::StoredValue;
+
+constexpr int kStoredKeys = 200;
+
+class BenchDir {
+  public:
+    BenchDir() {
+        const char* base = std::getenv("ROULETTE_BENCH_DIR");
+        std::string pattern =
+            (base != nullptr ? fs::path(base) : fs::temp_directory_path()) / "store-bench-XXXXXX";
+        path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+    }
+    ~BenchDir() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    BenchDir(const BenchDir&) = delete;
+    BenchDir& operator=(const BenchDir&) = delete;
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+std::string keyName(int i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "key_%03d", i);
+    return name;
+}
+
+// A mix of the four types, like a game's store: mostly integers, some flags, floats and texts.
+StoredValue sampleValue(int i) {
+    switch (i % 8) {
+    case 0:
+        return i % 16 == 0;
+    case 1:
+        return static_cast<float>(i) * 0.5f;
+    case 2:
+        return std::to_string(1700000000000LL + i);
+    default:
+        return static_cast<int32_t>(i * 1000);
+    }
+}
+
+// ---- the baseline: the whole store rewritten as one XML file at every flush ----
+
+void appendEscaped(std::string& out, const std::string& text) {
+    for (const char c : text) {
+        switch (c) {
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+class XmlRewriteStore {
+  public:
+    explicit XmlRewriteStore(fs::path file) : file_(std::move(file)) {}
+
+    void set(const std::string& key, StoredValue value) { values_[key] = std::move(value); }
+
+    void flush() {
+        const std::string text = serialize();
+        const std::string temporary = file_.string() + ".tmp";
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            return;
+        }
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        ::close(fd);
+        if (written == static_cast<ssize_t>(text.size())) {
+            std::rename(temporary.c_str(), file_.c_str());
+        }
+    }
+
+  private:
+    std::string serialize() const {
+        std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n";
+        for (const auto& [key, value] : values_) {
+            out += "  <entry key=\"";
+            appendEscaped(out, key);
+            out += "\" type=\"";
+            out += typeName(value);
+            out += "\">";
+            appendEscaped(out, valueText(value));
+            out += "</entry>\n";
+        }
+        out += "</settings>\n";
+        return out;
+    }
+    static const char* typeName(const StoredValue& value) {
+        static const char* const names[] = {"bool", "int", "float", "string"};
+        return names[value.index()];
+    }
+    static std::string valueText(const StoredValue& value) {
+        if (const auto* b = std::get_if<bool>(&value)) {
+            return *b ? "true" : "false";
+        }
+        if (const auto* i = std::get_if<int32_t>(&value)) {
+            return std::to_string(*i);
+        }
+        if (const auto* f = std::get_if<float>(&value)) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.9g", static_cast<double>(*f));
+            return text;
+        }
+        return std::get<std::string>(value);
+    }
+
+    fs::path file_;
+    std::map<std::string, StoredValue> values_;
+};
+
+// ---- timing ----
+
+// Times each iteration on its own and reports the median and 99th percentile.
+template <typename Operation> void timeEachIteration(benchmark::State& state, Operation operation) {
+    std::vector<double> micros;
+    micros.reserve(1 << 16);
+    int64_t i = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        operation(i++);
+        const auto end = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(end - start).count();
+        state.SetIterationTime(seconds);
+        micros.push_back(seconds * 1e6);
+    }
+    if (micros.empty()) {
+        return;
+    }
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&micros](double q) {
+        const auto index = static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1));
+        return micros[index];
+    };
+    state.counters["p50_us"] = at(0.50);
+    state.counters["p99_us"] = at(0.99);
+}
+
+void BM_SettingsStore_SetIntThenFlush(benchmark::State& state) {
+    const BenchDir dir;
+    auto store = engine::SettingsStore::open(dir.path() / "settings.db");
+    for (int k = 0; k < kStoredKeys; ++k) {
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                const std::string key = keyName(k);
+                if constexpr (std::is_same_v<T, bool>) {
+                    store->setBool(key, v);
+                } else if constexpr (std::is_same_v<T, int32_t>) {
+                    store->setInt(key, v);
+                } else if constexpr (std::is_same_v<T, float>) {
+                    store->setFloat(key, v);
+                } else {
+                    store->setString(key, v);
+                }
+            },
+            sampleValue(k));
+    }
+    const std::string key = keyName(kStoredKeys / 2 + 3); // an integer key
+    timeEachIteration(state, [&](int64_t i) {
+        store->setInt(key, static_cast<int32_t>(i));
+        store->flush();
+    });
+}
+BENCHMARK(BM_SettingsStore_SetIntThenFlush)->UseManualTime();
+
+void BM_XmlRewrite_SetIntThenFlush(benchmark::State& state) {
+    const BenchDir dir;
+    XmlRewriteStore store(dir.path() / "settings.xml");
+    for (int k = 0; k < kStoredKeys; ++k) {
+        store.set(keyName(k), sampleValue(k));
+    }
+    store.flush();
+    const std::string key = keyName(kStoredKeys / 2 + 3);
+    timeEachIteration(state, [&](int64_t i) {
+        store.set(key, static_cast<int32_t>(i));
+        store.flush();
+    });
+}
+BENCHMARK(BM_XmlRewrite_SetIntThenFlush)->UseManualTime();
+
+// Reads go to the database every time (nothing is cached that could go stale).
+void BM_SettingsStore_GetInt(benchmark::State& state) {
+    const BenchDir dir;
+    auto store = engine::SettingsStore::open(dir.path() / "settings.db");
+    for (int k = 0; k < kStoredKeys; ++k) {
+        store->setInt(keyName(k), k);
+    }
+    const std::string key = keyName(kStoredKeys / 2 + 3);
+    timeEachIteration(state, [&](int64_t) { benchmark::DoNotOptimize(store->getInt(key)); });
+}
+BENCHMARK(BM_SettingsStore_GetInt)->UseManualTime();
+
+} // namespace
