@@ -80,10 +80,10 @@ float floatFromText(std::string_view text) {
 
 bool boolFromText(std::string_view text) {
     text = skipBlanks(text);
-    if (text == "true") {
+    if (text.substr(0, 4) == "true") {
         return true;
     }
-    return intFromText(text) != 0;
+    return floatFromText(text) != 0.0f; // a number other than zero, like a stored float
 }
 
 int32_t intFromFloat(float value) {

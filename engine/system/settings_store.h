@@ -37,7 +37,8 @@ class SettingsStore {
     virtual void setFloat(std::string_view key, float value) = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
 
-    // Makes every earlier set durable.
+    // Makes every earlier set durable. (The database store commits each set as it happens, so
+    // for it this has nothing left to do.)
     virtual void flush() = 0;
 
     // Every stored key, sorted by key.

@@ -140,6 +140,8 @@ TEST(SettingsStore, ReadingWithAnotherTypeConverts) {
         {"string -ms", [](auto& s) { s.setString("k", "-99999999999999999999"); }, true, kMin,
          -1e20f, "-99999999999999999999"},
         {"string empty", [](auto& s) { s.setString("k", ""); }, false, 0, 0.0f, ""},
+        {"string 0.5", [](auto& s) { s.setString("k", "0.5"); }, true, 0, 0.5f, "0.5"},
+        {"string false", [](auto& s) { s.setString("k", "false"); }, false, 0, 0.0f, "false"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
