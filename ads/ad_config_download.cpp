@@ -1,0 +1,114 @@
+// The configuration download: one request per service, answered by the configuration server.
+#include <cctype>
+#include <cstdio>
+
+#include "ads/ad_config_answer.h"
+#include "ads/ad_network.h"
+#include "ads/ad_sequences.h"
+#include "bridge/game_services.h"
+#include "engine/system/log.h"
+#include "platform/http_client.h"
+#include "state/comman_bridge.h"
+
+namespace {
+
+// Form encoding, so that no character of the identifier can add a field to the request.
+std::string formEncoded(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '.' || c == '_' || c == '-' || c == '*') {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        }
+    }
+    return out;
+}
+
+void logSequence(const char* format, const std::vector<std::string>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        engine::logDebug(format, static_cast<int>(i), list[i].c_str());
+    }
+}
+
+void logConfiguration(bool withRewarded) {
+    logSequence("Banner Ad Sequence %d : %s", bannerAdSequence);
+    logSequence("Intertial Ad Sequence %d : %s", intertialAdSequence);
+    if (withRewarded) {
+        logSequence("Reward Ad Sequence %d : %s", rewardAdSequence);
+    }
+    engine::logDebug("AdCounter : %d", AD_SHOW_COUNTER);
+}
+
+void logKept(const std::string& problem) {
+    engine::logWarning("Failed: ad configuration not used (%s); the configuration stays",
+                       problem.c_str());
+}
+
+} // namespace
+
+void AdNetwork::getAdValues() {
+    const auto& services = GameServices::current();
+    const GameSettings& settings = services.settings();
+    if (settings.adConfigUrl.empty()) {
+        engine::logDebug("Ad configuration: no endpoint is set; the request is skipped");
+        return;
+    }
+    engine::logDebug("Get Ad Values Call");
+    const uint64_t serial = serial_;
+    services.http().post(
+        settings.adConfigUrl, "platform=Android&package_name=" + formEncoded(settings.packageName),
+        [serial](platform::HttpClient& client, const platform::HttpResponse& response) {
+            if (hasInstance() && getInstance().serial_ == serial) {
+                getInstance().onHttpRequestCompleted(client, response);
+            }
+        });
+}
+
+void AdNetwork::onHttpRequestCompleted(platform::HttpClient& /*client*/,
+                                       const platform::HttpResponse& response) {
+    if (!response.error.empty()) {
+        logKept("no answer: " + response.error);
+        logConfiguration(false);
+        return;
+    }
+    if (response.status != 200) {
+        logKept("HTTP status " + std::to_string(response.status));
+        logConfiguration(false);
+        return;
+    }
+    if (response.body.empty()) {
+        engine::logWarning(
+            "Succeeded: the ad configuration answer is empty; the configuration stays");
+        logConfiguration(true);
+        return;
+    }
+    std::string problem;
+    const auto answer = parseAdConfigAnswer(response.body, problem);
+    if (!answer) {
+        logKept(problem);
+        return;
+    }
+    applyAdConfiguration(*answer);
+    engine::logDebug("Succeeded");
+    logConfiguration(true);
+}
+
+void AdNetwork::applyAdConfiguration(const AdConfigAnswer& answer) {
+    AD_SHOW_COUNTER = answer.adShowCounter;
+    CommanBridge::getInstance().SetIntUserDefault("AD_SHOW_COUNTER", AD_SHOW_COUNTER);
+    if (answer.intertialAdSequence) {
+        intertialAdSequence = *answer.intertialAdSequence;
+    }
+    if (answer.bannerAdSequence) {
+        bannerAdSequence = *answer.bannerAdSequence;
+    }
+    if (answer.rewardAdSequence) {
+        rewardAdSequence = *answer.rewardAdSequence;
+    }
+    storeAdSequences();
+}

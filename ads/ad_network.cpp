@@ -1,0 +1,256 @@
+#include "ads/ad_network.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ads/ad_sequences.h"
+#include "ads/scene_squeeze.h"
+#include "bridge/host_calls.h"
+#include "state/comman_bridge.h"
+
+namespace {
+
+std::unique_ptr<AdNetwork>& instanceSlot() {
+    static std::unique_ptr<AdNetwork> instance;
+    return instance;
+}
+
+enum class Network { AdMob, AppLovin, Unity, None };
+
+// Names select a network only when they match exactly.
+Network networkNamed(const std::string& name) {
+    if (name == "ADMOB") {
+        return Network::AdMob;
+    }
+    if (name == "APPLOVIN") {
+        return Network::AppLovin;
+    }
+    if (name == "UNITY") {
+        return Network::Unity;
+    }
+    return Network::None;
+}
+
+// The network of the entry at `index`, then `index` moves on; nullopt when the list is used up.
+std::optional<Network> takeEntry(const std::vector<std::string>& list, std::size_t& index) {
+    if (index >= list.size()) {
+        return std::nullopt;
+    }
+    return networkNamed(list[index++]);
+}
+
+} // namespace
+
+AdNetwork& AdNetwork::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) {
+        static uint64_t createdServices = 0;
+        slot.reset(new AdNetwork());
+        slot->serial_ = ++createdServices;
+        slot->init();
+    }
+    return *slot;
+}
+
+bool AdNetwork::hasInstance() {
+    return instanceSlot() != nullptr;
+}
+
+void AdNetwork::destroyInstance() {
+    instanceSlot().reset();
+}
+
+void AdNetwork::init() {
+    fullAdSequenceIndex = 0;
+    bannerAdSequenceIndex = 0;
+    loadAdSequences();
+    getAdValues();
+    lastFullAdTime = nowSeconds() - AD_SHOW_COUNTER;
+}
+
+int64_t AdNetwork::nowSeconds() const {
+    return CommanBridge::getInstance().getCurrentTime() / 1000;
+}
+
+void AdNetwork::showFullAd() {
+    fullAdCheckTime = nowSeconds();
+    if (fullAdCheckTime - lastFullAdTime < AD_SHOW_COUNTER) {
+        return;
+    }
+    fullAdSequenceIndex = 0;
+    showFullAdWithSequence();
+}
+
+bool AdNetwork::isShowFullAd() {
+    fullAdCheckTime = nowSeconds();
+    return fullAdCheckTime - lastFullAdTime >= AD_SHOW_COUNTER;
+}
+
+void AdNetwork::whenCloseFullAd() {
+    fullAdCheckTime = nowSeconds();
+    lastFullAdTime = fullAdCheckTime;
+}
+
+void AdNetwork::showBannerAds() {
+    bannerAdSequenceIndex = 0;
+    showBannerAdWithSequence();
+}
+
+void AdNetwork::hideBannerAd() {
+    setViewScaleRatio(1.0f, 0);
+    hideAdMobBannerAd();
+    callHostVoidMethod("startAppBannerUnLoad");
+    hideAppLovinBannerAd();
+}
+
+void AdNetwork::showRewardAd() {
+    rewardAdStatus = 0;
+    rewardAdSequenceIndex = 0;
+    showRewardAdWithSequence();
+}
+
+void AdNetwork::rewardAdSuccess() {
+    rewardAdStatus = 1;
+}
+
+void AdNetwork::rewardAdClose() {
+    // The host reports the reward and then the closing of the video, often before any screen
+    // looked: a reward not yet taken stays.
+    if (rewardAdStatus != 1) {
+        rewardAdStatus = 2;
+    }
+}
+
+void AdNetwork::showAppOpenAd() {
+    callHostVoidMethod("showAppOpenAd");
+}
+
+void AdNetwork::setPackageName() {
+    callHostVoidMethod("checkAPP");
+}
+
+void AdNetwork::setViewScaleRatio(float ratio, int /*unused*/) {
+    auto& bridge = CommanBridge::getInstance();
+    if (bridge.GetFloatUserDefault("AdScaleRatio") == ratio) {
+        return;
+    }
+    bridge.SetFloatUserDefault("AdScaleRatio", ratio);
+    squeezeRunningScene(bridge.GetFloatUserDefault("AdScaleRatio"));
+}
+
+void AdNetwork::showRewardAdWithSequence() {
+    for (;;) {
+        const auto entry = takeEntry(rewardAdSequence, rewardAdSequenceIndex);
+        if (!entry) {
+            rewardAdStatus = 2;
+            return;
+        }
+        bool showing = false;
+        switch (*entry) {
+        case Network::AdMob:
+            showing = showAdMobRewardAd();
+            break;
+        case Network::AppLovin:
+            showing = showAppLovinRewardAd();
+            break;
+        case Network::Unity:
+            showing = showUnityRewardAd();
+            break;
+        case Network::None:
+            return;
+        }
+        if (showing) {
+            return; // the host reports the outcome
+        }
+    }
+}
+
+void AdNetwork::showFullAdWithSequence() {
+    for (;;) {
+        const auto entry = takeEntry(intertialAdSequence, fullAdSequenceIndex);
+        if (!entry) {
+            return;
+        }
+        switch (*entry) {
+        case Network::AdMob:
+            if (showAdMobFullAd()) {
+                return;
+            }
+            break;
+        case Network::AppLovin:
+            if (showAppLovinFullAd()) {
+                return;
+            }
+            break;
+        case Network::Unity:
+            break; // no interstitials from this network: the next entry
+        case Network::None:
+            return;
+        }
+    }
+}
+
+void AdNetwork::showBannerAdWithSequence() {
+    const auto entry = takeEntry(bannerAdSequence, bannerAdSequenceIndex);
+    if (!entry) {
+        return;
+    }
+    switch (*entry) {
+    case Network::AdMob:
+        showAdMobBannerAd();
+        break;
+    case Network::AppLovin:
+        showAppLovinBannerAd();
+        break;
+    case Network::Unity:
+    case Network::None:
+        break;
+    }
+}
+
+bool AdNetwork::showAdMobRewardAd() {
+    return callHostBoolMethod("showAdmobRewardAd");
+}
+
+bool AdNetwork::showAppLovinRewardAd() {
+    return callHostBoolMethod("showApplovinRewardAd");
+}
+
+bool AdNetwork::showUnityRewardAd() {
+    return false;
+}
+
+bool AdNetwork::showAdMobFullAd() {
+    if (!callHostBoolMethod("showAdmobInterstitial")) {
+        return false;
+    }
+    lastFullAdTime = fullAdCheckTime;
+    return true;
+}
+
+bool AdNetwork::showAppLovinFullAd() {
+    if (!callHostBoolMethod("showApplovinFullAd")) {
+        return false;
+    }
+    lastFullAdTime = fullAdCheckTime;
+    return true;
+}
+
+void AdNetwork::showAdMobBannerAd() {
+    callHostVoidMethod("ShowAdmobBannerAdShow");
+}
+
+void AdNetwork::showAppLovinBannerAd() {
+    callHostVoidMethod("appLovinBannerLoad");
+}
+
+void AdNetwork::hideAdMobBannerAd() {
+    setViewScaleRatio(1.0f, 0);
+    callHostVoidMethod("HideAdmobBannerAdShow");
+}
+
+void AdNetwork::hideAppLovinBannerAd() {
+    callHostVoidMethod("appLovinBannerUnLoad");
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The one object through which every screen asks for ads. It walks the ordered network lists of
+// ad_sequences.h, asks the host to show each network's ad, carries the outcome of the last
+// rewarded-video request and squeezes the running scene to make room for a banner.
+// Created on first use; lives for the process.
+#include <cstddef>
+#include <cstdint>
+
+struct AdConfigAnswer;
+
+namespace platform {
+class HttpClient;
+struct HttpResponse;
+} // namespace platform
+
+class AdNetwork {
+public:
+    // Creates the service on the first call: loads the lists and the interval from the store and
+    // sends the configuration request.
+    static AdNetwork& getInstance();
+    static bool hasInstance();
+    // Ends the service; the next getInstance() starts a fresh one. For a new run in the same
+    // process (tests).
+    static void destroyInstance();
+
+    // Outcome of the last rewarded-video request: 0 requested, 1 rewarded, 2 failed or closed
+    // without reward, -1 taken by a screen (screens write -1).
+    int rewardAdStatus = 0;
+    int64_t lastFullAdTime = 0;  // s since the epoch: last interstitial shown or closed
+    int64_t fullAdCheckTime = 0; // s since the epoch: last interstitial check or request
+    std::size_t fullAdSequenceIndex = 0;
+    std::size_t bannerAdSequenceIndex = 0;
+    std::size_t rewardAdSequenceIndex = 0;
+
+    void showFullAd();
+    bool isShowFullAd();
+    void whenCloseFullAd();
+    void showBannerAds();
+    void hideBannerAd();
+    void showRewardAd();
+    void rewardAdSuccess();
+    void rewardAdClose();
+    void showAppOpenAd();
+    void setPackageName();
+    void setViewScaleRatio(float ratio, int unused);
+
+    // The walks over the lists; the host's failure callbacks resume them.
+    void showRewardAdWithSequence();
+    void showFullAdWithSequence();
+    void showBannerAdWithSequence();
+
+    // The configuration download.
+    void getAdValues();
+    void onHttpRequestCompleted(platform::HttpClient& client,
+                                const platform::HttpResponse& response);
+
+    // Per network.
+    bool showAdMobRewardAd();
+    bool showAppLovinRewardAd();
+    bool showUnityRewardAd();
+    bool showAdMobFullAd();
+    bool showAppLovinFullAd();
+    void showAdMobBannerAd();
+    void showAppLovinBannerAd();
+    void hideAdMobBannerAd();
+    void hideAppLovinBannerAd();
+
+    AdNetwork(const AdNetwork&) = delete;
+    AdNetwork& operator=(const AdNetwork&) = delete;
+
+private:
+    AdNetwork() = default;
+    void init();
+    int64_t nowSeconds() const;
+    void applyAdConfiguration(const AdConfigAnswer& answer);
+
+    // Tells this service from one created later, so that an answer to an earlier service's
+    // request is not taken for its own.
+    uint64_t serial_ = 0;
+};

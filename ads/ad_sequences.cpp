@@ -1,0 +1,87 @@
+#include "ads/ad_sequences.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "state/comman_bridge.h"
+
+std::vector<std::string> bannerAdSequence;
+std::vector<std::string> intertialAdSequence;
+std::vector<std::string> rewardAdSequence;
+int AD_SHOW_COUNTER = 0;
+
+namespace {
+
+struct StoredSequence {
+    std::vector<std::string>& list;
+    std::string_view keyPrefix; // "<prefix>_counter" and "<prefix>_<n>"
+};
+
+std::string counterKey(std::string_view prefix) {
+    return std::string(prefix) + "_counter";
+}
+
+std::string entryKey(std::string_view prefix, std::size_t n) {
+    return std::string(prefix) + "_" + std::to_string(n);
+}
+
+void storeEntries(const StoredSequence& sequence) {
+    auto& bridge = CommanBridge::getInstance();
+    for (std::size_t n = 1; n <= sequence.list.size(); ++n) {
+        bridge.SetStringUserDefault(entryKey(sequence.keyPrefix, n), sequence.list[n - 1]);
+    }
+}
+
+void storeCounter(const StoredSequence& sequence) {
+    CommanBridge::getInstance().SetIntUserDefault(counterKey(sequence.keyPrefix),
+                                                  static_cast<int>(sequence.list.size()));
+}
+
+void loadSequence(const StoredSequence& sequence) {
+    auto& bridge = CommanBridge::getInstance();
+    const int storedCount = bridge.GetIntUserDefault(counterKey(sequence.keyPrefix));
+    sequence.list.clear();
+    if (storedCount < 1) {
+        sequence.list.emplace_back("ADMOB");
+        storeCounter(sequence);
+        storeEntries(sequence);
+        return;
+    }
+    const std::size_t count =
+        std::min<std::size_t>(static_cast<std::size_t>(storedCount), kMaxAdSequenceEntries);
+    for (std::size_t n = 1; n <= count; ++n) {
+        sequence.list.push_back(bridge.GetStringUserDefault(entryKey(sequence.keyPrefix, n)));
+    }
+}
+
+void loadInterval() {
+    auto& bridge = CommanBridge::getInstance();
+    const int stored = bridge.GetIntUserDefault("AD_SHOW_COUNTER");
+    if (stored >= 1) {
+        AD_SHOW_COUNTER = stored;
+        return;
+    }
+    AD_SHOW_COUNTER = kDefaultAdShowCounter;
+    bridge.SetIntUserDefault("AD_SHOW_COUNTER", AD_SHOW_COUNTER);
+}
+
+} // namespace
+
+void loadAdSequences() {
+    loadInterval();
+    loadSequence({bannerAdSequence, "bannerAdSequence"});
+    loadSequence({intertialAdSequence, "intertialAdSequence"});
+    loadSequence({rewardAdSequence, "rewardAdSequence"});
+}
+
+void storeAdSequences() {
+    const StoredSequence banner{bannerAdSequence, "bannerAdSequence"};
+    const StoredSequence interstitial{intertialAdSequence, "intertialAdSequence"};
+    const StoredSequence rewarded{rewardAdSequence, "rewardAdSequence"};
+    storeCounter(interstitial);
+    storeCounter(banner);
+    storeCounter(rewarded);
+    storeEntries(banner);
+    storeEntries(interstitial);
+    storeEntries(rewarded);
+}

@@ -1,0 +1,120 @@
+#include "app/game_app.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "ads/ad_network.h"
+#include "app/launch_steps.h"
+#include "app/screen_adaptation.h"
+#include "engine/scene/director.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/view.h"
+#include "engine/system/audio_device.h"
+#include "state/comman_bridge.h"
+
+namespace {
+
+GameApp* currentApp = nullptr;
+
+constexpr float kMusicVolumeOn = 0.1f;
+constexpr float kEffectsVolumeOn = 0.5f;
+// Effects are never set to exactly 0: "off" is this.
+constexpr float kEffectsVolumeOff = 0.001f;
+
+engine::AudioDevice& audio() {
+    return engine::Engine::current().audio();
+}
+
+} // namespace
+
+GameApp::GameApp(platform::HostBridge& host, platform::HttpClient& http,
+                 const GameSettings& settings)
+    : services_(host, http, settings), callbacks_(engine::Engine::current().mainQueue()),
+      previous_(currentApp) {
+    currentApp = this;
+}
+
+GameApp::~GameApp() {
+    AdNetwork::destroyInstance();
+    currentApp = previous_;
+}
+
+GameApp& GameApp::current() {
+    if (currentApp == nullptr) {
+        std::fputs("fatal: the game application is used before it exists\n", stderr);
+        std::abort();
+    }
+    return *currentApp;
+}
+
+bool GameApp::exists() {
+    return currentApp != nullptr;
+}
+
+bool GameApp::launch() {
+    adaptToWindow();
+    CommanBridge::getInstance().SetFloatUserDefault("AdScaleRatio", 1.0f);
+    seedFirstRun();
+    copyLevelFile();
+    rollDailyCounters();
+    loadAllowances();
+    restoreRewardAdTimer();
+    restoreSpinTimer();
+    restoreAudioSwitches();
+    runFirstScene();
+    return true;
+}
+
+// The engine always has its view and steps frames of exactly 1/60 s with a content scale of 1,
+// so fitting the design to the window is all that is left to do here.
+void GameApp::adaptToWindow() {
+    auto& view = engine::Engine::current().view();
+    const ScreenAdaptation adaptation = adaptScreen(view.frameSize());
+    view.setDesignResolution(designResolutionSize, adaptation.policy);
+    publishScreenAdaptation(adaptation);
+}
+
+void GameApp::restoreAudioSwitches() {
+    auto& bridge = CommanBridge::getInstance();
+    isMusicOn = bridge.GetBoolUserDefault("isMusicOn");
+    setMusicStatus(isMusicOn ? 1.0f : 0.0f);
+    isSoundOn = bridge.GetBoolUserDefault("isSoundOn");
+    setSoundStatus(isSoundOn ? 1.0f : 0.0f);
+}
+
+// The splash screen comes first; until it exists an empty scene stands in.
+void GameApp::runFirstScene() {
+    engine::Engine::current().director().runWithScene(std::make_unique<engine::Scene>());
+}
+
+void GameApp::background() {
+    engine::Engine::current().stopFrameLoop();
+    audio().setMusicVolume(0.0f);
+    audio().setEffectsVolume(kEffectsVolumeOff);
+}
+
+void GameApp::foreground() {
+    engine::Engine::current().startFrameLoop();
+    if (isMusicOn) {
+        audio().setMusicVolume(kMusicVolumeOn);
+        audio().setEffectsVolume(1.0f);
+    }
+}
+
+void GameApp::destroy() {
+    audio().shutdown();
+}
+
+void GameApp::setMusicStatus(float on) {
+    isMusicOn = on != 0.0f;
+    CommanBridge::getInstance().SetBoolUserDefault("isMusicOn", isMusicOn);
+    audio().setMusicVolume(isMusicOn ? kMusicVolumeOn : 0.0f);
+}
+
+void GameApp::setSoundStatus(float on) {
+    isSoundOn = on != 0.0f;
+    CommanBridge::getInstance().SetBoolUserDefault("isSoundOn", isSoundOn);
+    audio().setEffectsVolume(isSoundOn ? kEffectsVolumeOn : kEffectsVolumeOff);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The application object: launch, background, foreground and teardown of one run of the game.
+// The front door (headless runner, desktop window, host library) builds the engine first, then
+// the host bridge, the HTTP client and the settings, and hands them to GameApp, which refers to
+// them and owns none. While it exists the GameApp is the current one.
+#include "bridge/game_services.h"
+#include "bridge/native_callbacks.h"
+
+struct GameSettings;
+
+namespace platform {
+class HostBridge;
+class HttpClient;
+} // namespace platform
+
+class GameApp {
+public:
+    // Attributes of the GL context, asked for before the view exists.
+    struct GlContextAttributes {
+        int redBits = 8;
+        int greenBits = 8;
+        int blueBits = 8;
+        int alphaBits = 8;
+        int depthBits = 24;
+        int stencilBits = 8;
+        int multisamplingCount = 0;
+    };
+
+    // Call on the game thread, with the engine already built.
+    GameApp(platform::HostBridge& host, platform::HttpClient& http, const GameSettings& settings);
+    // Ends the ad service of this run too.
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    static GameApp& current(); // aborts when none exists
+    static bool exists();
+    static GlContextAttributes glContextAttributes() { return {}; }
+
+    // Adapts the design to the window, seeds and rolls the stored state, restores the countdowns
+    // and the audio switches, then runs the first scene. Returns true.
+    bool launch();
+    // Stops the frame loop and silences the audio.
+    void background();
+    // Restarts the frame loop; restores the volumes when music is on.
+    void foreground();
+    // Application teardown: shuts the audio down.
+    void destroy();
+
+    void setMusicStatus(float on);
+    void setSoundStatus(float on);
+
+    // Where the host backend delivers native callbacks, from any thread.
+    NativeCallbackRouter& nativeCallbacks() { return callbacks_; }
+
+private:
+    void adaptToWindow();
+    void restoreAudioSwitches();
+    void runFirstScene();
+
+    GameServices services_;
+    NativeCallbackRouter callbacks_;
+    GameApp* previous_;
+};

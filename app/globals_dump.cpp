@@ -1,0 +1,198 @@
+#include "app/globals_dump.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <variant>
+#include <vector>
+
+#include "ads/ad_network.h"
+#include "ads/ad_sequences.h"
+#include "app/screen_adaptation.h"
+#include "state/countdowns.h"
+#include "state/game_globals.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using GlobalRef = std::variant<bool*, int*, float*, int64_t*, std::size_t*, engine::Size*,
+                               const engine::Size*, std::vector<std::string>*>;
+
+struct GlobalEntry {
+    std::string_view name;
+    GlobalRef ref;
+};
+
+std::vector<GlobalEntry> processGlobals() {
+    return {
+        {"designResolutionSize", &designResolutionSize},
+        {"CurscreenSize", &CurscreenSize},
+        {"screenSize", &screenSize},
+        {"ViewResolutionSize", &ViewResolutionSize},
+        {"GameLayerPositionX", &GameLayerPositionX},
+        {"GameLayerPositionY", &GameLayerPositionY},
+        {"BackgroundScale", &BackgroundScale},
+        {"LongdeviceScaleYDiff", &LongdeviceScaleYDiff},
+        {"Check_Pos_Y", &Check_Pos_Y},
+        {"isMusicOn", &isMusicOn},
+        {"isSoundOn", &isSoundOn},
+        {"nextRewardAdSeconds", &nextRewardAdSeconds},
+        {"nextRewardAdTime", &nextRewardAdTime},
+        {"nextSpinSeconds", &nextSpinSeconds},
+        {"nextSpinTime", &nextSpinTime},
+        {"isSpinTimerStart", &isSpinTimerStart},
+        {"nextRewardAdSeconds_value", &nextRewardAdSeconds_value},
+        {"nextSpinSeconds_value", &nextSpinSeconds_value},
+        {"firstTimeAvalableNoOfChanceToViewVideo", &firstTimeAvalableNoOfChanceToViewVideo},
+        {"firstTimeAvalableNoOfChanceToViewVideoForSpin",
+         &firstTimeAvalableNoOfChanceToViewVideoForSpin},
+        {"earnCoinForVideoShow", &earnCoinForVideoShow},
+        {"avalableNoOfChanceToViewVideo", &avalableNoOfChanceToViewVideo},
+        {"avalableNoOfChanceToViewVideoForSpin", &avalableNoOfChanceToViewVideoForSpin},
+        {"isSpinEnable", &isSpinEnable},
+        {"which_phase", &which_phase},
+        {"Is_Check_Spin", &Is_Check_Spin},
+        {"Check_Total_Spin", &Check_Total_Spin},
+        {"bannerAdSequence", &bannerAdSequence},
+        {"intertialAdSequence", &intertialAdSequence},
+        {"rewardAdSequence", &rewardAdSequence},
+        {"AD_SHOW_COUNTER", &AD_SHOW_COUNTER},
+    };
+}
+
+std::vector<GlobalEntry> adServiceGlobals(AdNetwork& ads) {
+    return {
+        {"rewardAdStatus", &ads.rewardAdStatus},
+        {"lastFullAdTime", &ads.lastFullAdTime},
+        {"fullAdCheckTime", &ads.fullAdCheckTime},
+        {"fullAdSequenceIndex", &ads.fullAdSequenceIndex},
+        {"bannerAdSequenceIndex", &ads.bannerAdSequenceIndex},
+        {"rewardAdSequenceIndex", &ads.rewardAdSequenceIndex},
+    };
+}
+
+// The shortest text that reads back as the same float, so that 1386.6666f shows as 1386.6666.
+Json floatValue(float value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    double shortest = 0;
+    std::from_chars(text, end, shortest);
+    return shortest;
+}
+
+Json sizeValue(engine::Size size) {
+    return Json::array({floatValue(size.width), floatValue(size.height)});
+}
+
+Json describe(const GlobalRef& ref) {
+    return std::visit(
+        [](auto* pointer) -> Json {
+            using T = std::remove_cv_t<std::remove_pointer_t<decltype(pointer)>>;
+            if constexpr (std::is_same_v<T, float>) {
+                return floatValue(*pointer);
+            } else if constexpr (std::is_same_v<T, engine::Size>) {
+                return sizeValue(*pointer);
+            } else {
+                return *pointer;
+            }
+        },
+        ref);
+}
+
+template <class Integer>
+bool assignInteger(Integer& target, const Json& value, std::string& error) {
+    if (!value.is_number_integer()) {
+        error = "needs a whole number";
+        return false;
+    }
+    if (!value.is_number_unsigned() && value.get<int64_t>() < 0) {
+        const auto v = value.get<int64_t>();
+        if (v < static_cast<int64_t>(std::numeric_limits<Integer>::min())) {
+            error = "is out of range";
+            return false;
+        }
+        target = static_cast<Integer>(v);
+        return true;
+    }
+    const auto v = value.get<uint64_t>();
+    if (v > static_cast<uint64_t>(std::numeric_limits<Integer>::max())) {
+        error = "is out of range";
+        return false;
+    }
+    target = static_cast<Integer>(v);
+    return true;
+}
+
+bool assign(const GlobalRef& ref, const Json& value, std::string& error) {
+    return std::visit(
+        [&](auto* pointer) -> bool {
+            using P = decltype(pointer);
+            using T = std::remove_pointer_t<P>;
+            if constexpr (std::is_same_v<T, bool>) {
+                if (!value.is_boolean()) {
+                    error = "needs true or false";
+                    return false;
+                }
+                *pointer = value.get<bool>();
+                return true;
+            } else if constexpr (std::is_same_v<T, float>) {
+                if (!value.is_number() ||
+                    std::abs(value.get<double>()) > std::numeric_limits<float>::max()) {
+                    error = "needs a number within the float range";
+                    return false;
+                }
+                *pointer = value.get<float>();
+                return true;
+            } else if constexpr (std::is_integral_v<T> && !std::is_const_v<T>) {
+                return assignInteger(*pointer, value, error);
+            } else {
+                error = "cannot be set";
+                return false;
+            }
+        },
+        ref);
+}
+
+const GlobalEntry* findEntry(const std::vector<GlobalEntry>& entries, std::string_view name) {
+    for (const auto& entry : entries) {
+        if (entry.name == name) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Json describeGlobals() {
+    Json out = Json::object();
+    for (const auto& entry : processGlobals()) {
+        out[std::string(entry.name)] = describe(entry.ref);
+    }
+    if (AdNetwork::hasInstance()) {
+        for (const auto& entry : adServiceGlobals(AdNetwork::getInstance())) {
+            out[std::string(entry.name)] = describe(entry.ref);
+        }
+    }
+    return out;
+}
+
+bool assignGlobal(std::string_view name, const Json& value, std::string& error) {
+    const auto globals = processGlobals();
+    const GlobalEntry* entry = findEntry(globals, name);
+    std::vector<GlobalEntry> adGlobals;
+    if (entry == nullptr && AdNetwork::hasInstance()) {
+        adGlobals = adServiceGlobals(AdNetwork::getInstance());
+        entry = findEntry(adGlobals, name);
+    }
+    if (entry == nullptr) {
+        error = "no global named " + std::string(name);
+        return false;
+    }
+    if (!assign(entry->ref, value, error)) {
+        error = std::string(name) + " " + error;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The steps of the launch that touch the stored game state, in the order GameApp runs them.
+
+// Seeds every key on the very first run; marks the run done before anything else.
+void seedFirstRun();
+// Copies the level file from the assets to the writable directory unless a copy exists there.
+void copyLevelFile();
+// Marks today's date key when it was never seen and resets the daily markers.
+void rollDailyCounters();
+// Loads the spin flag and both allowances; refills the extra-spin allowance while the daily
+// markers differ.
+void loadAllowances();
+// Ends the reward-video wait when it ran out while the allowance is used up.
+void restoreRewardAdTimer();
+// Marks the daily-spin wait as counting, and ends it when it ran out.
+void restoreSpinTimer();

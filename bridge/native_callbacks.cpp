@@ -1,0 +1,153 @@
+#include "bridge/native_callbacks.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "ads/ad_network.h"
+#include "ads/scene_squeeze.h"
+#include "app/screen_adaptation.h"
+#include "bridge/game_services.h"
+#include "bridge/host_calls.h"
+#include "engine/scene/engine.h"
+#include "engine/system/activity_log.h"
+#include "engine/system/audio_device.h"
+#include "engine/system/log.h"
+#include "engine/system/task_queue.h"
+#include "state/comman_bridge.h"
+
+namespace {
+
+void volumeOff(std::string_view) {
+    auto& audio = engine::Engine::current().audio();
+    audio.setMusicVolume(0.0f);
+    audio.setEffectsVolume(0.001f);
+}
+
+void volumeOn(std::string_view) {
+    if (!isMusicOn) {
+        return;
+    }
+    auto& audio = engine::Engine::current().audio();
+    audio.setMusicVolume(0.6f);
+    audio.setEffectsVolume(1.0f);
+}
+
+// A banner height the view can hold: at least 0 and below the window's height.
+bool readBannerHeight(std::string_view text, float& height) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, height);
+    return error == std::errc{} && stop == end && std::isfinite(height) && height >= 0.0f &&
+           height < CurscreenSize.height;
+}
+
+void resetViewScale(std::string_view argument) {
+    float height = 0.0f;
+    if (!readBannerHeight(argument, height)) {
+        engine::logWarning("resetviewscale: the banner height is no number of pixels within the "
+                           "window; ignored");
+        return;
+    }
+    AdNetwork::getInstance().setViewScaleRatio(1.0f - height / CurscreenSize.height, 0);
+}
+
+void restoreViewScale(std::string_view) {
+    auto& bridge = CommanBridge::getInstance();
+    if (bridge.GetFloatUserDefault("AdScaleRatio") == 1.0f) {
+        return;
+    }
+    bridge.SetFloatUserDefault("AdScaleRatio", 1.0f);
+    squeezeRunningScene(1.0f);
+}
+
+void failedToLoadBanner(std::string_view) {
+    AdNetwork::getInstance().showBannerAdWithSequence();
+}
+
+void rewardAdSuccessCallback(std::string_view) {
+    AdNetwork::getInstance().rewardAdSuccess();
+}
+
+void rewardAdFailedCallback(std::string_view) {
+    AdNetwork::getInstance().showRewardAdWithSequence();
+}
+
+void rewardAdClose(std::string_view) {
+    AdNetwork::getInstance().rewardAdClose();
+}
+
+void whenCloseFullAd(std::string_view) {
+    AdNetwork::getInstance().whenCloseFullAd();
+}
+
+// The identifiers the host hands over, and the values it fetches, need nothing done here.
+void nothingToDo(std::string_view) {}
+
+struct NativeCallback {
+    std::string_view name;
+    void (*run)(std::string_view argument);
+};
+
+constexpr NativeCallback kNativeCallbacks[] = {
+    {"volumeOff", volumeOff},
+    {"volumeOn", volumeOn},
+    {"resetviewscale", resetViewScale},
+    {"resetviewscale1", restoreViewScale},
+    {"failedToLoadBanner", failedToLoadBanner},
+    {"initscale", nothingToDo},
+    {"initscale1", nothingToDo},
+    {"initScaleVal", nothingToDo},
+    {"initStartApp", nothingToDo},
+    {"rewardAdSuccessCallback", rewardAdSuccessCallback},
+    {"rewardAdFailedCallback", rewardAdFailedCallback},
+    {"rewardAdClose", rewardAdClose},
+    {"whenCloseFullAd", whenCloseFullAd},
+};
+
+const NativeCallback* findNativeCallback(std::string_view name) {
+    for (const auto& callback : kNativeCallbacks) {
+        if (callback.name == name) {
+            return &callback;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool isNativeCallback(std::string_view name) {
+    return findNativeCallback(name) != nullptr;
+}
+
+bool dispatchNativeCallback(std::string_view name, std::string_view argument) {
+    const NativeCallback* callback = findNativeCallback(name);
+    if (callback == nullptr) {
+        return false;
+    }
+    engine::Engine::current().activity().recordCallback(std::string(name));
+    callback->run(argument);
+    return true;
+}
+
+std::string initScaleVal() {
+    return GameServices::current().settings().adSdkKey;
+}
+
+std::string initStartApp() {
+    return GameServices::current().settings().startAppId;
+}
+
+NativeCallbackRouter::NativeCallbackRouter(engine::TaskQueue& gameQueue)
+    : gameQueue_(gameQueue), gameThread_(std::this_thread::get_id()) {}
+
+bool NativeCallbackRouter::deliver(std::string name, std::string argument) {
+    if (!isNativeCallback(name)) {
+        return false;
+    }
+    if (std::this_thread::get_id() == gameThread_ && !isInsideHostCall()) {
+        return dispatchNativeCallback(name, argument);
+    }
+    gameQueue_.post([name = std::move(name), argument = std::move(argument)] {
+        dispatchNativeCallback(name, argument);
+    });
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The game's helper singleton: typed access to the settings store, the wall-clock countdowns and
+// the host calls the screens need. Created on first use, lives for the process.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class CommanBridge {
+public:
+    static CommanBridge& getInstance();
+
+    // Settings store. Every set is followed by a flush; an absent key reads as 0, false, 0.0, "".
+    void SetIntUserDefault(std::string_view key, int value);
+    void SetBoolUserDefault(std::string_view key, bool value);
+    void SetFloatUserDefault(std::string_view key, float value);
+    void SetStringUserDefault(std::string_view key, std::string_view value);
+    int GetIntUserDefault(std::string_view key) const;
+    bool GetBoolUserDefault(std::string_view key) const;
+    float GetFloatUserDefault(std::string_view key) const;
+    std::string GetStringUserDefault(std::string_view key) const;
+    void setBoolValue(const char* key, bool value);
+    bool getBoolValue(const char* key) const;
+
+    // Chip amounts ("Balance", "Career_bat", "Career_money_won", "Last_win", "Biggets_win"):
+    // the store keeps 32-bit integers, so an amount is stored clamped to 0 ... kMaxStoredAmount
+    // rather than cut to its low bits, and a stored negative amount reads as 0.
+    static constexpr int64_t kMaxStoredAmount = 2'147'483'647;
+    void SetAmountUserDefault(std::string_view key, int64_t amount);
+    int64_t GetAmountUserDefault(std::string_view key) const;
+
+    // Wall clock, ms since the epoch.
+    int64_t getCurrentTime() const;
+    // HH:MM:SS of a duration in ms; hours are not reduced modulo 24.
+    std::string getSecondsToHoures(int64_t ms) const;
+
+    // Reward-video wait.
+    void startRewardAdTimer(int hours);
+    void resumeRewardAdTimer();
+    void reduceRewardAdTimerHours(int hours);
+    void stopRewardAdTimer();
+
+    // Daily-spin wait.
+    void startSpinTimer(int hours);
+    void pauseSpinTimer();
+    void resumeSpinTimer();
+    void addSpinTimerHours(int hours);
+    void stopSpinTimer();
+
+    // Host activity.
+    bool isInternetConnected();
+    void showNetworkErrorMessage();
+    void showExitDialog();
+    // Creates the ad service on first use and tells the host the package is running.
+    void setPackageName();
+
+private:
+    CommanBridge() = default;
+};

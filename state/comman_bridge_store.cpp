@@ -1,0 +1,70 @@
+#include <algorithm>
+
+#include "engine/scene/engine.h"
+#include "engine/system/settings_store.h"
+#include "state/comman_bridge.h"
+
+namespace {
+
+engine::SettingsStore& store() {
+    return engine::Engine::current().store();
+}
+
+} // namespace
+
+CommanBridge& CommanBridge::getInstance() {
+    static CommanBridge instance;
+    return instance;
+}
+
+void CommanBridge::SetIntUserDefault(std::string_view key, int value) {
+    store().setInt(key, value);
+    store().flush();
+}
+
+void CommanBridge::SetBoolUserDefault(std::string_view key, bool value) {
+    store().setBool(key, value);
+    store().flush();
+}
+
+void CommanBridge::SetFloatUserDefault(std::string_view key, float value) {
+    store().setFloat(key, value);
+    store().flush();
+}
+
+void CommanBridge::SetStringUserDefault(std::string_view key, std::string_view value) {
+    store().setString(key, value);
+    store().flush();
+}
+
+int CommanBridge::GetIntUserDefault(std::string_view key) const {
+    return store().getInt(key);
+}
+
+bool CommanBridge::GetBoolUserDefault(std::string_view key) const {
+    return store().getBool(key);
+}
+
+float CommanBridge::GetFloatUserDefault(std::string_view key) const {
+    return store().getFloat(key);
+}
+
+std::string CommanBridge::GetStringUserDefault(std::string_view key) const {
+    return store().getString(key);
+}
+
+void CommanBridge::setBoolValue(const char* key, bool value) {
+    SetBoolUserDefault(key, value);
+}
+
+bool CommanBridge::getBoolValue(const char* key) const {
+    return GetBoolUserDefault(key);
+}
+
+void CommanBridge::SetAmountUserDefault(std::string_view key, int64_t amount) {
+    SetIntUserDefault(key, static_cast<int>(std::clamp<int64_t>(amount, 0, kMaxStoredAmount)));
+}
+
+int64_t CommanBridge::GetAmountUserDefault(std::string_view key) const {
+    return std::max<int64_t>(GetIntUserDefault(key), 0);
+}

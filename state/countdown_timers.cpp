@@ -1,0 +1,126 @@
+#include <charconv>
+#include <cinttypes>
+#include <cstdio>
+
+#include "engine/scene/engine.h"
+#include "engine/system/wall_clock.h"
+#include "state/comman_bridge.h"
+#include "state/countdowns.h"
+
+int64_t nextRewardAdSeconds = 0;
+int64_t nextRewardAdTime = 0;
+int64_t nextSpinSeconds = 0;
+int64_t nextSpinTime = 0;
+bool isSpinTimerStart = false;
+
+int nextRewardAdSeconds_value = 3;
+int nextSpinSeconds_value = 1;
+
+namespace {
+
+constexpr int64_t kMsPerHour = 3'600'000;
+
+// Callers pass 1 or 3; the product is taken in 64 bits so that no count of hours can overflow.
+int64_t hoursToMs(int hours) {
+    return int64_t{hours} * kMsPerHour;
+}
+
+void persist(const char* key, int64_t ms) {
+    CommanBridge::getInstance().SetStringUserDefault(key, std::to_string(ms));
+}
+
+} // namespace
+
+int64_t parseStoredMilliseconds(std::string_view text) {
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end) {
+        return 0;
+    }
+    return value;
+}
+
+int64_t CommanBridge::getCurrentTime() const {
+    return engine::Engine::current().clock().nowMs();
+}
+
+std::string CommanBridge::getSecondsToHoures(int64_t ms) const {
+    const int64_t hours = ms / kMsPerHour;
+    const int64_t totalSeconds = ms / 1000;
+    const int64_t secondsOfHour = totalSeconds - (totalSeconds / 3600) * 3600;
+    const int64_t minutes = secondsOfHour / 60;
+    const int64_t seconds = secondsOfHour - minutes * 60;
+    char text[80];
+    std::snprintf(text, sizeof text, "%.2" PRId64 ":%.2" PRId64 ":%.2" PRId64, hours, minutes,
+                  seconds);
+    return text;
+}
+
+void CommanBridge::startRewardAdTimer(int hours) {
+    nextRewardAdSeconds = hoursToMs(hours);
+    nextRewardAdTime = getCurrentTime() + nextRewardAdSeconds;
+    persist("nextRewardAdSeconds", nextRewardAdSeconds);
+    persist("nextRewardAdTime", nextRewardAdTime);
+}
+
+void CommanBridge::resumeRewardAdTimer() {
+    nextRewardAdTime = getCurrentTime() + nextRewardAdSeconds;
+    persist("nextRewardAdTime", nextRewardAdTime);
+}
+
+void CommanBridge::reduceRewardAdTimerHours(int hours) {
+    nextRewardAdSeconds -= hoursToMs(hours);
+    nextRewardAdTime -= hoursToMs(hours);
+    persist("nextRewardAdSeconds", nextRewardAdSeconds);
+    persist("nextRewardAdTime", nextRewardAdTime);
+}
+
+void CommanBridge::stopRewardAdTimer() {
+    nextRewardAdSeconds = 0;
+    nextRewardAdTime = 0;
+    persist("nextRewardAdSeconds", nextRewardAdSeconds);
+    persist("nextRewardAdTime", nextRewardAdTime);
+}
+
+void CommanBridge::startSpinTimer(int hours) {
+    isSpinTimerStart = true;
+    nextSpinSeconds = hoursToMs(hours);
+    nextSpinTime = getCurrentTime() + nextSpinSeconds;
+    persist("nextSpinSeconds", nextSpinSeconds);
+    persist("nextSpinTime", nextSpinTime);
+}
+
+void CommanBridge::pauseSpinTimer() {
+    if (!isSpinTimerStart) {
+        return;
+    }
+    isSpinTimerStart = false;
+    nextSpinSeconds = nextSpinTime - getCurrentTime();
+    // A second reading of the clock: the deadline stays where it was.
+    nextSpinTime = nextSpinSeconds + getCurrentTime();
+    persist("nextSpinSeconds", nextSpinSeconds);
+    persist("nextSpinTime", nextSpinTime);
+}
+
+void CommanBridge::resumeSpinTimer() {
+    isSpinTimerStart = true;
+    nextSpinTime = getCurrentTime() + nextSpinSeconds;
+    persist("nextSpinTime", nextSpinTime);
+}
+
+void CommanBridge::addSpinTimerHours(int hours) {
+    isSpinTimerStart = true;
+    nextSpinSeconds += hoursToMs(hours);
+    nextSpinTime = getCurrentTime() + nextSpinSeconds;
+    persist("nextSpinSeconds", nextSpinSeconds);
+    persist("nextSpinTime", nextSpinTime);
+}
+
+void CommanBridge::stopSpinTimer() {
+    isSpinTimerStart = false;
+    nextSpinSeconds = 0;
+    nextSpinTime = 0;
+    persist("nextSpinSeconds", nextSpinSeconds);
+    persist("nextSpinTime", nextSpinTime);
+}
