@@ -23,9 +23,12 @@ inline constexpr int kForever = -1;
 
 // Frames an action of `seconds` takes: ceil(seconds·60 − 1e-9), at least 0.
 int64_t framesFor(double seconds);
+// The same for a float, read as the shortest decimal that gives back that float (0.1f is 0.1,
+// so it takes 6 frames, not 7).
+int64_t framesForFloat(float seconds);
 
 class Action {
-  public:
+public:
     static constexpr int64_t kEndless = -1;
 
     virtual ~Action() = default;
@@ -45,34 +48,46 @@ class Action {
     Node* target() const { return target_; }
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+    // True once the action this one belongs to (itself, or the composite it is part of) was
+    // stopped; composites then do not go on with their other children.
+    bool isStopped() const { return (root_ ? root_ : this)->stopped_; }
 
-  private:
+protected:
+    // Starts a child of a composite on the composite's target.
+    void startChild(Action& child) const;
+
+private:
     friend class ActionRunner;
+    friend class Node;
     Node* target_ = nullptr;
+    const Action* root_ = nullptr; // the top-level action, for children of composites
     int tag_ = -1;
+    bool stopped_ = false;
     uint64_t startedInPhase_ = 0; // the action phase during or after which it was run
 };
 
 // An action that runs from 0 to 1 over a fixed number of frames, calling update(t) each frame
 // with t = frames done / total (exactly 1 on the last). Eases wrap tweens.
 class Tween : public Action {
-  public:
+public:
     explicit Tween(float seconds);
     int64_t frameCount() const override { return frames_; }
     float seconds() const { return seconds_; }
     void start(Node& target) override;
     bool advance(bool& frame) override;
+    int64_t framesDone() const { return done_; }
     // Sets the target to its state at progress t (0..1; eases may overshoot).
     virtual void update(float t) = 0;
 
-  protected:
+protected:
     // Captures the starting state.
     virtual void begin(Node& target) = 0;
 
-  private:
+private:
     float seconds_;
     int64_t frames_;
     int64_t done_ = 0;
+    bool finished_ = false;
 };
 
 } // namespace engine

@@ -11,7 +11,7 @@ class Node;
 // Steps the actions of every active node once per frame, nodes in the order they first ran an
 // action. Used by Node and the engine.
 class ActionRunner {
-  public:
+public:
     void add(Node& node);
     void remove(const Node& node);
     void runFrame();
@@ -22,7 +22,8 @@ class ActionRunner {
     // the one whose callback stopped it).
     void discard(std::unique_ptr<Action> action);
 
-  private:
+private:
+    void stepActionsOf(Node& node);
     void compact();
 
     std::vector<Node*> nodes_; // null slots: removed

@@ -5,7 +5,7 @@ namespace engine {
 
 // A layer filled with one colour; the fill is the node's colour and opacity.
 class ColorLayer : public Layer {
-  public:
+public:
     explicit ColorLayer(Color4 fill);
     ColorLayer(Color4 fill, Size size);
     const char* typeName() const override { return "ColorLayer"; }

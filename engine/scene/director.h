@@ -21,7 +21,7 @@ class Node;
 class Scene;
 
 class Director {
-  public:
+public:
     static constexpr float kFadeSeconds = 0.5f;
 
     explicit Director(std::function<void(std::unique_ptr<Node>)> releaseAfterFrame);
@@ -58,7 +58,7 @@ class Director {
     // Destroys every scene (engine teardown).
     void clear();
 
-  private:
+private:
     void release(std::unique_ptr<Scene> scene);
     void finishFade();
     void refreshRunningFlags();

@@ -44,7 +44,7 @@ struct EngineSetup {
 };
 
 class Engine {
-  public:
+public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
     explicit Engine(EngineSetup setup); // becomes the current engine
@@ -85,7 +85,7 @@ class Engine {
     bool frameLoopRunning() const;
     int64_t frameCount() const; // frames stepped since start
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

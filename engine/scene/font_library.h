@@ -11,7 +11,7 @@ namespace engine {
 
 // Measures text with FreeType. Faces are opened once per font file and kept.
 class FontLibrary {
-  public:
+public:
     FontLibrary();
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
@@ -27,7 +27,7 @@ class FontLibrary {
                  bool bold);
     Metrics metrics(const std::filesystem::path& font, float pixelSize);
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -30,7 +30,7 @@ enum class Key { Back };
 
 // All touches of one event at once. Handlers left empty are skipped.
 class TouchListener {
-  public:
+public:
     using Handler = std::function<void(const std::vector<Touch>&)>;
     Handler onBegan;
     Handler onMoved;
@@ -45,7 +45,7 @@ class TouchListener {
     void setEnabled(bool enabled) { enabled_ = enabled; }
     Node* owner() const { return owner_; }
 
-  private:
+private:
     friend class InputDispatcher;
     Node* owner_ = nullptr;
     bool enabled_ = true;
@@ -53,7 +53,7 @@ class TouchListener {
 };
 
 class KeyListener {
-  public:
+public:
     std::function<void(Key)> onPressed;
     std::function<void(Key)> onReleased;
 
@@ -61,7 +61,7 @@ class KeyListener {
     void setEnabled(bool enabled) { enabled_ = enabled; }
     Node* owner() const { return owner_; }
 
-  private:
+private:
     friend class InputDispatcher;
     Node* owner_ = nullptr;
     bool enabled_ = true;
@@ -69,7 +69,7 @@ class KeyListener {
 };
 
 class InputDispatcher {
-  public:
+public:
     explicit InputDispatcher(Director& director);
     ~InputDispatcher();
 
@@ -93,10 +93,11 @@ class InputDispatcher {
     // Touches down now.
     std::vector<Touch> activeTouches() const;
 
-  private:
+private:
     struct Live {
         Touch touch;
-        TouchListener* claimedBy = nullptr;
+        TouchListener* claimedBy = nullptr; // null once that listener is gone
+        bool claimed = false;
     };
     bool deliverable(const Node* owner, bool enabled, bool removed) const;
     std::vector<TouchListener*> touchListenersInOrder() const;

@@ -12,7 +12,7 @@ enum class TextAlignment { Left, Center, Right };
 // text: the widest line by the number of lines times the font's line height, plus the outline
 // on each side. Lines are separated by '\n'. Anchor (0.5, 0.5).
 class Label : public Node {
-  public:
+public:
     // `fontFile` is an asset name resolved through FileSystem::fontPath (missing fonts fall back
     // to the default font).
     Label(std::string text, std::string fontFile, float fontSize);
@@ -35,7 +35,7 @@ class Label : public Node {
 
     void describeExtras(nlohmann::json& out) const override;
 
-  private:
+private:
     void remeasure();
 
     std::string text_;

@@ -10,9 +10,10 @@ class TouchListener;
 // item (the front-most one) is claimed by the menu (no other listener sees it) and selects the
 // item; moving selects whichever item is under the finger; releasing on the selected item
 // unselects it and calls its callback; releasing elsewhere or a cancel only unselects. One touch
-// at a time. Opacity cascades to the items.
+// at a time (a new one takes over). Opacity cascades to the items. Position (0, 0) puts
+// the items' coordinates in the view's.
 class Menu : public Layer {
-  public:
+public:
     Menu();
     ~Menu() override;
     const char* typeName() const override { return "Menu"; }
@@ -22,7 +23,7 @@ class Menu : public Layer {
     // The item under a world point, front-most first; nullptr when none.
     MenuItem* itemAt(Vec2 world) const;
 
-  private:
+private:
     MenuItem* liveSelection() const;
     bool onClaim(Vec2 world, int id);
     void onMove(Vec2 world);

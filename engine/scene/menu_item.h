@@ -11,7 +11,7 @@ namespace engine {
 // Each image is drawn at its own opacity times the node's displayed opacity. Content size is the
 // normal image's size. Anchor (0.5, 0.5).
 class MenuItem : public Node {
-  public:
+public:
     using Callback = std::function<void(MenuItem&)>;
 
     MenuItem(std::string normalImage, std::string selectedImage, Callback callback);
@@ -41,7 +41,7 @@ class MenuItem : public Node {
 
     void describeExtras(nlohmann::json& out) const override;
 
-  private:
+private:
     std::string normalImage_;
     std::string selectedImage_;
     std::string disabledImage_;

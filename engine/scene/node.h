@@ -31,7 +31,7 @@ namespace engine {
 class Scene;
 
 class Node {
-  public:
+public:
     static constexpr int kNoTag = -1;
     // Where convertToNodeSpace puts a point for a node squashed to nothing (scale 0 on an axis, on
     // it or an ancestor): far from any content, so that rectangle tests there fail.
@@ -69,6 +69,10 @@ class Node {
     void setScaleY(float scaleY) { setScale(scaleX_, scaleY); }
     float rotation() const { return rotation_; } // degrees, clockwise
     void setRotation(float degrees);
+    // When on, position places the bottom-left corner of the content, while rotation and scale
+    // still turn round the anchor point (layers and scenes work this way).
+    bool positionsCorner() const { return positionsCorner_; }
+    void setPositionsCorner(bool on);
 
     // --- Look ---
     bool isVisible() const { return visible_; }
@@ -89,11 +93,20 @@ class Node {
     Node* parent() const { return parent_; }
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
 
-    // Takes ownership; returns the child for the caller to keep as a non-owning pointer.
-    template <class T> T* addChild(std::unique_ptr<T> child, int z = 0, int tag = kNoTag) {
+    // Takes ownership; returns the child for the caller to keep as a non-owning pointer. Without
+    // z the child keeps its own z-order; without tag its own tag.
+    template <class T> T* addChild(std::unique_ptr<T> child) {
         T* raw = child.get();
-        adopt(std::unique_ptr<Node>(std::move(child)), z, tag);
+        adopt(std::unique_ptr<Node>(std::move(child)));
         return raw;
+    }
+    template <class T> T* addChild(std::unique_ptr<T> child, int z, int tag = kNoTag) {
+        if (child) {
+            child->zOrder_ = z;
+            if (tag != kNoTag)
+                child->tag_ = tag;
+        }
+        return addChild(std::move(child));
     }
     // The first child (in scene-graph order) with this tag / name; nullptr when none.
     Node* childByTag(int tag) const;
@@ -154,16 +167,17 @@ class Node {
     // Adds this type's own members (image, text, ...) to its dump object.
     virtual void describeExtras(nlohmann::json& out) const;
 
-  protected:
+protected:
     // Called after the node joined a parent / before it leaves it.
     virtual void onAttached() {}
 
-  private:
+private:
     friend class ActionRunner;
+    friend class Scene;
     friend class Scheduler;
     friend class InputDispatcher;
 
-    void adopt(std::unique_ptr<Node> child, int z, int tag);
+    void adopt(std::unique_ptr<Node> child);
     std::size_t indexOf(const Node* child) const;
     void insertSorted(std::unique_ptr<Node> child);
     void markTransformDirty();
@@ -179,6 +193,8 @@ class Node {
     float rotation_ = 0;
     bool visible_ = true;
     bool cascadeOpacity_ = false;
+    bool positionsCorner_ = false;
+    bool isScene_ = false;
     uint8_t opacity_ = 255;
     Color3 color_;
     int zOrder_ = 0;

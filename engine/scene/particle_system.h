@@ -52,7 +52,7 @@ struct Particle {
 // Emission starts at once; when `duration` runs out emission stops and the live particles
 // finish their lives. Content size 0×0, anchor (0.5, 0.5).
 class ParticleSystem : public Node {
-  public:
+public:
     // Loads the description by asset name; a missing or malformed file gives an emitter with
     // the defaults that emits nothing.
     explicit ParticleSystem(std::string_view plistFile);
@@ -66,12 +66,13 @@ class ParticleSystem : public Node {
     void resetSystem(); // removes live particles and starts emitting again from time 0
     bool isEmitting() const { return emitting_; }
     const std::vector<Particle>& particles() const { return particles_; }
-    // One frame of simulation (called by the engine; public for tests).
+    // One frame of simulation; runs from update() while the node is active.
     void step(float dt);
+    void update(float dt) override;
 
     void describeExtras(nlohmann::json& out) const override;
 
-  private:
+private:
     void emitOne();
     float spread(float variance);
 

@@ -10,7 +10,7 @@ namespace engine {
 // grows along that axis, 0 = always full along it). Midpoint (0, 0.5) with change rate (1, 0)
 // grows from the left edge. Content size is the image's size. Anchor (0.5, 0.5).
 class ProgressBar : public Node {
-  public:
+public:
     explicit ProgressBar(std::string image);
     const char* typeName() const override { return "ProgressBar"; }
 
@@ -27,7 +27,7 @@ class ProgressBar : public Node {
 
     void describeExtras(nlohmann::json& out) const override;
 
-  private:
+private:
     std::string image_;
     float percentage_ = 0;
     Vec2 midpoint_{0.5f, 0.5f};

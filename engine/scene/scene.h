@@ -3,10 +3,11 @@
 
 namespace engine {
 
-// The root of one screen's node tree, held by the Director. Its content size is the view's
-// visible size and its anchor is (0, 0), so it covers the view from the bottom-left corner.
+// The root of one screen's node tree, held by the Director. Like a Layer: content size = the
+// view's visible size, anchor (0.5, 0.5) with positionsCorner on, so it covers the view and
+// scales round its centre.
 class Scene : public Node {
-  public:
+public:
     Scene();
     const char* typeName() const override { return "Scene"; }
 
@@ -14,7 +15,7 @@ class Scene : public Node {
     // out are not, and their actions, schedules and listeners wait.
     bool isRunning() const { return running_; }
 
-  private:
+private:
     friend class Director;
     bool running_ = false;
 };

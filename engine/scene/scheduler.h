@@ -27,7 +27,7 @@ namespace engine {
 class Node;
 
 class Scheduler {
-  public:
+public:
     using Callback = std::function<void(float seconds)>;
 
     // Calls owner.update(dt) every frame; key "update".
@@ -48,7 +48,7 @@ class Scheduler {
 
     static constexpr std::string_view kUpdateKey = "update";
 
-  private:
+private:
     struct Entry {
         Node* owner = nullptr;
         std::string key;

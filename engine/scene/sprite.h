@@ -8,7 +8,7 @@ namespace engine {
 // An image from the asset folder. Content size is the image's pixel size (0×0 when the image is
 // missing). Anchor (0.5, 0.5).
 class Sprite : public Node {
-  public:
+public:
     Sprite();
     explicit Sprite(std::string image);
     const char* typeName() const override { return "Sprite"; }
@@ -23,7 +23,7 @@ class Sprite : public Node {
 
     void describeExtras(nlohmann::json& out) const override;
 
-  private:
+private:
     std::string image_;
     bool flipX_ = false;
     bool flipY_ = false;

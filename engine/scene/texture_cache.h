@@ -21,7 +21,7 @@ struct ImageInfo {
 // is warned about once and recorded in the activity log as missing. Only found images are
 // cached: a missing one is looked for again the next time it is asked for.
 class TextureCache {
-  public:
+public:
     explicit TextureCache(FileSystem& files);
 
     // nullopt when the image is missing or unreadable.
@@ -33,7 +33,7 @@ class TextureCache {
     bool contains(std::string_view name) const;
     void clear() { images_.clear(); }
 
-  private:
+private:
     FileSystem& files_;
     std::unordered_map<std::string, ImageInfo> images_;
 };

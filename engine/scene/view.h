@@ -12,7 +12,7 @@ namespace engine {
 enum class ResolutionPolicy { FixedWidth, FixedHeight };
 
 class View {
-  public:
+public:
     explicit View(Size framePixels);
 
     Size frameSize() const { return frame_; } // window, pixels
@@ -30,7 +30,7 @@ class View {
     Vec2 windowToView(Vec2 pixel) const;
     Vec2 viewToWindow(Vec2 point) const;
 
-  private:
+private:
     void recompute();
 
     Size frame_;

@@ -1,0 +1,15 @@
+#include "engine/scene/layer.h"
+
+#include "engine/scene/engine.h"
+#include "engine/scene/view.h"
+
+namespace engine {
+
+Layer::Layer() {
+    setAnchorPoint({0.5f, 0.5f});
+    setPositionsCorner(true);
+    if (Engine::exists())
+        setContentSize(Engine::current().view().visibleSize());
+}
+
+} // namespace engine

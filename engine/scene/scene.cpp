@@ -1,0 +1,16 @@
+#include "engine/scene/scene.h"
+
+#include "engine/scene/engine.h"
+#include "engine/scene/view.h"
+
+namespace engine {
+
+Scene::Scene() {
+    isScene_ = true;
+    setAnchorPoint({0.5f, 0.5f});
+    setPositionsCorner(true);
+    if (Engine::exists())
+        setContentSize(Engine::current().view().visibleSize());
+}
+
+} // namespace engine
