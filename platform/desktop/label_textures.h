@@ -1,0 +1,51 @@
+#pragma once
+// Rasterised labels of one SDL renderer. A label's picture is made again only when its text or
+// style changes; pictures of labels that have not been drawn for a while are dropped.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/desktop/font_cache.h"
+#include "platform/desktop/sdl_handles.h"
+#include "platform/desktop/text_raster.h"
+
+namespace engine {
+class Label;
+}
+
+namespace desktop {
+
+class LabelTextures {
+public:
+    explicit LabelTextures(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+    // The label's picture at `pixelsPerPoint` pixels per design unit; nullptr when it shows
+    // nothing (empty text, no font).
+    SDL_Texture* texture(const engine::Label& label, float pixelsPerPoint);
+    // Ends a frame: forgets pictures not drawn during the last kKeepFrames frames.
+    void endFrame();
+    // How many times a picture was made (for tests and benchmarks).
+    uint64_t rasterizations() const { return rasterizations_; }
+
+    static constexpr uint64_t kKeepFrames = 600;
+
+private:
+    struct Entry {
+        std::string text;
+        TextStyle style;
+        TexturePtr texture;
+        uint64_t lastUsed = 0;
+        bool made = false; // texture holds the picture of text and style (null: nothing shows)
+    };
+    SDL_Renderer& renderer_;
+    FontCache fonts_;
+    std::unordered_map<const engine::Label*, Entry> entries_;
+    uint64_t frame_ = 0;
+    uint64_t rasterizations_ = 0;
+};
+
+// The style a label is drawn with at a given scale (text colour: the node's colour, opaque;
+// the node's opacity is applied when drawing).
+TextStyle labelStyle(const engine::Label& label, float pixelsPerPoint);
+
+} // namespace desktop

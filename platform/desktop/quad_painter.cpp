@@ -1,0 +1,128 @@
+#include "platform/desktop/quad_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace desktop {
+namespace {
+
+constexpr float kSkewEpsilon = 1e-6f;
+
+// Corners in the order bottom-left, bottom-right, top-right, top-left, with the texture
+// coordinates that go with them.
+void quadVertices(const engine::AffineTransform& toPixel, const engine::Rect& local,
+                  TextureArea area, SDL_Color color, SDL_Vertex out[4]) {
+    const engine::Vec2 corners[4] = {{local.minX(), local.minY()},
+                                     {local.maxX(), local.minY()},
+                                     {local.maxX(), local.maxY()},
+                                     {local.minX(), local.maxY()}};
+    const SDL_FPoint uv[4] = {{area.u0, area.v1}, {area.u1, area.v1}, {area.u1, area.v0},
+                              {area.u0, area.v0}};
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vec2 p = toPixel.apply(corners[i]);
+        out[i] = SDL_Vertex{{p.x, p.y}, color, uv[i]};
+    }
+}
+
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+SDL_FRect pixelBox(const engine::AffineTransform& toPixel, const engine::Rect& local) {
+    const engine::Vec2 p0 = toPixel.apply({local.minX(), local.minY()});
+    const engine::Vec2 p1 = toPixel.apply({local.maxX(), local.maxY()});
+    return {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x),
+            std::abs(p1.y - p0.y)};
+}
+
+} // namespace
+
+bool isAxisAligned(const engine::AffineTransform& t) {
+    return std::abs(t.b) < kSkewEpsilon && std::abs(t.c) < kSkewEpsilon;
+}
+
+void QuadPainter::texturedQuad(SDL_Texture& texture, const engine::AffineTransform& toPixel,
+                               const engine::Rect& local, TextureArea area, SDL_Color color,
+                               SDL_BlendMode blend) {
+    SDL_SetTextureBlendMode(&texture, blend);
+    if (!isAxisAligned(toPixel)) {
+        SDL_SetTextureColorMod(&texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(&texture, 255);
+        SDL_Vertex vertices[4];
+        quadVertices(toPixel, local, area, color, vertices);
+        SDL_RenderGeometry(&renderer_, &texture, vertices, 4, kQuadIndices, 6);
+        return;
+    }
+    int flip = SDL_FLIP_NONE;
+    // Local y grows upwards; pixels grow downwards. A transform that keeps y's direction shows
+    // the picture upside down, one that turns x round mirrors it.
+    if (toPixel.a < 0) {
+        flip ^= SDL_FLIP_HORIZONTAL;
+    }
+    if (toPixel.d > 0) {
+        flip ^= SDL_FLIP_VERTICAL;
+    }
+    if (area.u0 > area.u1) {
+        std::swap(area.u0, area.u1);
+        flip ^= SDL_FLIP_HORIZONTAL;
+    }
+    if (area.v0 > area.v1) {
+        std::swap(area.v0, area.v1);
+        flip ^= SDL_FLIP_VERTICAL;
+    }
+    int width = 0, height = 0;
+    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+    const SDL_Rect source{static_cast<int>(std::lround(area.u0 * width)),
+                          static_cast<int>(std::lround(area.v0 * height)),
+                          static_cast<int>(std::lround((area.u1 - area.u0) * width)),
+                          static_cast<int>(std::lround((area.v1 - area.v0) * height))};
+    if (source.w <= 0 || source.h <= 0) {
+        return;
+    }
+    const SDL_FRect target = pixelBox(toPixel, local);
+    SDL_SetTextureColorMod(&texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(&texture, color.a);
+    SDL_RenderCopyExF(&renderer_, &texture, &source, &target, 0.0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void QuadPainter::filledQuad(const engine::AffineTransform& toPixel, const engine::Rect& local,
+                             SDL_Color color) {
+    if (isAxisAligned(toPixel)) {
+        const SDL_FRect box = pixelBox(toPixel, local);
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(&renderer_, &box);
+        return;
+    }
+    SDL_Vertex vertices[4];
+    quadVertices(toPixel, local, {}, color, vertices);
+    SDL_RenderGeometry(&renderer_, nullptr, vertices, 4, kQuadIndices, 6);
+}
+
+void QuadPainter::addToBatch(const engine::AffineTransform& toPixel, const engine::Rect& local,
+                             TextureArea area, SDL_Color color) {
+    const int base = static_cast<int>(vertices_.size());
+    SDL_Vertex quad[4];
+    quadVertices(toPixel, local, area, color, quad);
+    vertices_.insert(vertices_.end(), quad, quad + 4);
+    for (const int index : kQuadIndices) {
+        indices_.push_back(base + index);
+    }
+}
+
+void QuadPainter::flushBatch(SDL_Texture* texture, SDL_BlendMode blend) {
+    if (!vertices_.empty()) {
+        if (texture != nullptr) {
+            SDL_SetTextureBlendMode(texture, blend);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        SDL_RenderGeometry(&renderer_, texture, vertices_.data(),
+                           static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+} // namespace desktop

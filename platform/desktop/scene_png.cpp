@@ -1,0 +1,24 @@
+#include "platform/desktop/scene_png.h"
+
+#include "engine/scene/director.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/view.h"
+#include "platform/desktop/offscreen_canvas.h"
+#include "platform/desktop/scene_renderer.h"
+#include "platform/desktop/sdl_libraries.h"
+
+bool renderSceneToPng(engine::Engine& engine, const std::string& file, std::string& error) {
+    const desktop::SdlLibraries libraries(0);
+    if (!libraries.ok()) {
+        error = "cannot start the font library: " + libraries.error();
+        return false;
+    }
+    desktop::OffscreenCanvas canvas(desktop::framePixels(engine.view()));
+    if (!canvas.ok()) {
+        error = "cannot make a picture: " + canvas.error();
+        return false;
+    }
+    desktop::SceneRenderer renderer(canvas.renderer(), engine.textures());
+    renderer.drawFrame(engine.director(), engine.view());
+    return desktop::savePng(canvas.picture(), file, error);
+}
