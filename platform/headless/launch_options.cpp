@@ -6,8 +6,7 @@
 namespace runner {
 namespace {
 
-template <class Int>
-std::optional<Int> parseInteger(const std::string& text) {
+template <class Int> std::optional<Int> parseInteger(const std::string& text) {
     Int value{};
     const auto* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);

@@ -12,14 +12,14 @@ namespace runner {
 
 struct LaunchOptions {
     bool headless = false;
-    std::filesystem::path dataDir;   // the writable directory
-    std::filesystem::path assetDir;  // the asset folder
-    engine::Size window{640, 1136};  // pixels reported to the game at launch
-    std::optional<uint32_t> seed;    // none: taken from the clock
-    std::optional<int64_t> clockMs;  // none: the real time
+    std::filesystem::path dataDir;  // the writable directory
+    std::filesystem::path assetDir; // the asset folder
+    engine::Size window{640, 1136}; // pixels reported to the game at launch
+    std::optional<uint32_t> seed;   // none: taken from the clock
+    std::optional<int64_t> clockMs; // none: the real time
     std::filesystem::path settingsFile;
-    std::string scriptFile;          // "-" or empty: standard input (headless)
-    float zoom = 0;                  // desktop window zoom; 0 = fit the screen
+    std::string scriptFile; // "-" or empty: standard input (headless)
+    float zoom = 0;         // desktop window zoom; 0 = fit the screen
 };
 
 struct ParsedOptions {

@@ -1,5 +1,6 @@
 #pragma once
-// One line of a runner script, parsed. Parsing is pure: it knows the commands' shapes, not the game.
+// One line of a runner script, parsed. Parsing is pure: it knows the commands' shapes, not the
+// game.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,31 +13,68 @@ namespace runner {
 
 enum class TouchPhase { Down, Move, Up, Cancel };
 
-struct WaitCommand { double seconds; };
-struct FramesCommand { long frames; };
-struct TouchCommand { TouchPhase phase; engine::Vec2 point; };
-struct TapCommand { engine::Vec2 point; };
-struct DragCommand { engine::Vec2 from; engine::Vec2 to; int moves; };
+struct WaitCommand {
+    double seconds;
+};
+struct FramesCommand {
+    long frames;
+};
+struct TouchCommand {
+    TouchPhase phase;
+    engine::Vec2 point;
+};
+struct TapCommand {
+    engine::Vec2 point;
+};
+struct DragCommand {
+    engine::Vec2 from;
+    engine::Vec2 to;
+    int moves;
+};
 struct BackKeyCommand {};
-struct ClockCommand { bool absolute; long long ms; };
+struct ClockCommand {
+    bool absolute;
+    long long ms;
+};
 struct BackgroundCommand {};
 struct ForegroundCommand {};
-struct HostReturnCommand { std::string method; bool value; };
-struct HostMissingCommand { std::string method; };
-struct HostCallCommand { std::string name; std::optional<std::string> argument; };
+struct HostReturnCommand {
+    std::string method;
+    bool value;
+};
+struct HostMissingCommand {
+    std::string method;
+};
+struct HostCallCommand {
+    std::string name;
+    std::optional<std::string> argument;
+};
 struct HttpWaitCommand {};
-struct SetCommand { std::string key; std::string type; std::string value; };
-struct GlobalCommand { std::string name; std::string value; };
-struct DumpCommand { std::string what; }; // store, globals, scene, screen, host
-struct ScreenshotCommand { std::string file; };
-struct EchoCommand { std::string text; };
+struct SetCommand {
+    std::string key;
+    std::string type;
+    std::string value;
+};
+struct GlobalCommand {
+    std::string name;
+    std::string value;
+};
+struct DumpCommand {
+    std::string what;
+}; // store, globals, scene, screen, host
+struct ScreenshotCommand {
+    std::string file;
+};
+struct EchoCommand {
+    std::string text;
+};
 struct QuitCommand {};
 
-using Command = std::variant<WaitCommand, FramesCommand, TouchCommand, TapCommand, DragCommand,
-                             BackKeyCommand, ClockCommand, BackgroundCommand, ForegroundCommand,
-                             HostReturnCommand, HostMissingCommand, HostCallCommand,
-                             HttpWaitCommand, SetCommand, GlobalCommand, DumpCommand,
-                             ScreenshotCommand, EchoCommand, QuitCommand>;
+using Command =
+    std::variant<WaitCommand, FramesCommand, TouchCommand, TapCommand, DragCommand, BackKeyCommand,
+                 ClockCommand, BackgroundCommand, ForegroundCommand, HostReturnCommand,
+                 HostMissingCommand, HostCallCommand, HttpWaitCommand, SetCommand, GlobalCommand,
+                 DumpCommand, ScreenshotCommand, EchoCommand, QuitCommand>;
 
 struct ParsedLine {
     std::optional<Command> command; // empty for blank lines and comments

@@ -1,0 +1,29 @@
+#pragma once
+// What a script drives: the game and the front end it runs in. The headless runner and the
+// desktop window hand the same script runner different ways of letting time pass.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/scene/geometry.h"
+
+namespace runner {
+
+class FrontEnd {
+public:
+    virtual ~FrontEnd() = default;
+    // Lets `frames` frames of game time pass (headless: steps them at once; in a window: runs
+    // the window that long). While the engine's frame loop is stopped (the
+    // application is in the background) only the wall clock moves.
+    virtual void passFrames(long frames) = 0;
+    // Moves the wall clock forward (`clock +MS`) or sets it (`clock =MS`). No frame passes.
+    virtual bool moveClock(bool absolute, int64_t ms, std::string& error) = 0;
+    // Waits (real time, at most the given seconds) until no HTTP request is outstanding and
+    // lets their answers reach the game at the next frame.
+    virtual void settleHttp(double timeoutSeconds) = 0;
+    // Renders the current frame to a PNG file.
+    virtual bool screenshot(const std::string& file, std::string& error) = 0;
+};
+
+} // namespace runner

@@ -1,0 +1,127 @@
+// The `roulette` executable: the game in a desktop window, or, with --headless, the scripted
+// runner on a virtual clock. Both build the same game; only the backends differ, and they are
+// chosen here.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/scene/engine.h"
+#include "engine/system/audio_device.h"
+#include "engine/system/log.h"
+#include "engine/system/platform_services.h"
+#include "engine/system/settings_store.h"
+#include "engine/system/wall_clock.h"
+#include "platform/headless/headless_front_end.h"
+#include "platform/headless/launch_options.h"
+#include "platform/headless/script_runner.h"
+#include "platform/host/scripted_host.h"
+#include "platform/http/curl_http_client.h"
+#include "platform/main/game_run.h"
+#include "platform/main/scripted_game.h"
+
+#ifdef ROULETTE_HAVE_DESKTOP
+#include "platform/desktop/scene_png.h"
+#include "platform/main/desktop_game.h"
+#endif
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int64_t realTimeMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::optional<GameSettings> readSettings(const runner::LaunchOptions& options) {
+    if (options.settingsFile.empty())
+        return GameSettings{};
+    std::string error;
+    auto settings = loadGameSettings(options.settingsFile, error);
+    if (!settings)
+        std::fprintf(stderr, "roulette: %s\n", error.c_str());
+    return settings;
+}
+
+runner::HeadlessFrontEnd::Renderer headlessRenderer(engine::Engine& engine) {
+#ifdef ROULETTE_HAVE_DESKTOP
+    return [&engine](const std::string& file, std::string& error) {
+        return renderSceneToPng(engine, file, error);
+    };
+#else
+    (void)engine;
+    return {};
+#endif
+}
+
+int runHeadless(const runner::LaunchOptions& options, GameSettings settings) {
+    const int64_t startMs = options.clockMs.value_or(realTimeMs());
+    auto clock = std::make_unique<engine::VirtualWallClock>(startMs);
+    engine::VirtualWallClock& clockRef = *clock;
+
+    engine::EngineSetup setup;
+    setup.assetDir = options.assetDir;
+    setup.writableDir = options.dataDir;
+    setup.windowSize = options.window;
+    setup.seed = options.seed.value_or(static_cast<uint32_t>(startMs));
+    setup.store = engine::SettingsStore::open(options.dataDir / "settings.db");
+    setup.clock = std::move(clock);
+
+    GameRun run;
+    run.engine = std::make_unique<engine::Engine>(std::move(setup));
+    auto host = std::make_unique<platform::ScriptedHost>();
+    platform::ScriptedHost* scriptedHost = host.get();
+    run.host = std::move(host);
+    run.http = std::make_unique<platform::CurlHttpClient>(
+        platform::CurlHttpClientOptions{.delivery = platform::HttpDelivery::HeldUntilWaitIdle});
+    run.settings = std::move(settings);
+    run.app = std::make_unique<GameApp>(*run.host, *run.http, run.settings);
+
+    runner::HeadlessFrontEnd frontEnd(
+        *run.engine, clockRef,
+        [&run](double seconds) {
+            run.http->waitIdle(std::chrono::milliseconds(static_cast<long>(seconds * 1000)));
+        },
+        headlessRenderer(*run.engine));
+    ScriptedGameRun game(run, scriptedHost);
+    runner::ScriptRunner scriptRunner(*run.engine, game, frontEnd, std::cout);
+
+    if (options.scriptFile.empty() || options.scriptFile == "-")
+        return scriptRunner.run(std::cin);
+    std::ifstream script(options.scriptFile);
+    if (!script) {
+        std::fprintf(stderr, "roulette: cannot read script %s\n", options.scriptFile.c_str());
+        game.teardown();
+        return kUsageError;
+    }
+    return scriptRunner.run(script);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = runner::parseLaunchOptions(args, ROULETTE_DEFAULT_ASSETS);
+    if (parsed.helpRequested) {
+        std::fputs(runner::launchUsage(), stdout);
+        return 0;
+    }
+    if (!parsed.options) {
+        std::fprintf(stderr, "roulette: %s\n%s", parsed.error.c_str(), runner::launchUsage());
+        return kUsageError;
+    }
+    auto settings = readSettings(*parsed.options);
+    if (!settings)
+        return kUsageError;
+    if (parsed.options->headless)
+        return runHeadless(*parsed.options, std::move(*settings));
+#ifdef ROULETTE_HAVE_DESKTOP
+    return runDesktopGame(*parsed.options, std::move(*settings));
+#else
+    std::fputs("roulette: this build has no desktop window; run with --headless\n", stderr);
+    return kUsageError;
+#endif
+}

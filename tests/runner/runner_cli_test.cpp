@@ -1,0 +1,81 @@
+// The runner driven as other programs drive it: a script in, JSON lines out.
+#include <gtest/gtest.h>
+
+#include "run_roulette.h"
+
+namespace runner_test {
+namespace {
+
+const std::vector<std::string> kFixedRun{"--seed", "7", "--clock", "1766476800000"};
+
+TEST(RunnerCli, EveryLineOfOutputIsOneJsonObject) {
+    TempDir data;
+    const auto run = runRoulette(data.path(),
+                                 "echo first\nwait 0.5\ndump store\ndump globals\ndump scene\n"
+                                 "dump screen\ndump host\necho last\n",
+                                 kFixedRun);
+    EXPECT_EQ(run.exitStatus, 0) << run.errorOutput;
+    ASSERT_EQ(run.lines.size(), 7u);
+    for (const auto& line : run.lines)
+        EXPECT_TRUE(line.is_object() && line.size() == 1) << line;
+    EXPECT_EQ(run.lines.front(), nlohmann::json({{"echo", "first"}}));
+    EXPECT_EQ(run.lines.back(), nlohmann::json({{"echo", "last"}}));
+    const auto host = run.first("host");
+    for (const char* key :
+         {"calls", "callbacks", "alerts", "urls", "http", "effects", "music", "volumes", "missing"})
+        EXPECT_TRUE(host.contains(key)) << key;
+    const auto scene = run.first("scene");
+    for (const char* key : {"type", "tag", "z", "pos", "box", "anchor", "scale", "rotation",
+                            "opacity", "visible", "actions", "children"})
+        EXPECT_TRUE(scene.contains(key)) << key;
+    EXPECT_TRUE(run.first("screen").contains("stack"));
+}
+
+TEST(RunnerCli, ALineThatCannotRunEndsTheRunWithStatusTwo) {
+    TempDir data;
+    const auto run = runRoulette(data.path(), "echo before\n\n# note\nfly away\necho after\n");
+    EXPECT_EQ(run.exitStatus, 2);
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[0], nlohmann::json({{"echo", "before"}}));
+    EXPECT_EQ(run.lines[1]["line"], 4);
+    EXPECT_TRUE(run.lines[1]["error"].is_string());
+}
+
+TEST(RunnerCli, BadCommandLineIsRefused) {
+    TempDir data;
+    EXPECT_EQ(runRoulette(data.path(), "", {"--window", "wide"}).exitStatus, 2);
+    EXPECT_EQ(runRoulette(data.path(), "", {"--seed", "-3"}).exitStatus, 2);
+}
+
+TEST(RunnerCli, SetLinesWriteTheStoreWithTheirTypes) {
+    TempDir data;
+    const auto run =
+        runRoulette(data.path(), "set a_bool bool true\nset an_int int -12\nset a_float float 0.1\n"
+                                 "set a_string string two words\ndump store\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const auto store = run.first("store");
+    EXPECT_EQ(store["a_bool"], true);
+    EXPECT_EQ(store["an_int"], -12);
+    EXPECT_EQ(store["a_float"], 0.1);
+    EXPECT_EQ(store["a_string"], "two words");
+}
+
+TEST(RunnerCli, StoreSurvivesIntoTheNextRunOnTheSameData) {
+    TempDir data;
+    ASSERT_EQ(runRoulette(data.path(), "wait 0.1\n").exitStatus, 0);
+    const auto second = runRoulette(data.path(), "set Balance int 5\ndump store\n");
+    ASSERT_EQ(second.exitStatus, 0) << second.errorOutput;
+    EXPECT_EQ(second.first("store")["Balance"], 5) << "a second launch must not reseed";
+}
+
+TEST(RunnerCli, SameSeedAndClockGiveTheSameOutput) {
+    TempDir a, b;
+    const std::string script = "wait 2\ndump globals\ndump store\ndump scene\n";
+    const auto first = runRoulette(a.path(), script, kFixedRun);
+    const auto second = runRoulette(b.path(), script, kFixedRun);
+    ASSERT_EQ(first.exitStatus, 0) << first.errorOutput;
+    EXPECT_EQ(first.lines, second.lines);
+}
+
+} // namespace
+} // namespace runner_test

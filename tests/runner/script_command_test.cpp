@@ -1,0 +1,75 @@
+#include "platform/headless/script_command.h"
+
+#include <gtest/gtest.h>
+
+namespace runner {
+namespace {
+
+TEST(ScriptCommand, BlankLinesAndCommentsAreSkipped) {
+    for (const char* line : {"", "   ", "# a comment", "  # indented comment", "\t\r"}) {
+        const auto parsed = parseScriptLine(line);
+        EXPECT_FALSE(parsed.command) << line;
+        EXPECT_TRUE(parsed.error.empty()) << line;
+    }
+}
+
+TEST(ScriptCommand, LinesThatCannotRunSayWhy) {
+    for (const char* line : {"jump 1 2",      "wait",
+                             "wait -1",       "wait soon",
+                             "frames 1.5",    "tap 10",
+                             "tap a b",       "drag 0 0 10 10 0",
+                             "key home",      "clock 100",
+                             "clock +-5",     "host return m maybe",
+                             "host call",     "http go",
+                             "set K int",     "set K long 5",
+                             "set K int 1 2", "dump everything",
+                             "screenshot",    "quit now",
+                             "global x"}) {
+        const auto parsed = parseScriptLine(line);
+        EXPECT_FALSE(parsed.command) << line;
+        EXPECT_FALSE(parsed.error.empty()) << line;
+    }
+}
+
+TEST(ScriptCommand, ParsesArgumentsOfEachShape) {
+    auto wait = parseScriptLine("wait 1.5").command;
+    ASSERT_TRUE(wait);
+    EXPECT_DOUBLE_EQ(std::get<WaitCommand>(*wait).seconds, 1.5);
+
+    auto drag = parseScriptLine("drag 10 20 110 220 4").command;
+    ASSERT_TRUE(drag);
+    const auto& d = std::get<DragCommand>(*drag);
+    EXPECT_EQ(d.from, engine::Vec2(10, 20));
+    EXPECT_EQ(d.to, engine::Vec2(110, 220));
+    EXPECT_EQ(d.moves, 4);
+
+    auto clock = parseScriptLine("clock =1700000000000").command;
+    ASSERT_TRUE(clock);
+    EXPECT_TRUE(std::get<ClockCommand>(*clock).absolute);
+    EXPECT_EQ(std::get<ClockCommand>(*clock).ms, 1700000000000LL);
+
+    auto call = parseScriptLine("host call resetviewscale 120").command;
+    ASSERT_TRUE(call);
+    EXPECT_EQ(std::get<HostCallCommand>(*call).name, "resetviewscale");
+    EXPECT_EQ(std::get<HostCallCommand>(*call).argument, "120");
+    EXPECT_FALSE(
+        std::get<HostCallCommand>(*parseScriptLine("host call rewardAdClose").command).argument);
+}
+
+TEST(ScriptCommand, StringValuesRunToTheEndOfTheLine) {
+    auto set = parseScriptLine("set bannerAdSequence_1 string  AD MOB  x").command;
+    ASSERT_TRUE(set);
+    EXPECT_EQ(std::get<SetCommand>(*set).key, "bannerAdSequence_1");
+    EXPECT_EQ(std::get<SetCommand>(*set).value, "AD MOB  x");
+
+    auto empty = parseScriptLine("set name string").command;
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(std::get<SetCommand>(*empty).value, "");
+
+    auto echo = parseScriptLine("echo hello   world").command;
+    ASSERT_TRUE(echo);
+    EXPECT_EQ(std::get<EchoCommand>(*echo).text, "hello   world");
+}
+
+} // namespace
+} // namespace runner
