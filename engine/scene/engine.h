@@ -7,6 +7,10 @@
 #include <memory>
 
 #include "engine/scene/geometry.h"
+#include "engine/system/audio_device.h"
+#include "engine/system/platform_services.h"
+#include "engine/system/settings_store.h"
+#include "engine/system/wall_clock.h"
 
 namespace engine {
 
