@@ -9,11 +9,14 @@ namespace {
 
 constexpr float kSqueezeSeconds = 1.0f;
 
-// Pins the scene at its top-left corner; at scale 1 it covers the view exactly as before.
+// Makes the scene scale about the middle of its top edge; at scale 1 it covers the view exactly
+// as before.
 void holdTopEdge(engine::Scene& scene) {
-    const float height = scene.contentSize().height;
-    scene.setAnchorPoint({0.0f, 1.0f});
-    scene.setPosition({0.0f, height});
+    scene.setAnchorPoint({0.5f, 1.0f});
+    if (!scene.positionsCorner()) {
+        const engine::Size size = scene.contentSize();
+        scene.setPosition({size.width * 0.5f, size.height});
+    }
 }
 
 } // namespace
