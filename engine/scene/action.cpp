@@ -1,6 +1,5 @@
 #include "engine/scene/action.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace engine {
@@ -11,12 +10,16 @@ int64_t framesFor(double seconds) {
     return static_cast<int64_t>(std::ceil(seconds * 60.0 - 1e-9));
 }
 
+// A float carries about 7 significant digits: a frame count within two float steps of a whole
+// number is that number (0.1f and 2.0f / 60 are 6 and 2 frames, not 7 and 3).
 int64_t framesForFloat(float seconds) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, seconds);
-    double decimal = seconds;
-    std::from_chars(text, written.ptr, decimal);
-    return framesFor(decimal);
+    if (!(seconds > 0))
+        return 0;
+    const double frames = static_cast<double>(seconds) * 60.0;
+    const double whole = std::round(frames);
+    if (std::fabs(frames - whole) <= frames * 1.2e-7)
+        return static_cast<int64_t>(whole);
+    return framesFor(static_cast<double>(seconds));
 }
 
 void Action::start(Node& target) {

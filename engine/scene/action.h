@@ -23,8 +23,8 @@ inline constexpr int kForever = -1;
 
 // Frames an action of `seconds` takes: ceil(seconds·60 − 1e-9), at least 0.
 int64_t framesFor(double seconds);
-// The same for a float, read as the shortest decimal that gives back that float (0.1f is 0.1,
-// so it takes 6 frames, not 7).
+// The same for float seconds, allowing for the float's rounding: a count within two float steps
+// of a whole number is that number (0.1f takes 6 frames, 2.0f / 60 takes 2).
 int64_t framesForFloat(float seconds);
 
 class Action {

@@ -12,30 +12,56 @@ namespace engine {
 
 namespace {
 
-class MoveTo final : public Tween {
+// Moves stack: each frame a move adds its own step to wherever the node is now, so two moves
+// (or a move and a setPosition) combine instead of overwriting each other.
+class StackedMove : public Tween {
 public:
-    MoveTo(float seconds, Vec2 to) : Tween(seconds), to_(to) {}
-    void update(float t) override { target()->setPosition(from_ + (to_ - from_) * t); }
-    std::unique_ptr<Action> clone() const override {
-        return std::make_unique<MoveTo>(seconds(), to_);
+    using Tween::Tween;
+
+protected:
+    // `exactEnd`: where the last frame lands when nothing else moved the node meanwhile.
+    void moveTo(Vec2 offsetFromStart, std::optional<Vec2> exactEnd = std::nullopt) {
+        const Vec2 now = target()->position();
+        const bool undisturbed = now == previous_;
+        start_ = start_ + (now - previous_);
+        previous_ = exactEnd && undisturbed ? *exactEnd : start_ + offsetFromStart;
+        target()->setPosition(previous_);
     }
+    void beginAt(Vec2 position) { start_ = previous_ = position; }
 
 private:
-    void begin(Node& node) override { from_ = node.position(); }
-    Vec2 to_, from_;
+    Vec2 start_, previous_;
 };
 
-class MoveBy final : public Tween {
+class MoveBy final : public StackedMove {
 public:
-    MoveBy(float seconds, Vec2 delta) : Tween(seconds), delta_(delta) {}
-    void update(float t) override { target()->setPosition(from_ + delta_ * t); }
+    MoveBy(float seconds, Vec2 delta) : StackedMove(seconds), delta_(delta) {}
+    void update(float t) override { moveTo(delta_ * t); }
     std::unique_ptr<Action> clone() const override {
         return std::make_unique<MoveBy>(seconds(), delta_);
     }
 
 private:
-    void begin(Node& node) override { from_ = node.position(); }
-    Vec2 delta_, from_;
+    void begin(Node& node) override { beginAt(node.position()); }
+    Vec2 delta_;
+};
+
+class MoveTo final : public StackedMove {
+public:
+    MoveTo(float seconds, Vec2 to) : StackedMove(seconds), to_(to) {}
+    void update(float t) override {
+        moveTo(delta_ * t, t == 1.0f ? std::optional<Vec2>(to_) : std::nullopt);
+    }
+    std::unique_ptr<Action> clone() const override {
+        return std::make_unique<MoveTo>(seconds(), to_);
+    }
+
+private:
+    void begin(Node& node) override {
+        beginAt(node.position());
+        delta_ = to_ - node.position();
+    }
+    Vec2 to_, delta_;
 };
 
 // Difference from `from` to `to` taken the shorter way round, in (-180, 180].
@@ -113,14 +139,14 @@ private:
 };
 
 // Cubic Bezier from the start position; control points and end relative to it, or absolute.
-class Bezier final : public Tween {
+class Bezier final : public StackedMove {
 public:
     Bezier(float seconds, Vec2 c1, Vec2 c2, Vec2 end, bool relative)
-        : Tween(seconds), c1_(c1), c2_(c2), end_(end), relative_(relative) {}
+        : StackedMove(seconds), c1_(c1), c2_(c2), end_(end), relative_(relative) {}
     void update(float t) override {
         const float u = 1.0f - t;
         const Vec2 point = rc1_ * (3 * u * u * t) + rc2_ * (3 * u * t * t) + rEnd_ * (t * t * t);
-        target()->setPosition(t == 1.0f ? from_ + rEnd_ : from_ + point);
+        moveTo(t == 1.0f ? rEnd_ : point);
     }
     std::unique_ptr<Action> clone() const override {
         return std::make_unique<Bezier>(seconds(), c1_, c2_, end_, relative_);
@@ -128,15 +154,15 @@ public:
 
 private:
     void begin(Node& node) override {
-        from_ = node.position();
-        const Vec2 origin = relative_ ? Vec2{} : from_;
+        beginAt(node.position());
+        const Vec2 origin = relative_ ? Vec2{} : node.position();
         rc1_ = c1_ - origin;
         rc2_ = c2_ - origin;
         rEnd_ = end_ - origin;
     }
     Vec2 c1_, c2_, end_;
     bool relative_;
-    Vec2 from_, rc1_, rc2_, rEnd_;
+    Vec2 rc1_, rc2_, rEnd_;
 };
 
 class ProgressTo final : public Tween {
