@@ -1,6 +1,7 @@
 // Node transforms: world conversion under rotated and scaled ancestors, boxes, hit tests.
 #include <gtest/gtest.h>
 
+#include "engine/scene/draw_order.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/node.h"
 #include "scene_test_support.h"
@@ -209,6 +210,22 @@ TEST_F(NodeGeometryTest, DisplayedOpacityCascadesOnlyWhereAsked) {
     EXPECT_EQ(child->displayedOpacity(), 255);
     parent.setCascadeOpacity(true);
     EXPECT_EQ(child->displayedOpacity(), 128);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DrawOrder, NegativeZBeforeTheParentAndHiddenSubtreesLeftOut) {
+    scene_test::TestEngine t;
+    Node root;
+    Node* front = root.addChild(std::make_unique<Node>(), 2);
+    Node* behind = root.addChild(std::make_unique<Node>(), -1);
+    Node* hidden = root.addChild(std::make_unique<Node>(), 1);
+    hidden->addChild(std::make_unique<Node>());
+    hidden->setVisible(false);
+    Node* inner = front->addChild(std::make_unique<Node>(), -3);
+    EXPECT_EQ(drawOrder(root), (std::vector<const Node*>{behind, &root, inner, front}));
 }
 
 } // namespace
