@@ -115,6 +115,18 @@ TEST_F(CurlHttpClientTest, OversizedBodyIsRefused) {
     EXPECT_EQ(engine.activity().httpRequests()[0].status, -1);
 }
 
+TEST_F(CurlHttpClientTest, OversizedBodyWithoutALengthIsCutOff) {
+    serve({200, std::string(64 * 1024, 'x'), false, true});
+    auto http = client(platform::HttpDelivery::HeldUntilWaitIdle);
+    platform::HttpResponse got;
+    http->post(server->endpointUrl(), "", [&](platform::HttpClient&, const auto& r) { got = r; });
+    http->waitIdle(15s);
+    engine.mainQueue().drain();
+    EXPECT_FALSE(got.answered());
+    EXPECT_TRUE(got.body.empty());
+    EXPECT_NE(got.error.find("1024"), std::string::npos) << got.error;
+}
+
 TEST_F(CurlHttpClientTest, BodyAtTheLimitIsAccepted) {
     serve({200, std::string(1024, 'x')});
     auto http = client(platform::HttpDelivery::HeldUntilWaitIdle);
@@ -164,6 +176,17 @@ TEST_F(CurlHttpClientTest, ClientEndedWithARequestOutDropsItsAnswer) {
     }
     engine.mainQueue().drain();
     EXPECT_FALSE(done);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CurlHttpClientOptionsTest, TheGameWaitsTenSecondsForAtMostOneMebibyte) {
+    const platform::CurlHttpClientOptions options;
+    EXPECT_EQ(options.timeout, std::chrono::seconds(10));
+    EXPECT_EQ(options.maxBodyBytes, 1024u * 1024u);
+    EXPECT_EQ(options.delivery, platform::HttpDelivery::Immediate);
 }
 
 } // namespace

@@ -84,10 +84,12 @@ void sendAll(int fd, std::string_view data) {
     }
 }
 
-void sendReply(int fd, int status, std::string_view body) {
+void sendReply(int fd, int status, std::string_view body, bool withLength = true) {
     std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reasonPhrase(status) + "\r\n";
     head += "Content-Type: application/json\r\n";
-    head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    if (withLength) {
+        head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    }
     head += "Connection: close\r\n\r\n";
     sendAll(fd, head);
     sendAll(fd, body);
@@ -278,7 +280,7 @@ void ConfigServer::handleConnection(int fd) {
             hanging_.push_back(fd);
             return;
         }
-        sendReply(fd, reply.status, reply.body);
+        sendReply(fd, reply.status, reply.body, !reply.withoutLength);
     }
     ::close(fd);
 }

@@ -23,7 +23,8 @@ struct Request {
 struct Reply {
     int status = 200;
     std::string body;
-    bool hang = false; // keep the connection open and never answer
+    bool hang = false;          // keep the connection open and never answer
+    bool withoutLength = false; // send no Content-Length: the body ends when the connection does
 };
 
 // Decides the answer to a POST to kConfigPath. Runs on the server's thread.
