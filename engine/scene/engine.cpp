@@ -64,6 +64,7 @@ struct Engine::Impl {
     InputDispatcher input;
     bool loopRunning = true;
     int64_t frames = 0;
+    Engine* previous = nullptr; // the engine that was current before this one
 
     void destroyReleased() {
         // Destroying a node may release more (a destructor removing others): repeat until empty.
@@ -76,15 +77,17 @@ struct Engine::Impl {
 };
 
 Engine::Engine(EngineSetup setup) {
+    Engine* previous = g_current;
     g_current = this; // nodes made while the services start up may look for the engine
     impl_ = std::make_unique<Impl>(setup);
+    impl_->previous = previous;
 }
 
 Engine::~Engine() {
     impl_->director.clear();
     impl_->destroyReleased();
     if (g_current == this)
-        g_current = nullptr;
+        g_current = impl_->previous;
 }
 
 Engine& Engine::current() {

@@ -51,8 +51,10 @@ class Engine {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
-    explicit Engine(EngineSetup setup); // becomes the current engine
-    ~Engine();                          // tears the scenes down first, then the services
+    // Becomes the current engine; engines nest (when this one ends, the one that was current
+    // before it is current again).
+    explicit Engine(EngineSetup setup);
+    ~Engine(); // tears the scenes down first, then the services
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
