@@ -1,6 +1,5 @@
 // The configuration download: one request per service, answered by the configuration server.
 #include <cctype>
-#include <cstdio>
 
 #include "ads/ad_config_answer.h"
 #include "ads/ad_network.h"
