@@ -40,27 +40,14 @@ bool isAxisAligned(const engine::AffineTransform& t) {
     return std::abs(t.b) < kSkewEpsilon && std::abs(t.c) < kSkewEpsilon;
 }
 
-void QuadPainter::texturedQuad(SDL_Texture& texture, const engine::AffineTransform& toPixel,
-                               const engine::Rect& local, TextureArea area, SDL_Color color,
-                               SDL_BlendMode blend) {
-    SDL_SetTextureBlendMode(&texture, blend);
-    if (!isAxisAligned(toPixel)) {
-        SDL_SetTextureColorMod(&texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(&texture, 255);
-        SDL_Vertex vertices[4];
-        quadVertices(toPixel, local, area, color, vertices);
-        SDL_RenderGeometry(&renderer_, &texture, vertices, 4, kQuadIndices, 6);
-        return;
-    }
-    int flip = SDL_FLIP_NONE;
-    // Local y grows upwards; pixels grow downwards. A transform that keeps y's direction shows
-    // the picture upside down, one that turns x round mirrors it.
-    if (toPixel.a < 0) {
-        flip ^= SDL_FLIP_HORIZONTAL;
-    }
-    if (toPixel.d > 0) {
-        flip ^= SDL_FLIP_VERTICAL;
-    }
+bool isQuarterTurn(const engine::AffineTransform& t) {
+    return std::abs(t.a) < kSkewEpsilon && std::abs(t.d) < kSkewEpsilon;
+}
+
+namespace {
+
+// The part of the texture as a texel rectangle, with the mirroring it asks for.
+bool sourceRect(SDL_Texture& texture, TextureArea area, SDL_Rect& source, int& flip) {
     if (area.u0 > area.u1) {
         std::swap(area.u0, area.u1);
         flip ^= SDL_FLIP_HORIZONTAL;
@@ -71,23 +58,79 @@ void QuadPainter::texturedQuad(SDL_Texture& texture, const engine::AffineTransfo
     }
     int width = 0, height = 0;
     SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
-    const SDL_Rect source{static_cast<int>(std::lround(area.u0 * width)),
-                          static_cast<int>(std::lround(area.v0 * height)),
-                          static_cast<int>(std::lround((area.u1 - area.u0) * width)),
-                          static_cast<int>(std::lround((area.v1 - area.v0) * height))};
-    if (source.w <= 0 || source.h <= 0) {
+    source = {static_cast<int>(std::lround(area.u0 * width)),
+              static_cast<int>(std::lround(area.v0 * height)),
+              static_cast<int>(std::lround((area.u1 - area.u0) * width)),
+              static_cast<int>(std::lround((area.v1 - area.v0) * height))};
+    return source.w > 0 && source.h > 0;
+}
+
+} // namespace
+
+void QuadPainter::copy(SDL_Texture& texture, const engine::AffineTransform& toPixel,
+                       const engine::Rect& local, TextureArea area, SDL_Color color) {
+    int flip = SDL_FLIP_NONE;
+    SDL_Rect source;
+    if (!sourceRect(texture, area, source, flip)) {
         return;
     }
-    const SDL_FRect target = pixelBox(toPixel, local);
+    SDL_FRect target;
+    double angle = 0;
+    if (isAxisAligned(toPixel)) {
+        // Local y grows upwards, pixels downwards: a transform that keeps y's direction shows
+        // the picture upside down, one that turns x round mirrors it.
+        if (toPixel.a < 0) {
+            flip ^= SDL_FLIP_HORIZONTAL;
+        }
+        if (toPixel.d > 0) {
+            flip ^= SDL_FLIP_VERTICAL;
+        }
+        target = pixelBox(toPixel, local);
+    } else {
+        // A quarter turn: the picture's width runs along the screen's y axis. Draw it upright
+        // round its centre, turned by the angle of its width axis, mirrored when its height
+        // axis then points the other way.
+        const engine::Vec2 across{toPixel.a * local.size.width, toPixel.b * local.size.width};
+        const engine::Vec2 up{toPixel.c * local.size.height, toPixel.d * local.size.height};
+        const float width = std::hypot(across.x, across.y);
+        const float height = std::hypot(up.x, up.y);
+        const float radians = std::atan2(across.y, across.x);
+        angle = radians * 180.0 / 3.14159265358979323846;
+        // Without a flip the picture's downward axis lands on (-sin, cos); down is -up.
+        const float downDotExpected = (-up.x) * -std::sin(radians) + (-up.y) * std::cos(radians);
+        if (downDotExpected < 0) {
+            flip ^= SDL_FLIP_VERTICAL;
+        }
+        const engine::Vec2 centre = toPixel.apply(
+            {local.minX() + local.size.width / 2, local.minY() + local.size.height / 2});
+        target = {centre.x - width / 2, centre.y - height / 2, width, height};
+    }
     SDL_SetTextureColorMod(&texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(&texture, color.a);
-    SDL_RenderCopyExF(&renderer_, &texture, &source, &target, 0.0, nullptr,
+    SDL_RenderCopyExF(&renderer_, &texture, &source, &target, angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+// Axis-aligned rectangles and quarter turns are copies: exact, and the software renderer
+// would otherwise take a quarter-turned quad for an upright one.
+void QuadPainter::texturedQuad(SDL_Texture& texture, const engine::AffineTransform& toPixel,
+                               const engine::Rect& local, TextureArea area, SDL_Color color,
+                               SDL_BlendMode blend) {
+    SDL_SetTextureBlendMode(&texture, blend);
+    if (isAxisAligned(toPixel) || isQuarterTurn(toPixel)) {
+        copy(texture, toPixel, local, area, color);
+        return;
+    }
+    SDL_SetTextureColorMod(&texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(&texture, 255);
+    SDL_Vertex vertices[4];
+    quadVertices(toPixel, local, area, color, vertices);
+    SDL_RenderGeometry(&renderer_, &texture, vertices, 4, kQuadIndices, 6);
 }
 
 void QuadPainter::filledQuad(const engine::AffineTransform& toPixel, const engine::Rect& local,
                              SDL_Color color) {
-    if (isAxisAligned(toPixel)) {
+    if (isAxisAligned(toPixel) || isQuarterTurn(toPixel)) {
         const SDL_FRect box = pixelBox(toPixel, local);
         SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);

@@ -33,6 +33,9 @@ public:
     void flushBatch(SDL_Texture* texture, SDL_BlendMode blend);
 
 private:
+    void copy(SDL_Texture& texture, const engine::AffineTransform& toPixel,
+              const engine::Rect& local, TextureArea area, SDL_Color color);
+
     SDL_Renderer& renderer_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
@@ -40,5 +43,7 @@ private:
 
 // True when the transform keeps rectangles axis-aligned (no rotation or skew).
 bool isAxisAligned(const engine::AffineTransform& t);
+// True when it turns them by a quarter or three quarters (x and y trade places).
+bool isQuarterTurn(const engine::AffineTransform& t);
 
 } // namespace desktop

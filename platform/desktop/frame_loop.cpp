@@ -1,0 +1,103 @@
+#include "platform/desktop/frame_loop.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/scene/director.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/view.h"
+#include "engine/system/activity_log.h"
+#include "platform/desktop/desktop_host.h"
+#include "platform/desktop/desktop_panels.h"
+#include "platform/desktop/desktop_window.h"
+#include "platform/desktop/offscreen_canvas.h"
+
+namespace desktop {
+namespace {
+
+// After a stall (a debugger, a slow disk) the loop carries on from now instead of racing.
+constexpr double kMaxLagSeconds = 0.25;
+
+} // namespace
+
+FrameLoop::FrameLoop(DesktopWindow& window, engine::Engine& engine, DesktopHost& host,
+                     DesktopPanels& panels, Lifecycle lifecycle)
+    : window_(window), engine_(engine), host_(host), panels_(panels),
+      renderer_(window.renderer(), engine.textures()),
+      canvas_(window.renderer(), window.pictureSize()),
+      input_(
+          engine.input(), engine.view(), panels,
+          [&window](engine::Vec2 point) { return window.toPicture(point); },
+          [&window] {
+              int width = 0, height = 0;
+              SDL_GetWindowSize(&window.window(), &width, &height);
+              return PixelSize{width, height};
+          },
+          InputRouter::Hooks{[this] { close(); }, std::move(lifecycle.background),
+                             std::move(lifecycle.foreground), [&host] { host.toggleOffline(); }}),
+      startTicks_(SDL_GetPerformanceCounter()) {}
+
+double FrameLoop::realSeconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - startTicks_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void FrameLoop::takeEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        input_.handle(event);
+    }
+}
+
+void FrameLoop::draw() {
+    window_.targetPicture();
+    renderer_.drawFrame(engine_.director(), engine_.view());
+    panels_.draw(canvas_);
+    window_.present();
+}
+
+void FrameLoop::pace() {
+    const double now = realSeconds();
+    if (nextFrame_ < now - kMaxLagSeconds) {
+        nextFrame_ = now;
+    }
+    nextFrame_ += kFrameSeconds;
+    const double wait = nextFrame_ - realSeconds();
+    if (wait > 0) {
+        SDL_Delay(static_cast<uint32_t>(wait * 1000.0));
+    }
+}
+
+void FrameLoop::runFrame() {
+    if (closed_) {
+        return;
+    }
+    takeEvents();
+    if (host_.quitRequested()) {
+        close();
+    }
+    if (closed_) {
+        return;
+    }
+    engine_.stepFrame();
+    if (forgetActivity_) {
+        engine_.activity().clear();
+    }
+    host_.update(realSeconds());
+    draw();
+    pace();
+}
+
+void FrameLoop::runUntilClosed() {
+    while (!closed_) {
+        runFrame();
+    }
+}
+
+bool FrameLoop::screenshot(const std::string& file, std::string& error) {
+    window_.targetPicture();
+    renderer_.drawFrame(engine_.director(), engine_.view());
+    SurfacePtr picture = window_.readPicture(error);
+    return picture && savePng(*picture, file, error);
+}
+
+} // namespace desktop

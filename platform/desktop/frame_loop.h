@@ -1,0 +1,66 @@
+#pragma once
+// The window's frame loop: each frame takes the window's events, steps the engine by one frame
+// of 1/60 s, lets real time reach the desktop panels and draws the scene and the panels. Frames
+// are paced at 60 per second of real time.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/desktop/input_router.h"
+#include "platform/desktop/overlay_canvas.h"
+#include "platform/desktop/scene_renderer.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace desktop {
+
+class DesktopHost;
+class DesktopPanels;
+class DesktopWindow;
+
+class FrameLoop {
+public:
+    struct Lifecycle {
+        std::function<void()> background;
+        std::function<void()> foreground;
+    };
+
+    FrameLoop(DesktopWindow& window, engine::Engine& engine, DesktopHost& host,
+              DesktopPanels& panels, Lifecycle lifecycle);
+
+    // One frame, then a wait until the next one is due. Does nothing once closed.
+    void runFrame();
+    // Frames until the window closes.
+    void runUntilClosed();
+    bool isClosed() const { return closed_; }
+    void close() { closed_ = true; }
+
+    // The game's picture now (the scene without the desktop panels) as a PNG file.
+    bool screenshot(const std::string& file, std::string& error);
+    // Keep the activity log from growing when nobody reads it (no script).
+    void setForgetActivity(bool forget) { forgetActivity_ = forget; }
+
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+private:
+    void takeEvents();
+    void draw();
+    void pace();
+    double realSeconds() const;
+
+    DesktopWindow& window_;
+    engine::Engine& engine_;
+    DesktopHost& host_;
+    DesktopPanels& panels_;
+    SceneRenderer renderer_;
+    OverlayCanvas canvas_;
+    InputRouter input_;
+    uint64_t startTicks_;
+    double nextFrame_ = 0;
+    bool closed_ = false;
+    bool forgetActivity_ = false;
+};
+
+} // namespace desktop
