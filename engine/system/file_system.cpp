@@ -1,5 +1,7 @@
 #include "engine/system/file_system.h"
 
+#include <cstdlib>
+
 #include "engine/system/activity_log.h"
 #include "engine/system/log.h"
 
@@ -49,11 +51,29 @@ bool isRegularFile(const fs::path& path) {
 
 FileSystem::FileSystem(fs::path assetDir, fs::path writableDir, ActivityLog* activity)
     : assetDir_(std::move(assetDir)), writableDir_(std::move(writableDir)), activity_(activity) {
+    if (writableDir_.empty()) {
+        // No writable directory given (tests, tools): a private temporary one, removed with us,
+        // rather than "/" from formatting an empty path.
+        std::string pattern = (fs::temp_directory_path() / "roulette-data-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            writableDir_ = pattern;
+            ownsWritableDir_ = true;
+        } else {
+            logWarning("cannot create a temporary writable directory");
+        }
+    }
     std::error_code error;
     fs::create_directories(writableDir_, error);
     if (error) {
         logWarning("cannot create the writable directory %s: %s", writableDir_.c_str(),
                    error.message().c_str());
+    }
+}
+
+FileSystem::~FileSystem() {
+    if (ownsWritableDir_) {
+        std::error_code ignored;
+        fs::remove_all(writableDir_, ignored);
     }
 }
 

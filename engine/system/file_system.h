@@ -11,11 +11,15 @@ class ActivityLog;
 
 // The game's two folders: the read-only asset folder and the writable directory.
 class FileSystem {
-  public:
-    // `writableDir` is created when missing. `activity` (optional) records assets asked for
-    // that the asset folder does not have.
+public:
+    // `writableDir` is created when missing; when empty, a private temporary directory is made
+    // and removed again with this object. `activity` (optional) records assets asked for that
+    // the asset folder does not have.
     FileSystem(std::filesystem::path assetDir, std::filesystem::path writableDir,
                ActivityLog* activity = nullptr);
+    ~FileSystem();
+    FileSystem(const FileSystem&) = delete;
+    FileSystem& operator=(const FileSystem&) = delete;
 
     // The writable directory as text, ending with '/', ready for "%sName" formatting.
     std::string writablePath() const;
@@ -32,7 +36,7 @@ class FileSystem {
 
     bool exists(const std::filesystem::path& path) const;
 
-  private:
+private:
     // Lookup without side effects; nullopt for absent or refused names.
     std::optional<std::filesystem::path> findResource(std::string_view name) const;
     // Records a name the folders do not have and warns about it once.
@@ -41,6 +45,7 @@ class FileSystem {
     std::filesystem::path assetDir_;
     std::filesystem::path writableDir_;
     ActivityLog* activity_;
+    bool ownsWritableDir_ = false;
     std::set<std::string, std::less<>> warned_;
 };
 
