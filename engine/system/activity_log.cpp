@@ -30,14 +30,17 @@ void ActivityLog::recordUrl(std::string url) {
 }
 
 std::size_t ActivityLog::recordHttp(std::string method, std::string url, std::string body) {
-    http_.push_back(HttpRequest{std::move(method), std::move(url), std::move(body), 0});
-    return http_.size() - 1;
+    const std::size_t id = nextHttpId_++;
+    http_.push_back(HttpRequest{std::move(method), std::move(url), std::move(body), 0, id});
+    return id;
 }
 
-void ActivityLog::setHttpStatus(std::size_t index, int status) {
-    // The log may have been cleared since the request was recorded.
-    if (index < http_.size()) {
-        http_[index].status = status;
+void ActivityLog::setHttpStatus(std::size_t id, int status) {
+    // The request may have been cleared from the log since; its id is never reused.
+    for (auto& request : http_) {
+        if (request.id == id) {
+            request.status = status;
+        }
     }
 }
 

@@ -9,7 +9,7 @@ namespace engine {
 // What the game asked of the host and of the platform, kept for the scripted runner's
 // `dump host`. Each backend appends what it was asked; the runner reads and clears.
 class ActivityLog {
-  public:
+public:
     struct HostCall {
         std::string method;
         std::string signature;
@@ -25,6 +25,7 @@ class ActivityLog {
         std::string url;
         std::string body;
         int status = 0; // 0 until an answer arrived; -1 when none came
+        std::size_t id = 0;
     };
     struct Music {
         std::string file;
@@ -35,9 +36,10 @@ class ActivityLog {
     void recordCallback(std::string name);
     void recordAlert(std::string title, std::string message);
     void recordUrl(std::string url);
-    // Returns the index of the new request, for setHttpStatus.
+    // Returns the id of the new request, for setHttpStatus.
     std::size_t recordHttp(std::string method, std::string url, std::string body);
-    void setHttpStatus(std::size_t index, int status);
+    // Sets the status of request `id`; nothing when it was cleared from the log meanwhile.
+    void setHttpStatus(std::size_t id, int status);
     void recordEffect(std::string file);
     void recordMusic(std::string file, bool loop);
     void recordMissingAsset(std::string file);
@@ -57,12 +59,13 @@ class ActivityLog {
     // Forgets everything recorded so far; the volumes (a state, not an event) are kept.
     void clear();
 
-  private:
+private:
     std::vector<HostCall> hostCalls_;
     std::vector<std::string> callbacks_;
     std::vector<Alert> alerts_;
     std::vector<std::string> urls_;
     std::vector<HttpRequest> http_;
+    std::size_t nextHttpId_ = 1;
     std::vector<std::string> effects_;
     std::vector<Music> music_;
     std::vector<std::string> missing_;

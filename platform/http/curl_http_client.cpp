@@ -74,7 +74,7 @@ void CurlHttpClient::post(std::string url, std::string body, Completion onDone) 
     auto& engine = engine::Engine::current();
     Job job;
     job.activity = &engine.activity();
-    job.activityIndex = job.activity->recordHttp("POST", url, body);
+    job.activityId = job.activity->recordHttp("POST", url, body);
     job.gameQueue = &engine.mainQueue();
     job.url = std::move(url);
     job.body = std::move(body);
@@ -194,7 +194,7 @@ void CurlHttpClient::postToGameThread(Finished finished) {
             return;
         }
         const HttpResponse& response = done->response;
-        done->job.activity->setHttpStatus(done->job.activityIndex,
+        done->job.activity->setHttpStatus(done->job.activityId,
                                           response.answered() ? response.status : -1);
         done->job.onDone(*this, response);
     });

@@ -50,7 +50,7 @@ private:
         Completion onDone;
         engine::TaskQueue* gameQueue = nullptr;
         engine::ActivityLog* activity = nullptr;
-        std::size_t activityIndex = 0;
+        std::size_t activityId = 0;
     };
     struct Finished {
         Job job;

@@ -49,15 +49,18 @@ TEST(ActivityLog, ClearForgetsEventsButKeepsVolumes) {
     EXPECT_EQ(log.missingAssets().size(), 1u);
     const auto request = log.recordHttp("POST", "http://127.0.0.1/ads", "platform=Android");
     log.setHttpStatus(request, 200);
-    EXPECT_EQ(log.httpRequests().at(request).status, 200);
+    EXPECT_EQ(log.httpRequests().at(0).status, 200);
 
     log.clear();
     EXPECT_TRUE(log.alerts().empty());
     EXPECT_TRUE(log.effects().empty());
     EXPECT_TRUE(log.missingAssets().empty());
     EXPECT_TRUE(log.httpRequests().empty());
+    const auto newer = log.recordHttp("POST", "http://127.0.0.1/ads", "platform=Android");
     log.setHttpStatus(request, 500); // an answer arriving after a clear is dropped
-    EXPECT_TRUE(log.httpRequests().empty());
+    EXPECT_EQ(log.httpRequests().at(0).status, 0) << "the newer request keeps its own status";
+    log.setHttpStatus(newer, 200);
+    EXPECT_EQ(log.httpRequests().at(0).status, 200);
     EXPECT_EQ(log.musicVolume(), 0.0f);
     EXPECT_EQ(log.effectsVolume(), 0.5f);
 }
