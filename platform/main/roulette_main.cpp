@@ -19,8 +19,7 @@
 #include "platform/headless/script_runner.h"
 #include "platform/host/scripted_host.h"
 #include "platform/http/curl_http_client.h"
-#include "platform/main/game_run.h"
-#include "platform/main/scripted_game.h"
+#include "platform/main/game_under_script.h"
 
 #ifdef ROULETTE_HAVE_DESKTOP
 #include "platform/desktop/scene_png.h"
@@ -69,32 +68,26 @@ int runHeadless(const runner::LaunchOptions& options, GameSettings settings) {
     setup.seed = options.seed.value_or(static_cast<uint32_t>(startMs));
     setup.store = engine::SettingsStore::open(options.dataDir / "settings.db");
     setup.clock = std::move(clock);
+    engine::Engine engine(std::move(setup));
 
-    GameRun run;
-    run.engine = std::make_unique<engine::Engine>(std::move(setup));
-    auto host = std::make_unique<platform::ScriptedHost>();
-    platform::ScriptedHost* scriptedHost = host.get();
-    run.host = std::move(host);
-    run.http = std::make_unique<platform::CurlHttpClient>(
-        platform::CurlHttpClientOptions{.delivery = platform::HttpDelivery::HeldUntilWaitIdle});
-    run.settings = std::move(settings);
-    run.app = std::make_unique<GameApp>(*run.host, *run.http, run.settings);
-
+    platform::ScriptedHost host;
+    GameUnderScript game(std::move(settings),
+                         std::make_unique<platform::CurlHttpClient>(platform::CurlHttpClientOptions{
+                             .delivery = platform::HttpDelivery::HeldUntilWaitIdle}),
+                         host, &host);
     runner::HeadlessFrontEnd frontEnd(
-        *run.engine, clockRef,
-        [&run](double seconds) {
-            run.http->waitIdle(std::chrono::milliseconds(static_cast<long>(seconds * 1000)));
+        engine, clockRef,
+        [&game](double seconds) {
+            game.http().waitIdle(std::chrono::milliseconds(static_cast<long>(seconds * 1000)));
         },
-        headlessRenderer(*run.engine));
-    ScriptedGameRun game(run, scriptedHost);
-    runner::ScriptRunner scriptRunner(*run.engine, game, frontEnd, std::cout);
+        headlessRenderer(engine));
+    runner::ScriptRunner scriptRunner(engine, game, frontEnd, std::cout);
 
     if (options.scriptFile.empty() || options.scriptFile == "-")
         return scriptRunner.run(std::cin);
     std::ifstream script(options.scriptFile);
     if (!script) {
         std::fprintf(stderr, "roulette: cannot read script %s\n", options.scriptFile.c_str());
-        game.teardown();
         return kUsageError;
     }
     return scriptRunner.run(script);

@@ -1,18 +1,24 @@
-#include "platform/main/scripted_game.h"
+#include "platform/main/game_under_script.h"
 
 #include "app/globals_dump.h"
 #include "bridge/native_callbacks.h"
 #include "platform/host/scripted_host.h"
-#include "platform/main/game_run.h"
 
-ScriptedGameRun::ScriptedGameRun(GameRun& run, platform::ScriptedHost* scriptedHost)
-    : run_(run), scriptedHost_(scriptedHost) {}
+GameUnderScript::GameUnderScript(GameSettings settings, std::unique_ptr<platform::HttpClient> http,
+                                 platform::HostBridge& host, platform::ScriptedHost* scriptedHost)
+    : settings_(std::move(settings)), http_(std::move(http)), scriptedHost_(scriptedHost),
+      app_(std::make_unique<GameApp>(host, *http_, settings_)) {}
 
-void ScriptedGameRun::launch() {
-    run_.app->launch();
+GameUnderScript::~GameUnderScript() {
+    teardown();
+    app_.reset();
 }
 
-bool ScriptedGameRun::setHostReturn(const std::string& method, bool value, std::string& error) {
+void GameUnderScript::launch() {
+    app_->launch();
+}
+
+bool GameUnderScript::setHostReturn(const std::string& method, bool value, std::string& error) {
     if (!scriptedHost_) {
         error = "this host answers for itself";
         return false;
@@ -21,7 +27,7 @@ bool ScriptedGameRun::setHostReturn(const std::string& method, bool value, std::
     return true;
 }
 
-bool ScriptedGameRun::setHostMissing(const std::string& method, std::string& error) {
+bool GameUnderScript::setHostMissing(const std::string& method, std::string& error) {
     if (!scriptedHost_) {
         error = "this host answers for itself";
         return false;
@@ -30,7 +36,7 @@ bool ScriptedGameRun::setHostMissing(const std::string& method, std::string& err
     return true;
 }
 
-bool ScriptedGameRun::callNative(const std::string& name,
+bool GameUnderScript::callNative(const std::string& name,
                                  const std::optional<std::string>& argument, std::string& error) {
     if (dispatchNativeCallback(name, argument.value_or(std::string{})))
         return true;
@@ -38,11 +44,11 @@ bool ScriptedGameRun::callNative(const std::string& name,
     return false;
 }
 
-nlohmann::json ScriptedGameRun::globals() const {
+nlohmann::json GameUnderScript::globals() const {
     return describeGlobals();
 }
 
-bool ScriptedGameRun::setGlobal(const std::string& name, const std::string& value,
+bool GameUnderScript::setGlobal(const std::string& name, const std::string& value,
                                 std::string& error) {
     // A number or true/false as JSON reads it; anything else is a string.
     nlohmann::json parsed = nlohmann::json::parse(value, nullptr, false);
@@ -51,17 +57,17 @@ bool ScriptedGameRun::setGlobal(const std::string& name, const std::string& valu
     return assignGlobal(name, parsed, error);
 }
 
-void ScriptedGameRun::background() {
-    run_.app->background();
+void GameUnderScript::background() {
+    app_->background();
 }
 
-void ScriptedGameRun::foreground() {
-    run_.app->foreground();
+void GameUnderScript::foreground() {
+    app_->foreground();
 }
 
-void ScriptedGameRun::teardown() {
+void GameUnderScript::teardown() {
     if (tornDown_)
         return;
     tornDown_ = true;
-    run_.app->destroy();
+    app_->destroy();
 }
