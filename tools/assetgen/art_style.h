@@ -1,0 +1,60 @@
+#pragma once
+// Text styles and radii of the pack's labelled artwork, shared by the recipes and the checks that
+// read the labels back out of the images.
+#include "tools/assetgen/text.h"
+
+namespace assetgen::style {
+
+// Numerals of the betting grid ("Play_area_Number.png"), centred in their cells.
+inline TextStyle boardNumeral() {
+    TextStyle s;
+    s.size = 30;
+    return s;
+}
+inline TextStyle zeroNumeral() {
+    TextStyle s;
+    s.size = 34;
+    return s;
+}
+
+// Pocket numbers of the wheel rotor ("Spin_ani_2.png"): centred on the pocket points, their tops
+// pointing away from the wheel's centre.
+inline constexpr int kRotorSize = 340;
+inline constexpr double kPocketRingInner = 126;
+inline constexpr double kPocketRingOuter = 163;
+inline TextStyle rotorNumeral() {
+    TextStyle s;
+    s.size = 16;
+    return s;
+}
+
+// Prizes of the daily wheel ("Daily_Reword_Spinner_Main.png"): along the radius of their segment,
+// reading outwards, centred at this radius.
+inline constexpr int kDailyWheelSize = 560;
+inline constexpr double kDailyPrizeRadius = 178;
+inline TextStyle dailyPrize() {
+    TextStyle s;
+    s.size = 38;
+    s.outline = hex(0x2a0a3a);
+    s.outlineWidth = 2.5;
+    return s;
+}
+
+// Captions of the statistics panels.
+inline constexpr double kSummaryCaptionLeft = 34; // in the summary panel's pixels
+inline TextStyle summaryCaption() {
+    TextStyle s;
+    s.size = 24;
+    return s;
+}
+inline constexpr double kSlotCaptionOffset = 64;  // disc captions, left of the counter
+inline constexpr double kDozenCaptionOffset = 86; // pill captions of slots 37-39
+inline constexpr double kCounterFieldWidth = 80;
+inline constexpr double kCounterFieldHeight = 34;
+inline TextStyle slotCaption(bool wide) {
+    TextStyle s;
+    s.size = wide ? 17 : 19;
+    return s;
+}
+
+} // namespace assetgen::style

@@ -1,0 +1,21 @@
+#pragma once
+// Every file of the game's asset pack by the name the game loads it with.
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+enum class AssetKind { Image, Sound, Particle, LevelFile };
+
+struct AssetEntry {
+    std::string name;
+    AssetKind kind;
+};
+
+// The whole pack, frame sequences expanded, in a stable order.
+const std::vector<AssetEntry>& assetManifest();
+
+// Names of one kind, in manifest order.
+std::vector<std::string> assetNames(AssetKind kind);
+
+} // namespace assetgen

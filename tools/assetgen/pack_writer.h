@@ -1,0 +1,17 @@
+#pragma once
+// Writes the whole asset pack, and its contact sheet, into one folder.
+#include <filesystem>
+#include <string>
+
+namespace assetgen {
+
+struct PackSummary {
+    int files = 0;       // manifest files written
+    std::string problem; // empty when everything was written
+};
+
+inline constexpr const char* kContactSheetName = "contact_sheet.png";
+
+PackSummary writePack(const std::filesystem::path& folder);
+
+} // namespace assetgen
