@@ -50,7 +50,7 @@ inline TextStyle summaryCaption() {
 inline constexpr double kSlotCaptionOffset = 64;  // disc captions, left of the counter
 inline constexpr double kDozenCaptionOffset = 86; // pill captions of slots 37-39
 inline constexpr double kCounterFieldWidth = 80;
-inline constexpr double kCounterFieldHeight = 34;
+inline constexpr double kCounterFieldHeight = 30;
 inline TextStyle slotCaption(bool wide) {
     TextStyle s;
     s.size = wide ? 17 : 19;

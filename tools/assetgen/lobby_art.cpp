@@ -336,10 +336,18 @@ Canvas drawCarouselArrow(int direction) {
     return c;
 }
 
-// Frames 1-12 sweep a light along the bar; 13-16 rest.
+// A soft band of light behind the totals; frames 1-12 sweep a brighter light along it, 13-16 rest.
 Canvas drawStatusGlow(int frame) {
     Canvas c(640, 170);
     cairo_t* cr = c.cr();
+    cairo_rectangle(cr, 0, 24, 640, 122);
+    cairo_pattern_t* band = cairo_pattern_create_linear(0, 24, 0, 146);
+    addStop(band, 0, hex(0x9a4ad8, 0.0));
+    addStop(band, 0.5, hex(0x9a4ad8, 0.35));
+    addStop(band, 1, hex(0x9a4ad8, 0.0));
+    cairo_set_source(cr, band);
+    cairo_fill(cr);
+    cairo_pattern_destroy(band);
     if (frame <= 12) {
         glow(cr, -40 + 720 * (frame - 1) / 11.0, 85, 110, hex(0xffd86a, 0.45));
     }
@@ -384,14 +392,19 @@ Canvas drawTotalCaption(const char* caption) {
     return c;
 }
 
+// A light running along the plate's rim, frame by frame.
 Canvas drawTotalGlow(int frame) {
     Canvas c(196, 84);
     cairo_t* cr = c.cr();
-    const double t = (frame - 1) / 9.0;
+    const double t = (frame - 1) / 8.0;
+    roundedRectPath(cr, 2, 2, 192, 80, 18);
+    cairo_set_line_width(cr, 5);
+    setColour(cr, hex(0xffd95a, 0.3));
+    cairo_stroke(cr);
     cairo_save(cr);
     roundedRectPath(cr, 2, 2, 192, 80, 18);
     cairo_clip(cr);
-    glow(cr, -30 + 256 * t, 20, 40, palette::kWhite.withAlpha(0.35));
+    glow(cr, 10 + 176 * t, 20, 36, palette::kWhite.withAlpha(0.4));
     cairo_restore(cr);
     return c;
 }

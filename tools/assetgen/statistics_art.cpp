@@ -15,7 +15,6 @@ namespace assetgen {
 namespace {
 
 namespace sl = game::statistics_layout;
-constexpr double kPi = 3.14159265358979323846;
 
 Canvas drawStatisticsBackground() {
     Canvas c(640, 1136);
@@ -111,21 +110,32 @@ Canvas drawNumbersPanel(int frame) {
     cairo_set_line_width(cr, 3);
     setColour(cr, palette::kGold);
     cairo_stroke(cr);
-    const int bulbs = 60;
+    // chasing lights on the rim, clear of the slots near the edges
+    const double inset = 3;
+    const double w = kNumbersWidth - 2 * inset;
+    const double h = kNumbersHeight - 2 * inset;
+    const int bulbs = 64;
     for (int i = 0; i < bulbs; ++i) {
         if ((i + frame) % 5 != 0) {
             continue;
         }
-        const double t = 2 * kPi * i / bulbs;
-        // along the border: a rounded rectangle traced by a superellipse
-        const double cx = kNumbersWidth / 2.0;
-        const double cy = kNumbersHeight / 2.0;
-        const double ct = std::cos(t);
-        const double st = std::sin(t);
-        const double k = 0.12;
-        const double x = cx + (cx - 3) * std::copysign(std::pow(std::fabs(ct), k), ct);
-        const double y = cy + (cy - 3) * std::copysign(std::pow(std::fabs(st), k), st);
-        glow(cr, x, y, 6, hex(0xfff3b0, 0.95));
+        double d = 2 * (w + h) * i / bulbs;
+        double x;
+        double y;
+        if (d < w) {
+            x = inset + d;
+            y = inset;
+        } else if ((d -= w) < h) {
+            x = inset + w;
+            y = inset + d;
+        } else if ((d -= h) < w) {
+            x = inset + w - d;
+            y = inset + h;
+        } else {
+            x = inset;
+            y = inset + h - (d - w);
+        }
+        glow(cr, x, y, 4, hex(0xfff3b0, 0.95));
     }
     for (int slot = 0; slot < sl::kNumberSlotCount; ++slot) {
         drawSlot(cr, slot);
