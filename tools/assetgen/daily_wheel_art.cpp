@@ -100,33 +100,33 @@ double stopAngle(int n) {
     return -kPi / 2 - dw::stopRotationDegrees(n) * kDegree;
 }
 
-Canvas drawDailyWheel() {
-    constexpr int size = style::kDailyWheelSize;
-    constexpr double c0 = size / 2.0;
-    Canvas c(size, size);
-    cairo_t* cr = c.cr();
-    circlePath(cr, c0, c0, 280);
-    fillVertical(cr, 0, size, palette::kGoldLight, palette::kGoldDark);
+void drawSegments(cairo_t* cr, double c0) {
+    const double half = dw::kSegmentDegrees / 2 * kDegree;
     for (int n = 1; n <= dw::kSegmentCount; ++n) {
         const double mid = stopAngle(n);
-        const double half = dw::kSegmentDegrees / 2 * kDegree;
         cairo_new_path(cr);
         cairo_move_to(cr, c0, c0);
         cairo_arc(cr, c0, c0, 262, mid - half, mid + half);
         cairo_close_path(cr);
         const Rgba body = hex(kSegmentColours[std::size_t(n) % kSegmentColours.size()]);
         fillRadial(cr, c0, c0, 262, body.shade(0.25), body.shade(-0.3));
+        const double edge = mid + half;
         cairo_new_path(cr);
         cairo_move_to(cr, c0, c0);
-        cairo_line_to(cr, c0 + 262 * std::cos(mid + half), c0 + 262 * std::sin(mid + half));
+        cairo_line_to(cr, c0 + 262 * std::cos(edge), c0 + 262 * std::sin(edge));
         cairo_set_line_width(cr, 2);
         setColour(cr, palette::kGoldLight.withAlpha(0.8));
         cairo_stroke(cr);
         // a peg on the rim at the segment's edge
-        circlePath(cr, c0 + 271 * std::cos(mid + half), c0 + 271 * std::sin(mid + half), 5);
-        fillRadial(cr, c0 + 271 * std::cos(mid + half) - 1.5, c0 + 271 * std::sin(mid + half) - 1.5,
-                   6, palette::kWhite, hex(0xb0b0b0));
+        const double px = c0 + 271 * std::cos(edge);
+        const double py = c0 + 271 * std::sin(edge);
+        circlePath(cr, px, py, 5);
+        fillRadial(cr, px - 1.5, py - 1.5, 6, palette::kWhite, hex(0xb0b0b0));
     }
+}
+
+// Each prize along the radius of its segment, reading outwards, and a coin nearer the hub.
+void drawPrizes(cairo_t* cr, double c0) {
     for (int n = 1; n <= dw::kSegmentCount; ++n) {
         const double mid = stopAngle(n);
         cairo_save(cr);
@@ -135,9 +135,19 @@ Canvas drawDailyWheel() {
         cairo_rotate(cr, mid);
         drawText(cr, std::to_string(dw::prizeAtStop(n)), 0, 0, style::dailyPrize());
         cairo_restore(cr);
-        const double coinRadius = 94;
-        coin(cr, c0 + coinRadius * std::cos(mid), c0 + coinRadius * std::sin(mid), 10);
+        coin(cr, c0 + 94 * std::cos(mid), c0 + 94 * std::sin(mid), 10);
     }
+}
+
+Canvas drawDailyWheel() {
+    constexpr int size = style::kDailyWheelSize;
+    constexpr double c0 = size / 2.0;
+    Canvas c(size, size);
+    cairo_t* cr = c.cr();
+    circlePath(cr, c0, c0, 280);
+    fillVertical(cr, 0, size, palette::kGoldLight, palette::kGoldDark);
+    drawSegments(cr, c0);
+    drawPrizes(cr, c0);
     circlePath(cr, c0, c0, 72);
     fillRadial(cr, c0 - 15, c0 - 15, 80, palette::kGoldLight, palette::kGoldDark);
     return c;

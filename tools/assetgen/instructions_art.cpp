@@ -69,10 +69,12 @@ void table(cairo_t* cr, const std::vector<Row>& rows, double top, double step) {
             setColour(cr, palette::kWhite.withAlpha(0.07));
             cairo_fill(cr);
         }
-        drawTextFromLeft(cr, rows[i].left, 44, y, fitted(cr, rows[i].left, pageText(23), 360));
-        TextStyle pay = pageText(25);
-        pay.fill = palette::kGold;
-        drawText(cr, rows[i].right, kPageWidth - 72, y, pay);
+        drawTextFromLeft(cr, rows[i].left, 44, y, fitted(cr, rows[i].left, pageText(23), 300));
+        TextStyle right = pageText(24);
+        right.fill = palette::kGold;
+        // right-aligned on the row's end
+        drawTextFromLeft(cr, rows[i].right,
+                         kPageWidth - 48 - textWidth(cr, rows[i].right, right.size), y, right);
     }
 }
 

@@ -275,6 +275,8 @@ ScreenLayout rewardWaitingScreen() {
     return s.done();
 }
 
+// The light panel, its title and the spin hint have no fixed place on the daily wheel's screen;
+// these are the places the artwork is drawn for.
 void dailyWheelBase(Screen& s) {
     s.image("Daily_Reword_Bg_2.png", 320, 568);
     s.image("Daily_Reword_Ligh_Panel.png", 320, 1030);
@@ -310,7 +312,7 @@ ScreenLayout dailyResultScreen() {
     const int again = s.button("EarnCoin_Spin_Again.png", 320, 430);
     s.child(again, "MN_red.png", 300 - 13, 104 - 13);
     s.label("7", 300 - 13, 104 - 13, 36, again);
-    s.button("EarnCoin_close.png", 587, 754);
+    s.button("EarnCoin_close.png", 587, 754); // placed as on the reward popup
     return s.done();
 }
 

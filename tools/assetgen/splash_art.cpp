@@ -105,19 +105,30 @@ Canvas drawBarFill() {
 Canvas drawHand() {
     Canvas c(80, 96);
     cairo_t* cr = c.cr();
-    cairo_save(cr);
-    cairo_translate(cr, 44, 56);
+    cairo_translate(cr, 38.8, 60.7); // puts the fingertip at (10, 8)
     cairo_rotate(cr, -0.5);
-    // finger
-    roundedRectPath(cr, -8, -58, 17, 52, 8.5);
-    // palm with folded fingers
-    roundedRectPath(cr, -12, -16, 40, 46, 14);
-    cairo_restore(cr);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, 4);
+    const auto outline = [cr] {
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cr, 3.5);
+        setColour(cr, hex(0x3a2a20));
+        cairo_stroke_preserve(cr);
+        fillVertical(cr, -60, 30, palette::kWhite, hex(0xd8d8e2));
+    };
+    roundedRectPath(cr, -16, -2, 14, 24, 7); // thumb
+    outline();
+    roundedRectPath(cr, -12, -18, 42, 46, 13); // fist
+    outline();
+    roundedRectPath(cr, -8, -60, 16, 52, 8); // pointing finger
+    outline();
+    cairo_new_path(cr);
+    for (double y : {-4.0, 8.0, 20.0}) { // folded fingers
+        cairo_move_to(cr, 12, y);
+        cairo_line_to(cr, 29, y);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 2.5);
     setColour(cr, hex(0x3a2a20));
-    cairo_stroke_preserve(cr);
-    fillVertical(cr, 0, 96, palette::kWhite, hex(0xdcdce4));
+    cairo_stroke(cr);
     return c;
 }
 
