@@ -1,3 +1,5 @@
+// Built only when the desktop window is part of the build.
+#ifdef ROULETTE_HAVE_DESKTOP
 #include "platform/main/desktop_game.h"
 
 #include <chrono>
@@ -25,3 +27,5 @@ int runDesktopGame(const runner::LaunchOptions& options, GameSettings settings) 
         return built;
     });
 }
+
+#endif
