@@ -27,6 +27,11 @@ private:
     bool hadDisplay_ = false;
 };
 
+// Keeps every shared library now loaded in memory until the process ends. The X and GL
+// libraries SDL loads are unloaded again when its video ends; the leak checker could then no
+// longer name them, and their allocations at exit would look like ours.
+void pinLoadedLibraries();
+
 // Runs a program with arguments and waits for it; its exit status, or -1 when it did not start.
 int runProgram(const std::string& program, const std::vector<std::string>& arguments);
 

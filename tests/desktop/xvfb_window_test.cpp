@@ -114,6 +114,7 @@ TEST_F(XvfbWindowTest, PointerClickReachesTheGameAtTheViewPointUnderIt) {
     std::string error;
     auto window = DesktopWindow::open({{640, 1136}, 0.5f, "Roulette test"}, error);
     ASSERT_TRUE(window) << error;
+    pinLoadedLibraries();
     DesktopPanels panels({640, 1136});
     DesktopHost host(engine->activity(), panels);
     FrameLoop loop(*window, *engine, host, panels, {});
@@ -176,6 +177,7 @@ TEST_F(XvfbWindowTest, WindowScreenshotIsTheHeadlessPicture) {
     std::string error;
     auto window = DesktopWindow::open({{640, 1136}, 0.4f, "Roulette test"}, error);
     ASSERT_TRUE(window) << error;
+    pinLoadedLibraries();
     DesktopPanels panels({640, 1136});
     DesktopHost host(engine->activity(), panels);
     FrameLoop loop(*window, *engine, host, panels, {});
@@ -252,6 +254,7 @@ TEST_F(XvfbWindowTest, DesktopEntryRunsAScriptOnTopOfTheWindow) {
     DesktopHost* hostSeen = nullptr;
     const int status = runDesktop(options, [&](engine::Engine&, DesktopHost& host) {
         hostSeen = &host;
+        pinLoadedLibraries();
         return DesktopGame{std::make_unique<ScriptedSceneGame>(events), {}};
     });
     EXPECT_EQ(status, 0);
