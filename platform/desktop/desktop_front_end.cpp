@@ -11,6 +11,7 @@ DesktopFrontEnd::DesktopFrontEnd(FrameLoop& loop, AdjustableWallClock& clock, Ht
 void DesktopFrontEnd::passFrames(long frames) {
     for (long i = 0; i < frames && !loop_.isClosed(); ++i) {
         loop_.runFrame();
+        loop_.waitForNextFrame();
     }
 }
 

@@ -12,17 +12,24 @@
 namespace desktop {
 namespace {
 
-constexpr std::array<std::string_view, 14> kMethods = {
-    "showAdmobRewardAd",  "showApplovinRewardAd",    "showAdmobInterstitial",
-    "showApplovinFullAd", "ShowAdmobBannerAdShow",   "HideAdmobBannerAdShow",
-    "appLovinBannerLoad", "appLovinBannerUnLoad",    "startAppBannerUnLoad",
-    "showAppOpenAd",      "checkAPP",                "isConnected",
-    "showNetworkErrorMessage", "showExitPop"};
+constexpr std::array<std::string_view, 14> kMethods = {"showAdmobRewardAd",
+                                                       "showApplovinRewardAd",
+                                                       "showAdmobInterstitial",
+                                                       "showApplovinFullAd",
+                                                       "ShowAdmobBannerAdShow",
+                                                       "HideAdmobBannerAdShow",
+                                                       "appLovinBannerLoad",
+                                                       "appLovinBannerUnLoad",
+                                                       "startAppBannerUnLoad",
+                                                       "showAppOpenAd",
+                                                       "checkAPP",
+                                                       "isConnected",
+                                                       "showNetworkErrorMessage",
+                                                       "showExitPop"};
 
 } // namespace
 
-DesktopHost::DesktopHost(engine::ActivityLog& activity, DesktopPanels& panels,
-                         VideoLengths lengths)
+DesktopHost::DesktopHost(engine::ActivityLog& activity, DesktopPanels& panels, VideoLengths lengths)
     : activity_(activity), panels_(panels), lengths_(lengths) {}
 
 bool DesktopHost::hasMethod(std::string_view method) {
@@ -83,7 +90,9 @@ void DesktopHost::update(double nowSeconds) {
     }
 }
 
-bool DesktopHost::videoShowing() const { return video_ != nullptr && panels_.isOpen(video_); }
+bool DesktopHost::videoShowing() const {
+    return video_ != nullptr && panels_.isOpen(video_);
+}
 
 void DesktopHost::deliver(std::string name, std::string argument) {
     if (!sink_) {
@@ -113,9 +122,8 @@ bool DesktopHost::showInterstitial() {
     }
     VideoOverlay::Events events;
     events.onClose = [this] { deliver("whenCloseFullAd"); };
-    video_ = panels_.open(std::make_unique<VideoOverlay>(VideoKind::Interstitial,
-                                                         panels_.picture(), now_,
-                                                         lengths_.interstitialSeconds,
+    video_ = panels_.open(std::make_unique<VideoOverlay>(VideoKind::Interstitial, panels_.picture(),
+                                                         now_, lengths_.interstitialSeconds,
                                                          std::move(events)));
     return true;
 }
@@ -124,9 +132,9 @@ void DesktopHost::showAppOpen() {
     if (offline_ || videoShowing()) {
         return;
     }
-    video_ = panels_.open(std::make_unique<VideoOverlay>(
-        VideoKind::AppOpen, panels_.picture(), now_, lengths_.appOpenSeconds,
-        VideoOverlay::Events{}));
+    video_ = panels_.open(std::make_unique<VideoOverlay>(VideoKind::AppOpen, panels_.picture(),
+                                                         now_, lengths_.appOpenSeconds,
+                                                         VideoOverlay::Events{}));
 }
 
 void DesktopHost::loadBanner(std::string_view network) {

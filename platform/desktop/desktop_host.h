@@ -66,7 +66,7 @@ private:
     VideoLengths lengths_;
     CallbackSink sink_;
     std::set<std::string, std::less<>> bannersShown_; // networks whose banner is up
-    const Overlay* video_ = nullptr; // the ad video now playing (not owned)
+    const Overlay* video_ = nullptr;                  // the ad video now playing (not owned)
     double now_ = 0;
     bool offline_ = false;
     bool quitRequested_ = false;

@@ -6,7 +6,9 @@
 
 namespace desktop {
 
-int bannerHeightFor(PixelSize picture) { return std::max(1, picture.width * 50 / 320); }
+int bannerHeightFor(PixelSize picture) {
+    return std::max(1, picture.width * 50 / 320);
+}
 
 Overlay* DesktopPanels::open(std::unique_ptr<Overlay> panel) {
     stack_.push_back(std::move(panel));
@@ -23,7 +25,9 @@ void DesktopPanels::showBanner(int heightPixels) {
     bannerHeight_ = std::clamp(heightPixels, 0, picture_.height);
 }
 
-void DesktopPanels::hideBanner() { bannerHeight_ = 0; }
+void DesktopPanels::hideBanner() {
+    bannerHeight_ = 0;
+}
 
 void DesktopPanels::dropClosed() {
     std::erase_if(stack_, [](const auto& panel) { return panel->isClosed(); });

@@ -53,11 +53,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const Settings& settings, std
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return nullptr;
     }
-    opened->pictureTexture_.reset(SDL_CreateTexture(opened->renderer_.get(),
-                                                    SDL_PIXELFORMAT_ARGB8888,
-                                                    SDL_TEXTUREACCESS_TARGET,
-                                                    settings.picture.width,
-                                                    settings.picture.height));
+    opened->pictureTexture_.reset(SDL_CreateTexture(
+        opened->renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+        settings.picture.width, settings.picture.height));
     if (!opened->pictureTexture_) {
         error = std::string("cannot make the game's picture: ") + SDL_GetError();
         return nullptr;
@@ -66,7 +64,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const Settings& settings, std
     return opened;
 }
 
-void DesktopWindow::targetPicture() { SDL_SetRenderTarget(renderer_.get(), pictureTexture_.get()); }
+void DesktopWindow::targetPicture() {
+    SDL_SetRenderTarget(renderer_.get(), pictureTexture_.get());
+}
 
 void DesktopWindow::present() {
     SDL_SetRenderTarget(renderer_.get(), nullptr);

@@ -16,9 +16,13 @@ constexpr SDL_Color kButton{0, 120, 90, 255};
 constexpr SDL_Color kButtonText{255, 255, 255, 255};
 constexpr std::size_t kCharsPerLine = 26;
 
-SDL_Rect toSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
+SDL_Rect toSdl(const PixelRect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
 
-int unitOf(PixelSize picture) { return std::max(8, picture.width / 20); }
+int unitOf(PixelSize picture) {
+    return std::max(8, picture.width / 20);
+}
 
 } // namespace
 
@@ -63,8 +67,8 @@ std::vector<PixelRect> DialogOverlay::buttonBoxes() const {
     const int width = (box.width - gap * (count + 1)) / count;
     const int height = unit * 2;
     for (int i = 0; i < count; ++i) {
-        boxes.push_back({box.x + gap + i * (width + gap), box.y + box.height - height - unit,
-                         width, height});
+        boxes.push_back(
+            {box.x + gap + i * (width + gap), box.y + box.height - height - unit, width, height});
     }
     return boxes;
 }

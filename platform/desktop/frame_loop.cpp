@@ -55,7 +55,7 @@ void FrameLoop::draw() {
     window_.present();
 }
 
-void FrameLoop::pace() {
+void FrameLoop::waitForNextFrame() {
     const double now = realSeconds();
     if (nextFrame_ < now - kMaxLagSeconds) {
         nextFrame_ = now;
@@ -84,12 +84,12 @@ void FrameLoop::runFrame() {
     }
     host_.update(realSeconds());
     draw();
-    pace();
 }
 
 void FrameLoop::runUntilClosed() {
     while (!closed_) {
         runFrame();
+        waitForNextFrame();
     }
 }
 

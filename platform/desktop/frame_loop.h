@@ -30,9 +30,11 @@ public:
     FrameLoop(DesktopWindow& window, engine::Engine& engine, DesktopHost& host,
               DesktopPanels& panels, Lifecycle lifecycle);
 
-    // One frame, then a wait until the next one is due. Does nothing once closed.
+    // One frame, at once. Does nothing once closed.
     void runFrame();
-    // Frames until the window closes.
+    // Waits until the next frame is due: frames follow each other at 60 per second.
+    void waitForNextFrame();
+    // Paced frames until the window closes.
     void runUntilClosed();
     bool isClosed() const { return closed_; }
     void close() { closed_ = true; }
@@ -47,7 +49,6 @@ public:
 private:
     void takeEvents();
     void draw();
-    void pace();
     double realSeconds() const;
 
     DesktopWindow& window_;

@@ -21,7 +21,8 @@ SurfacePtr makeSoftDot() {
     }
     const float radius = kSoftDotPixels / 2.0f;
     for (int y = 0; y < kSoftDotPixels; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dot->pixels) + y * dot->pitch);
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dot->pixels) + y * dot->pitch);
         for (int x = 0; x < kSoftDotPixels; ++x) {
             const float dx = (x + 0.5f - radius) / radius, dy = (y + 0.5f - radius) / radius;
             const float falloff = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);

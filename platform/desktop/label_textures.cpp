@@ -44,9 +44,8 @@ SDL_Texture* LabelTextures::texture(const engine::Label& label, float pixelsPerP
 
 void LabelTextures::endFrame() {
     ++frame_;
-    std::erase_if(entries_, [this](const auto& item) {
-        return frame_ - item.second.lastUsed > kKeepFrames;
-    });
+    std::erase_if(entries_,
+                  [this](const auto& item) { return frame_ - item.second.lastUsed > kKeepFrames; });
 }
 
 } // namespace desktop

@@ -5,8 +5,8 @@
 namespace desktop {
 
 OffscreenCanvas::OffscreenCanvas(PixelSize size) : size_(size) {
-    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32,
-                                                  SDL_PIXELFORMAT_ARGB8888));
+    surface_.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface_) {
         error_ = SDL_GetError();
         return;
@@ -31,8 +31,8 @@ bool savePng(SDL_Surface& picture, const std::string& file, std::string& error) 
 }
 
 SurfacePtr readTarget(SDL_Renderer& renderer, PixelSize size, std::string& error) {
-    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32,
-                                                      SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr picture(
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!picture) {
         error = SDL_GetError();
         return nullptr;

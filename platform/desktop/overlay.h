@@ -21,7 +21,8 @@ public:
 
 // Whether a pixel lies in a box of the picture.
 inline bool boxContains(const PixelRect& box, engine::Vec2 pixel) {
-    return pixel.x >= static_cast<float>(box.x) && pixel.x < static_cast<float>(box.x + box.width) &&
+    return pixel.x >= static_cast<float>(box.x) &&
+           pixel.x < static_cast<float>(box.x + box.width) &&
            pixel.y >= static_cast<float>(box.y) && pixel.y < static_cast<float>(box.y + box.height);
 }
 

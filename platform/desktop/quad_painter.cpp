@@ -8,6 +8,8 @@ namespace desktop {
 namespace {
 
 constexpr float kSkewEpsilon = 1e-6f;
+// Relative to the axes' lengths: a skew of a hundredth of a degree or less counts as none.
+constexpr float kOrthogonalEpsilon = 2e-4f;
 
 // Corners in the order bottom-left, bottom-right, top-right, top-left, with the texture
 // coordinates that go with them.
@@ -17,8 +19,8 @@ void quadVertices(const engine::AffineTransform& toPixel, const engine::Rect& lo
                                      {local.maxX(), local.minY()},
                                      {local.maxX(), local.maxY()},
                                      {local.minX(), local.maxY()}};
-    const SDL_FPoint uv[4] = {{area.u0, area.v1}, {area.u1, area.v1}, {area.u1, area.v0},
-                              {area.u0, area.v0}};
+    const SDL_FPoint uv[4] = {
+        {area.u0, area.v1}, {area.u1, area.v1}, {area.u1, area.v0}, {area.u0, area.v0}};
     for (int i = 0; i < 4; ++i) {
         const engine::Vec2 p = toPixel.apply(corners[i]);
         out[i] = SDL_Vertex{{p.x, p.y}, color, uv[i]};
@@ -42,6 +44,17 @@ bool isAxisAligned(const engine::AffineTransform& t) {
 
 bool isQuarterTurn(const engine::AffineTransform& t) {
     return std::abs(t.a) < kSkewEpsilon && std::abs(t.d) < kSkewEpsilon;
+}
+
+bool isOrthogonal(const engine::AffineTransform& t) {
+    const float across = std::hypot(t.a, t.b), up = std::hypot(t.c, t.d);
+    return std::abs(t.a * t.c + t.b * t.d) <= kOrthogonalEpsilon * across * up;
+}
+
+bool hasAlphaChannel(SDL_Texture& texture) {
+    uint32_t format = 0;
+    SDL_QueryTexture(&texture, &format, nullptr, nullptr, nullptr);
+    return SDL_ISPIXELFORMAT_ALPHA(format);
 }
 
 namespace {
@@ -87,9 +100,8 @@ void QuadPainter::copy(SDL_Texture& texture, const engine::AffineTransform& toPi
         }
         target = pixelBox(toPixel, local);
     } else {
-        // A quarter turn: the picture's width runs along the screen's y axis. Draw it upright
-        // round its centre, turned by the angle of its width axis, mirrored when its height
-        // axis then points the other way.
+        // Turned without skew: draw the picture upright round its centre, turned by the angle
+        // of its width axis, mirrored when its height axis then points the other way.
         const engine::Vec2 across{toPixel.a * local.size.width, toPixel.b * local.size.width};
         const engine::Vec2 up{toPixel.c * local.size.height, toPixel.d * local.size.height};
         const float width = std::hypot(across.x, across.y);
@@ -107,17 +119,25 @@ void QuadPainter::copy(SDL_Texture& texture, const engine::AffineTransform& toPi
     }
     SDL_SetTextureColorMod(&texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(&texture, color.a);
-    SDL_RenderCopyExF(&renderer_, &texture, &source, &target, angle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    if (angle == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(&renderer_, &texture, &source, &target);
+    } else {
+        SDL_RenderCopyExF(&renderer_, &texture, &source, &target, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
 }
 
-// Axis-aligned rectangles and quarter turns are copies: exact, and the software renderer
-// would otherwise take a quarter-turned quad for an upright one.
+// Rectangles that are only turned, not skewed, are copies: several times faster than triangles
+// in the software renderer, which would also take a quarter-turned quad for an upright one.
+// An image without alpha at full opacity is copied without blending, much the fastest.
 void QuadPainter::texturedQuad(SDL_Texture& texture, const engine::AffineTransform& toPixel,
                                const engine::Rect& local, TextureArea area, SDL_Color color,
                                SDL_BlendMode blend) {
+    if (blend == SDL_BLENDMODE_BLEND && color.a == 255 && !hasAlphaChannel(texture)) {
+        blend = SDL_BLENDMODE_NONE;
+    }
     SDL_SetTextureBlendMode(&texture, blend);
-    if (isAxisAligned(toPixel) || isQuarterTurn(toPixel)) {
+    if (isOrthogonal(toPixel)) {
         copy(texture, toPixel, local, area, color);
         return;
     }

@@ -45,5 +45,9 @@ private:
 bool isAxisAligned(const engine::AffineTransform& t);
 // True when it turns them by a quarter or three quarters (x and y trade places).
 bool isQuarterTurn(const engine::AffineTransform& t);
+// True when it turns and scales them without skew (its axes stay perpendicular).
+bool isOrthogonal(const engine::AffineTransform& t);
+// Whether the texture's pixels carry alpha.
+bool hasAlphaChannel(SDL_Texture& texture);
 
 } // namespace desktop

@@ -42,7 +42,9 @@ engine::Rect contentRect(const engine::Node& node) {
     return {0, 0, size.width, size.height};
 }
 
-bool hasSize(engine::Size size) { return size.width > 0 && size.height > 0; }
+bool hasSize(engine::Size size) {
+    return size.width > 0 && size.height > 0;
+}
 
 } // namespace
 
@@ -76,8 +78,7 @@ void SceneRenderer::drawFrame(const engine::Director& director, const engine::Vi
     }
     if (director.isFading()) {
         const engine::Size frame = view.frameSize();
-        painter_.filledQuad(engine::AffineTransform::identity(),
-                            {0, 0, frame.width, frame.height},
+        painter_.filledQuad(engine::AffineTransform::identity(), {0, 0, frame.width, frame.height},
                             tint(director.fadeColor(), director.fadeOverlayOpacity()));
     }
     endFrame();
@@ -91,7 +92,9 @@ void SceneRenderer::drawTree(const engine::Node& root, const engine::View& view)
     endFrame();
 }
 
-void SceneRenderer::endFrame() { labels_.endFrame(); }
+void SceneRenderer::endFrame() {
+    labels_.endFrame();
+}
 
 // Children with a negative z-order first, then the node, then the others. A node squashed to
 // nothing hides its whole subtree.
@@ -168,8 +171,8 @@ void SceneRenderer::drawMenuItem(const engine::MenuItem& item,
         return;
     }
     const uint8_t opacity = multiplyOpacity(item.shownImageOpacity(), item.displayedOpacity());
-    drawImage(image, item, toPixel,
-              {static_cast<float>(width), static_cast<float>(height)}, opacity, {});
+    drawImage(image, item, toPixel, {static_cast<float>(width), static_cast<float>(height)},
+              opacity, {});
 }
 
 void SceneRenderer::drawLabel(const engine::Label& label, const engine::AffineTransform& toPixel) {
@@ -236,8 +239,8 @@ void SceneRenderer::drawParticles(const engine::ParticleSystem& system,
         painter_.addToBatch(toPixel * placeRotated(particle.position, particle.rotation),
                             {-half, -half, particle.size, particle.size}, {}, color);
     }
-    painter_.flushBatch(texture, system.config().blendAdditive ? SDL_BLENDMODE_ADD
-                                                                : SDL_BLENDMODE_BLEND);
+    painter_.flushBatch(texture,
+                        system.config().blendAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
 }
 
 } // namespace desktop

@@ -14,7 +14,9 @@ constexpr int kChannels = 16;
 constexpr int kSampleRate = 44100;
 constexpr int kChunkBytes = 1024;
 
-float clampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+float clampVolume(float volume) {
+    return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 
 } // namespace
 
@@ -40,7 +42,9 @@ SdlAudioDevice::SdlAudioDevice() {
     applyEffectsVolume();
 }
 
-SdlAudioDevice::~SdlAudioDevice() { shutdown(); }
+SdlAudioDevice::~SdlAudioDevice() {
+    shutdown();
+}
 
 void SdlAudioDevice::bind(engine::FileSystem& files, engine::ActivityLog& activity) {
     files_ = &files;

@@ -21,7 +21,9 @@ std::vector<std::string> splitLines(std::string_view text) {
     }
 }
 
-SDL_Color toSdl(engine::Color4 c) { return {c.r, c.g, c.b, c.a}; }
+SDL_Color toSdl(engine::Color4 c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 // One line in the fill font and, when outlined, in the outline font (wider by the outline).
 struct RenderedLine {
@@ -72,7 +74,8 @@ void compositeOver(SDL_Surface& dst, const SDL_Surface& src, int x, int y) {
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(dst.w, x + src.w), y1 = std::min(dst.h, y + src.h);
     for (int row = y0; row < y1; ++row) {
-        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst.pixels) + row * dst.pitch);
+        auto* out =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst.pixels) + row * dst.pitch);
         const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src.pixels) +
                                                            (row - y) * src.pitch);
         for (int col = x0; col < x1; ++col) {
@@ -117,7 +120,8 @@ SurfacePtr rasterizeText(FontCache& fonts, std::string_view text, const TextStyl
     }
     const int lineHeight = TTF_FontLineSkip(fill);
     const int height = static_cast<int>(lines.size()) * lineHeight + 2 * outlinePixels;
-    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr canvas(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!canvas) {
         return nullptr;
     }

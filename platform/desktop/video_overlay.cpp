@@ -14,7 +14,9 @@ constexpr SDL_Color kPanel{34, 46, 78, 255};
 constexpr SDL_Color kText{240, 240, 240, 255};
 constexpr SDL_Color kAccent{255, 196, 64, 255};
 
-SDL_Rect toSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
+SDL_Rect toSdl(const PixelRect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
 
 const char* titleOf(VideoKind kind) {
     switch (kind) {
@@ -46,7 +48,9 @@ void VideoOverlay::update(double nowSeconds) {
     }
 }
 
-bool VideoOverlay::canClose() const { return kind_ != VideoKind::Interstitial || played_; }
+bool VideoOverlay::canClose() const {
+    return kind_ != VideoKind::Interstitial || played_;
+}
 
 int VideoOverlay::secondsLeft() const {
     return std::max(0, static_cast<int>(std::ceil(length_ - (now_ - start_))));

@@ -73,7 +73,8 @@ std::unique_ptr<engine::Engine> makeEngine(const std::filesystem::path& assets,
 int channelDistance(Argb a, Argb b) {
     int worst = 0;
     for (int shift = 0; shift < 32; shift += 8) {
-        const int da = static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff);
+        const int da =
+            static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff);
         worst = std::max(worst, std::abs(da));
     }
     return worst;

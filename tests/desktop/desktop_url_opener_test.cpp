@@ -22,8 +22,8 @@ protected:
         program_ = dir_ / "fake-opener";
         std::ofstream script(program_);
         script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << (dir_ / "args.tmp").string()
-               << "\"\nmv \"" << (dir_ / "args.tmp").string() << "\" \""
-               << (dir_ / "args").string() << "\"\n";
+               << "\"\nmv \"" << (dir_ / "args.tmp").string() << "\" \"" << (dir_ / "args").string()
+               << "\"\n";
         script.close();
         chmod(program_.c_str(), 0755);
         opener_ = std::make_unique<DesktopUrlOpener>(program_.string());

@@ -99,9 +99,9 @@ TEST_F(InputRouterTest, MouseDragIsTouchZeroAtViewPoints) {
     mouse(SDL_MOUSEMOTION, 40, 10); // over the bar: held to the picture's edge
     mouse(SDL_MOUSEBUTTONUP, 90 + 320, 568);
     EXPECT_EQ(seen_, (std::vector<Seen>{{"began", {320, 568}},
-                                         {"moved", {20, 1116}},
-                                         {"moved", {0, 1116}},
-                                         {"ended", {640, 0}}}));
+                                        {"moved", {20, 1116}},
+                                        {"moved", {0, 1116}},
+                                        {"ended", {640, 0}}}));
 }
 
 TEST_F(InputRouterTest, ResizedWindowKeepsThePointsOnTheGame) {
@@ -178,8 +178,8 @@ TEST_F(InputRouterTest, WindowEventsDriveTheApplication) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     router_.handle(quit);
-    EXPECT_EQ(hooks_, (std::vector<std::string>{"background", "foreground", "offline", "quit",
-                                                "quit"}));
+    EXPECT_EQ(hooks_,
+              (std::vector<std::string>{"background", "foreground", "offline", "quit", "quit"}));
 }
 
 } // namespace

@@ -18,20 +18,19 @@ TEST_P(LetterboxRectTest, FitsTheLargestPictureOfTheGameAspectCentred) {
     EXPECT_EQ(letterboxRect(c.window, c.game), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LetterboxRectTest,
-    testing::Values(
-        // Same size and same aspect at half size: no bars.
-        LetterboxCase{{640, 1136}, {640, 1136}, {0, 0, 640, 1136}},
-        LetterboxCase{{320, 568}, {640, 1136}, {0, 0, 320, 568}},
-        // Wider window: bars left and right.
-        LetterboxCase{{1000, 1136}, {640, 1136}, {180, 0, 640, 1136}},
-        // Taller window: bars above and below.
-        LetterboxCase{{640, 1500}, {640, 1136}, {0, 182, 640, 1136}},
-        // A phone's long screen in a square window.
-        LetterboxCase{{800, 800}, {1080, 2340}, {215, 0, 369, 800}},
-        // Nothing to show into.
-        LetterboxCase{{0, 600}, {640, 1136}, {0, 0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Cases, LetterboxRectTest,
+                         testing::Values(
+                             // Same size and same aspect at half size: no bars.
+                             LetterboxCase{{640, 1136}, {640, 1136}, {0, 0, 640, 1136}},
+                             LetterboxCase{{320, 568}, {640, 1136}, {0, 0, 320, 568}},
+                             // Wider window: bars left and right.
+                             LetterboxCase{{1000, 1136}, {640, 1136}, {180, 0, 640, 1136}},
+                             // Taller window: bars above and below.
+                             LetterboxCase{{640, 1500}, {640, 1136}, {0, 182, 640, 1136}},
+                             // A phone's long screen in a square window.
+                             LetterboxCase{{800, 800}, {1080, 2340}, {215, 0, 369, 800}},
+                             // Nothing to show into.
+                             LetterboxCase{{0, 600}, {640, 1136}, {0, 0, 0, 0}}));
 
 TEST(WindowToGamePixel, MapsThroughTheLetterboxAndFlagsTheBars) {
     const PixelSize game{640, 1136};

@@ -106,7 +106,8 @@ TEST_P(SpriteTransformTest, ParentRotationAndFlipTurnThePicture) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpriteTransformTest,
     testing::Values(TransformCase{"upright", 0, false, kRed, kGreen, kBlue, kYellow},
-                    TransformCase{"quarter turn clockwise", 90, false, kBlue, kRed, kYellow, kGreen},
+                    TransformCase{"quarter turn clockwise", 90, false, kBlue, kRed, kYellow,
+                                  kGreen},
                     TransformCase{"half turn", 180, false, kYellow, kBlue, kGreen, kRed},
                     TransformCase{"mirrored", 0, true, kGreen, kRed, kYellow, kBlue},
                     TransformCase{"three quarters", 270, false, kGreen, kYellow, kRed, kBlue},
@@ -175,14 +176,14 @@ TEST_F(SceneRendererTest, NegativeZChildrenGoUnderTheirParent) {
     over->setPosition(40, 20); // half over the parent's right edge
     over->setScale(0.5f);
     SDL_Surface& picture = draw();
-    EXPECT_COLOR(at(picture, 90, 110), kRed);     // the parent covers the child below it
-    EXPECT_COLOR(at(picture, 115, 100), kWhite);  // the child above covers the parent
+    EXPECT_COLOR(at(picture, 90, 110), kRed);    // the parent covers the child below it
+    EXPECT_COLOR(at(picture, 115, 100), kWhite); // the child above covers the parent
     EXPECT_COLOR(at(picture, 125, 100), kWhite);
 }
 
 TEST_F(SceneRendererTest, ColorLayerAndProgressBarFillTheirParts) {
-    auto* layer = add<engine::ColorLayer>(*scene_, engine::Color4{0, 0, 255, 255},
-                                          engine::Size{50, 50});
+    auto* layer =
+        add<engine::ColorLayer>(*scene_, engine::Color4{0, 0, 255, 255}, engine::Size{50, 50});
     layer->setPosition(10, 10);
     auto* bar = add<engine::ProgressBar>(*scene_, "bar.png");
     bar->setPosition(300, 300);

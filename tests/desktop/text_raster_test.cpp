@@ -87,8 +87,8 @@ TEST_F(TextRasterTest, OutlineSurroundsTheFillInItsOwnColour) {
     EXPECT_LE(desktop_test::channelDistance(pixelAt(*text, x, y), desktop_test::kRed), 40);
     bool sawWhite = false;
     for (int i = x; i < text->w; ++i)
-        sawWhite = sawWhite || desktop_test::channelDistance(pixelAt(*text, i, y),
-                                                             desktop_test::kWhite) < 20;
+        sawWhite = sawWhite ||
+                   desktop_test::channelDistance(pixelAt(*text, i, y), desktop_test::kWhite) < 20;
     EXPECT_TRUE(sawWhite);
 }
 

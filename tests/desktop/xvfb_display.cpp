@@ -69,7 +69,9 @@ std::string readDisplayNumber(int fd) {
 
 } // namespace
 
-bool XvfbDisplay::installed() { return onPath("Xvfb"); }
+bool XvfbDisplay::installed() {
+    return onPath("Xvfb");
+}
 
 XvfbDisplay::XvfbDisplay() {
     int pipeFds[2];

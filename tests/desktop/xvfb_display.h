@@ -2,8 +2,8 @@
 // A virtual X display for one test: Xvfb on a display number it picks itself (free at the time),
 // listening on no TCP port. The test's process uses it through DISPLAY while it lives.
 #include <string>
-#include <vector>
 #include <sys/types.h>
+#include <vector>
 
 namespace desktop_test {
 

@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/view.h"
+#include "engine/system/activity_log.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_panels.h"
 #include "platform/desktop/desktop_window.h"
@@ -21,7 +22,6 @@
 #include "platform/desktop/run_desktop.h"
 #include "platform/desktop/scene_png.h"
 #include "platform/desktop/sdl_libraries.h"
-#include "engine/system/activity_log.h"
 #include "xvfb_display.h"
 
 namespace desktop {
@@ -30,6 +30,12 @@ namespace {
 using namespace desktop_test;
 
 constexpr long kMaxFramesToWait = 600; // a bound for slow machines, not a speed target
+
+// One frame of the window at the pace the player sees.
+void pacedFrame(FrameLoop& loop) {
+    loop.runFrame();
+    loop.waitForNextFrame();
+}
 
 // Until the game's screens exist: sprites, an outlined label, a bar and a rotated parent
 // squeezed as the ad service squeezes the scene, over a coloured background. Touches on the
@@ -48,8 +54,8 @@ struct TestScene {
         wheel->setRotation(30);
         auto* marker = wheel->addChild(std::make_unique<engine::Sprite>("quarters.png"));
         marker->setPosition(100, 180);
-        auto* label = scene->addChild(
-            std::make_unique<engine::Label>("Roulette 2026", "ARLRDBD.ttf", 48));
+        auto* label =
+            scene->addChild(std::make_unique<engine::Label>("Roulette 2026", "ARLRDBD.ttf", 48));
         label->setPosition(320, 1000);
         label->setOutline({0, 0, 0, 255}, 3);
         label->setColor({255, 220, 60});
@@ -121,7 +127,7 @@ TEST_F(XvfbWindowTest, PointerClickReachesTheGameAtTheViewPointUnderIt) {
 
     auto clickAndWait = [&](int windowX, int windowY) {
         for (int i = 0; i < 5; ++i)
-            loop.runFrame();
+            pacedFrame(loop);
         int left = 0, top = 0;
         SDL_GetWindowPosition(&window->window(), &left, &top);
         test.touches.clear();
@@ -129,7 +135,7 @@ TEST_F(XvfbWindowTest, PointerClickReachesTheGameAtTheViewPointUnderIt) {
                                          std::to_string(top + windowY), "click", "1"}),
                   0);
         for (long i = 0; i < kMaxFramesToWait && test.touches.size() < 2; ++i)
-            loop.runFrame();
+            pacedFrame(loop);
     };
 
     int width = 0, height = 0;
@@ -146,7 +152,7 @@ TEST_F(XvfbWindowTest, PointerClickReachesTheGameAtTheViewPointUnderIt) {
     // Wider than the game: bars of 90 pixels on each side.
     SDL_SetWindowSize(&window->window(), 500, 568);
     for (long i = 0; i < kMaxFramesToWait && window->pictureInWindow().x != 90; ++i)
-        loop.runFrame();
+        pacedFrame(loop);
     ASSERT_EQ(window->pictureInWindow(), (PixelRect{90, 0, 320, 568}));
     clickAndWait(90 + 240, 426);
     ASSERT_EQ(test.touches.size(), 2u);
@@ -155,7 +161,7 @@ TEST_F(XvfbWindowTest, PointerClickReachesTheGameAtTheViewPointUnderIt) {
 
     // A click on a bar is no touch: the next touch the game sees is the click after it.
     for (int i = 0; i < 5; ++i)
-        loop.runFrame();
+        pacedFrame(loop);
     int left = 0, top = 0;
     SDL_GetWindowPosition(&window->window(), &left, &top);
     ASSERT_EQ(runProgram("xdotool", {"mousemove", "--sync", std::to_string(left + 30),
@@ -182,7 +188,7 @@ TEST_F(XvfbWindowTest, WindowScreenshotIsTheHeadlessPicture) {
     DesktopHost host(engine->activity(), panels);
     FrameLoop loop(*window, *engine, host, panels, {});
     for (int i = 0; i < 3; ++i)
-        loop.runFrame();
+        pacedFrame(loop);
 
     ASSERT_TRUE(loop.screenshot((assets_ / "window.png").string(), error)) << error;
     ASSERT_TRUE(renderSceneToPng(*engine, (assets_ / "headless.png").string(), error)) << error;
@@ -197,7 +203,8 @@ TEST_F(XvfbWindowTest, WindowScreenshotIsTheHeadlessPicture) {
     // edges of turned images.
     const double share = differingShare(*inWindow, *headless, 24);
     if (const char* keep = std::getenv("ROULETTE_KEEP_SCREENSHOTS")) {
-        std::filesystem::copy_file(assets_ / "window.png", std::filesystem::path(keep) / "window.png",
+        std::filesystem::copy_file(assets_ / "window.png",
+                                   std::filesystem::path(keep) / "window.png",
                                    std::filesystem::copy_options::overwrite_existing);
         std::filesystem::copy_file(assets_ / "headless.png",
                                    std::filesystem::path(keep) / "headless.png",
@@ -212,8 +219,8 @@ public:
     explicit ScriptedSceneGame(std::vector<std::string>& events) : events_(events) {}
     void launch() override {
         events_.push_back("launch");
-        engine::Engine::current().view().setDesignResolution(
-            {640, 1136}, engine::ResolutionPolicy::FixedWidth);
+        engine::Engine::current().view().setDesignResolution({640, 1136},
+                                                             engine::ResolutionPolicy::FixedWidth);
         engine::Engine::current().director().runWithScene(scene_.build());
     }
     bool setHostReturn(const std::string&, bool, std::string& error) override {

@@ -1,0 +1,119 @@
+// Start-up of the desktop game to its first frame on screen: SDL and the window, the engine with
+// the desktop backends and a settings store on disk, the desktop host, the game's launch, then
+// one frame stepped, drawn and shown. The window is SDL's off-screen one, so the benchmark needs
+// no display. Until the splash screen exists, the game's first scene is empty; the benchmark then
+// puts up the splash screen's layout from the asset pack in its place, so that the first frame
+// draws what the player's first frame will.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <SDL2/SDL.h>
+
+#include "app/game_app.h"
+#include "app/game_settings.h"
+#include "engine/scene/director.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/progress_bar.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "platform/desktop/desktop_host.h"
+#include "platform/desktop/desktop_session.h"
+#include "platform/desktop/frame_loop.h"
+#include "platform/http/curl_http_client.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game as the window drives it, without a script.
+class LaunchedGame final : public runner::ScriptedGame {
+public:
+    LaunchedGame(platform::HostBridge& host)
+        : http_(platform::CurlHttpClientOptions{.delivery = platform::HttpDelivery::Immediate}),
+          app_(std::make_unique<GameApp>(host, http_, settings_)) {}
+    ~LaunchedGame() override { app_.reset(); }
+
+    void launch() override { app_->launch(); }
+    bool setHostReturn(const std::string&, bool, std::string&) override { return false; }
+    bool setHostMissing(const std::string&, std::string&) override { return false; }
+    bool callNative(const std::string&, const std::optional<std::string>&, std::string&) override {
+        return false;
+    }
+    nlohmann::json globals() const override { return nlohmann::json::object(); }
+    bool setGlobal(const std::string&, const std::string&, std::string&) override { return false; }
+    void background() override { app_->background(); }
+    void foreground() override { app_->foreground(); }
+    void teardown() override { app_->destroy(); }
+
+private:
+    GameSettings settings_;
+    platform::CurlHttpClient http_;
+    std::unique_ptr<GameApp> app_;
+};
+
+// The splash screen's layout, for as long as the game has no splash screen of its own.
+void standInForTheSplash(engine::Director& director) {
+    if (director.runningScene() == nullptr || !director.runningScene()->children().empty()) {
+        return;
+    }
+    auto scene = std::make_unique<engine::Scene>();
+    scene->addChild(std::make_unique<engine::Sprite>("SP_Bg.png"))->setPosition(320, 568);
+    scene->addChild(std::make_unique<engine::Sprite>("SP_Loading_1.png"), 10)
+        ->setPosition(345, 484);
+    scene->addChild(std::make_unique<engine::Sprite>("SP_Loading_Back.png"), 10)
+        ->setPosition(320, 250);
+    auto* bar =
+        scene->addChild(std::make_unique<engine::ProgressBar>("SP_Loading_Progress.png"), 10);
+    bar->setPosition(320, 250);
+    bar->setMidpoint({0, 0.5f});
+    bar->setChangeRate({1, 0});
+    auto* backdrop = scene->addChild(std::make_unique<engine::Sprite>("Ad_Size.png"), 10000);
+    backdrop->setAnchorPoint({0.5f, 1.0f});
+    backdrop->setPosition(320, 0);
+    director.runWithScene(std::move(scene));
+}
+
+void BM_DesktopStartupToFirstFrame(benchmark::State& state) {
+    const fs::path assets = ROULETTE_BENCH_ASSETS;
+    if (!fs::exists(assets / "SP_Bg.png")) {
+        state.SkipWithError("the asset pack is not built");
+        return;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const fs::path data = fs::temp_directory_path() / "roulette-startup-bench";
+    runner::LaunchOptions options;
+    options.assetDir = assets;
+    options.dataDir = data;
+    options.zoom = 0.5f;
+    options.seed = 1;
+    for (auto _ : state) {
+        fs::remove_all(data); // a first run: the store is seeded
+        const auto start = std::chrono::steady_clock::now();
+        std::string error;
+        auto session = desktop::DesktopSession::open(
+            options,
+            [](engine::Engine&, desktop::DesktopHost& host) {
+                return desktop::DesktopGame{std::make_unique<LaunchedGame>(host), {}};
+            },
+            error);
+        if (!session) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        session->game().app->launch();
+        standInForTheSplash(session->engine().director());
+        session->loop().runFrame();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        session->game().app->teardown();
+    }
+    fs::remove_all(data);
+}
+BENCHMARK(BM_DesktopStartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "platform/desktop/desktop_session.h"
+
+#include <cmath>
+
+#include "engine/scene/engine.h"
+#include "engine/system/log.h"
+#include "engine/system/settings_store.h"
+#include "platform/desktop/adjustable_wall_clock.h"
+#include "platform/desktop/desktop_alert_presenter.h"
+#include "platform/desktop/desktop_host.h"
+#include "platform/desktop/desktop_panels.h"
+#include "platform/desktop/desktop_url_opener.h"
+#include "platform/desktop/desktop_window.h"
+#include "platform/desktop/frame_loop.h"
+#include "platform/desktop/sdl_audio_device.h"
+
+namespace desktop {
+namespace {
+
+PixelSize pictureSize(engine::Size window) {
+    return {std::max(1, static_cast<int>(std::lround(window.width))),
+            std::max(1, static_cast<int>(std::lround(window.height)))};
+}
+
+// The backends the engine is built with, and the desktop objects among them that must reach
+// into the engine once it exists.
+struct Backends {
+    engine::EngineSetup setup;
+    SdlAudioDevice* audio = nullptr;
+    DesktopAlertPresenter* alerts = nullptr;
+    DesktopUrlOpener* urls = nullptr;
+    AdjustableWallClock* clock = nullptr;
+};
+
+Backends makeBackends(const runner::LaunchOptions& options, DesktopPanels& panels) {
+    Backends backends;
+    const int64_t startMs = options.clockMs.value_or(AdjustableWallClock::systemMs());
+    engine::EngineSetup& setup = backends.setup;
+    setup.assetDir = options.assetDir;
+    setup.writableDir = options.dataDir;
+    setup.windowSize = options.window;
+    setup.seed = options.seed.value_or(static_cast<uint32_t>(startMs));
+    setup.store = engine::SettingsStore::open(options.dataDir / "settings.db");
+    auto clock = std::make_unique<AdjustableWallClock>(startMs);
+    backends.clock = clock.get();
+    setup.clock = std::move(clock);
+    auto audio = std::make_unique<SdlAudioDevice>();
+    backends.audio = audio.get();
+    setup.audio = std::move(audio);
+    auto alerts = std::make_unique<DesktopAlertPresenter>(panels);
+    backends.alerts = alerts.get();
+    setup.alerts = std::move(alerts);
+    auto urls = std::make_unique<DesktopUrlOpener>();
+    backends.urls = urls.get();
+    setup.urls = std::move(urls);
+    return backends;
+}
+
+void bindToEngine(const Backends& backends, engine::Engine& engine) {
+    backends.audio->bind(engine.files(), engine.activity());
+    backends.alerts->bind(engine.activity());
+    backends.urls->bind(engine.activity());
+}
+
+} // namespace
+
+DesktopSession::DesktopSession()
+    : video_(SDL_INIT_VIDEO | SDL_INIT_EVENTS), audio_(SDL_INIT_AUDIO) {}
+
+DesktopSession::~DesktopSession() {
+    game_.app.reset(); // the game refers to the host and the engine
+    loop_.reset();
+    host_.reset();
+    engine_.reset();
+}
+
+std::unique_ptr<DesktopSession> DesktopSession::open(const runner::LaunchOptions& options,
+                                                     const DesktopGameFactory& makeGame,
+                                                     std::string& error) {
+    std::unique_ptr<DesktopSession> session(new DesktopSession());
+    if (!session->video_.ok()) {
+        error = "no display: " + session->video_.error();
+        return nullptr;
+    }
+    if (!session->audio_.ok()) {
+        engine::logWarning("no audio: %s", session->audio_.error().c_str());
+    }
+    const PixelSize picture = pictureSize(options.window);
+    session->window_ = DesktopWindow::open({picture, options.zoom, "Roulette"}, error);
+    if (!session->window_) {
+        return nullptr;
+    }
+    session->panels_ = std::make_unique<DesktopPanels>(picture);
+    Backends backends = makeBackends(options, *session->panels_);
+    session->clock_ = backends.clock;
+    session->engine_ = std::make_unique<engine::Engine>(std::move(backends.setup));
+    bindToEngine(backends, *session->engine_);
+    session->host_ = std::make_unique<DesktopHost>(session->engine_->activity(), *session->panels_);
+    session->host_->setOffline(readOfflineSetting(options.settingsFile));
+
+    DesktopSession* self = session.get();
+    FrameLoop::Lifecycle lifecycle{[self] { self->game_.app->background(); },
+                                   [self] { self->game_.app->foreground(); }};
+    session->loop_ = std::make_unique<FrameLoop>(*session->window_, *session->engine_,
+                                                 *session->host_, *session->panels_, lifecycle);
+    session->game_ = makeGame(*session->engine_, *session->host_);
+    if (!session->game_.app) {
+        error = "the game could not be built";
+        return nullptr;
+    }
+    return session;
+}
+
+} // namespace desktop
