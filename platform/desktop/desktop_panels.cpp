@@ -50,16 +50,16 @@ void DesktopPanels::draw(OverlayCanvas& canvas) const {
         canvas.text("Banner ad", unit, {90, 90, 90, 255}, picture_.width / 2,
                     strip.y + bannerHeight_ / 2);
     }
+    for (const auto& panel : stack_) {
+        if (!panel->isClosed()) {
+            panel->draw(canvas);
+        }
+    }
     if (offlineBadge_) {
         const SDL_Rect badge{unit / 2, unit / 2, unit * 5, unit * 3 / 2};
         canvas.fill(badge, {180, 30, 30, 220});
         canvas.text("OFFLINE", unit * 3 / 4, {255, 255, 255, 255}, badge.x + badge.w / 2,
                     badge.y + badge.h / 2);
-    }
-    for (const auto& panel : stack_) {
-        if (!panel->isClosed()) {
-            panel->draw(canvas);
-        }
     }
 }
 

@@ -37,6 +37,15 @@ void writeSolidPng(const std::filesystem::path& file, int width, int height, Arg
     IMG_SavePNG(surface.get(), file.c_str());
 }
 
+void writeOpaquePng(const std::filesystem::path& file, int width, int height, Argb color) {
+    desktop::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    SDL_FillRect(
+        surface.get(), nullptr,
+        SDL_MapRGB(surface->format, (color >> 16) & 0xff, (color >> 8) & 0xff, color & 0xff));
+    IMG_SavePNG(surface.get(), file.c_str());
+}
+
 void writeQuartersPng(const std::filesystem::path& file, int width, int height, Argb topLeft,
                       Argb topRight, Argb bottomLeft, Argb bottomRight) {
     auto surface = newSurface(width, height);

@@ -34,6 +34,8 @@ constexpr Argb kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff, kWhit
 
 // Writes a PNG of one colour.
 void writeSolidPng(const std::filesystem::path& file, int width, int height, Argb color);
+// Writes a PNG of one colour without an alpha channel.
+void writeOpaquePng(const std::filesystem::path& file, int width, int height, Argb color);
 // Writes a PNG whose four quarters are coloured: top-left, top-right, bottom-left, bottom-right.
 void writeQuartersPng(const std::filesystem::path& file, int width, int height, Argb topLeft,
                       Argb topRight, Argb bottomLeft, Argb bottomRight);

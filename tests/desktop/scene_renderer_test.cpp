@@ -146,6 +146,24 @@ TEST_F(SceneRendererTest, ColourAndCascadedOpacityTintTheImage) {
     EXPECT_COLOR(at(picture, 200, 100), 0xff404040u);
 }
 
+// Images without alpha are copied unblended at full opacity; below it they still blend.
+TEST_F(SceneRendererTest, OpaqueImagesCoverOrBlendByOpacity) {
+    writeOpaquePng(assets_ / "opaque.png", 40, 40, kRed);
+    add<engine::ColorLayer>(*scene_, engine::Color4{0, 0, 255, 255});
+    add<engine::Sprite>(*scene_, "opaque.png")->setPosition(100, 100);
+    auto* faded = add<engine::Sprite>(*scene_, "opaque.png");
+    faded->setPosition(200, 100);
+    faded->setOpacity(128);
+    auto* turned = add<engine::Sprite>(*scene_, "opaque.png");
+    turned->setPosition(300, 100);
+    turned->setRotation(30);
+    SDL_Surface& picture = draw();
+    EXPECT_COLOR(at(picture, 100, 100), kRed);
+    EXPECT_COLOR(at(picture, 200, 100), 0xff80007fu);
+    EXPECT_COLOR(at(picture, 300, 100), kRed);
+    EXPECT_COLOR(at(picture, 300 + 19, 100 + 19), kBlue); // beside the turned square's corner
+}
+
 TEST_F(SceneRendererTest, HiddenOrSquashedNodesHideTheirChildrenButTransparentOnesDoNot) {
     auto* hidden = add<engine::Node>(*scene_);
     hidden->setVisible(false);

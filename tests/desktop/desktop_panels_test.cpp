@@ -1,0 +1,66 @@
+#include "platform/desktop/desktop_panels.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "desktop_test_support.h"
+#include "platform/desktop/dialog_overlay.h"
+#include "platform/desktop/offscreen_canvas.h"
+#include "platform/desktop/overlay_canvas.h"
+#include "platform/desktop/sdl_libraries.h"
+#include "platform/desktop/video_overlay.h"
+
+namespace desktop {
+namespace {
+
+using desktop_test::pixelAt;
+
+class DesktopPanelsDrawTest : public testing::Test {
+protected:
+    SDL_Surface& draw(const char* name) {
+        SDL_SetRenderDrawColor(&canvas_.renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(&canvas_.renderer());
+        panels_.draw(overlay_);
+        SDL_Surface& picture = canvas_.picture();
+        if (const char* keep = std::getenv("ROULETTE_KEEP_SCREENSHOTS")) {
+            std::string error;
+            savePng(picture, std::string(keep) + "/" + name + ".png", error);
+        }
+        return picture;
+    }
+
+    SdlLibraries libraries_{0};
+    OffscreenCanvas canvas_{{640, 1136}};
+    OverlayCanvas overlay_{canvas_.renderer(), {640, 1136}};
+    DesktopPanels panels_{{640, 1136}};
+};
+
+TEST_F(DesktopPanelsDrawTest, BannerStripLiesAlongTheBottomEdge) {
+    panels_.showBanner(bannerHeightFor({640, 1136}));
+    SDL_Surface& picture = draw("banner");
+    EXPECT_EQ(pixelAt(picture, 320, 1136 - 101), desktop_test::kBlack);
+    EXPECT_GT(pixelAt(picture, 50, 1136 - 50) & 0xff, 200u);
+}
+
+TEST_F(DesktopPanelsDrawTest, ModalPanelsCoverThePictureAndDrawTheirText) {
+    panels_.open(std::make_unique<VideoOverlay>(VideoKind::Rewarded, PixelSize{640, 1136}, 0, 5,
+                                                VideoOverlay::Events{}));
+    SDL_Surface& video = draw("video");
+    EXPECT_NE(pixelAt(video, 5, 5), desktop_test::kBlack);
+    panels_.back();
+    panels_.setOfflineBadge(true);
+    panels_.open(std::make_unique<DialogOverlay>(PixelSize{640, 1136}, "Alert",
+                                                 "Exceeding Table Limit",
+                                                 std::vector<DialogButton>{{"OK", {}}}, 0));
+    SDL_Surface& dialog = draw("dialog");
+    // The dialog's panel is light; its title is dark text on it.
+    EXPECT_GT(pixelAt(dialog, 80, 568) & 0xff, 200u);
+    bool darkText = false;
+    for (int x = 200; x < 440 && !darkText; ++x)
+        for (int y = 440; y < 520 && !darkText; ++y)
+            darkText = (pixelAt(dialog, x, y) & 0xff) < 60;
+    EXPECT_TRUE(darkText);
+}
+
+} // namespace
+} // namespace desktop
