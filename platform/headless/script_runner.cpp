@@ -56,7 +56,10 @@ int ScriptRunner::run(std::istream& script) {
             break;
         }
     }
-    ensureLaunched();
+    // A script that fails before any other command ran leaves the data folder as it found it,
+    // so that the corrected script still gets a first launch there.
+    if (status == 0)
+        ensureLaunched();
     game_.teardown();
     return status;
 }

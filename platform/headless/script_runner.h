@@ -41,8 +41,9 @@ class ScriptRunner {
 public:
     ScriptRunner(engine::Engine& engine, ScriptedGame& game, FrontEnd& frontEnd, std::ostream& out);
 
-    // Runs every line until `quit` or the end, then tears the game down. Returns the exit
-    // status: 0, or 2 after a line that could not be run.
+    // Runs every line until `quit` or the end, then tears the game down (launching it first
+    // unless a line failed before any other command ran). Returns the exit status: 0, or 2
+    // after a line that could not be run.
     int run(std::istream& script);
 
 private:

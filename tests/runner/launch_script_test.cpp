@@ -71,6 +71,18 @@ TEST(LaunchScript, SecondLaunchTheSameDayReseedsAndRollsNothing) {
     EXPECT_EQ(second.first("globals")["avalableNoOfChanceToViewVideoForSpin"], 7);
 }
 
+// A script that stops before any other command has launched nothing: the next run on the folder
+// is still the first launch, whose seeding overwrites what its `set` lines wrote.
+TEST(LaunchScript, ScriptFailingBeforeAnyCommandLeavesTheFirstLaunchToTheNextRun) {
+    ScopedTimeZone zone("UTC0");
+    TempDir data;
+    const auto failed = launchAt(data, kStartMs, "set Balance int 5\nspin the wheel\n");
+    EXPECT_EQ(failed.exitStatus, 2);
+    const auto next = launchAt(data, kStartMs, "set Balance int 5\ndump store\n");
+    ASSERT_EQ(next.exitStatus, 0) << next.errorOutput;
+    EXPECT_EQ(next.first("store")["Balance"], 2000);
+}
+
 TEST(LaunchScript, LaunchOnTheNextDayMarksItAndClearsTheBigWinFlag) {
     ScopedTimeZone zone("UTC0");
     TempDir data;
