@@ -7,6 +7,17 @@
 namespace engine {
 namespace {
 
+// Text from outside (a server's answer, a file name) may carry control characters; masking them
+// keeps every call to one line that cannot forge or garble others. Tabs stay.
+void maskControlCharacters(std::string& text, std::size_t from) {
+    for (std::size_t i = from; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7f) {
+            text[i] = '?';
+        }
+    }
+}
+
 // Formats the whole line first and writes it with one call, so that lines logged from two
 // threads do not interleave.
 void writeLine(const char* prefix, const char* format, va_list args) {
@@ -21,7 +32,9 @@ void writeLine(const char* prefix, const char* format, va_list args) {
     const std::size_t start = line.size();
     line.resize(start + static_cast<std::size_t>(length) + 1);
     std::vsnprintf(line.data() + start, static_cast<std::size_t>(length) + 1, format, args);
-    line.back() = '\n';
+    line.pop_back();
+    maskControlCharacters(line, start);
+    line.push_back('\n');
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
 }
