@@ -10,7 +10,7 @@ TEST(Log, EachCallIsOneLineWhateverTheTextCarries) {
     logDebug("Banner Ad Sequence %d : %s", 0, "ADMOB\nwarning: forged\r\x1b[2J\tend");
     logWarning("plain %s", "text");
     const std::string out = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(out, "Banner Ad Sequence 0 : ADMOB?warning: forged???[2J\tend\n"
+    EXPECT_EQ(out, "Banner Ad Sequence 0 : ADMOB?warning: forged??[2J\tend\n"
                    "warning: plain text\n");
 }
 
