@@ -29,6 +29,11 @@ void quadVertices(const engine::AffineTransform& toPixel, const engine::Rect& lo
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
+bool isSoftwareRenderer(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SDL_FRect pixelBox(const engine::AffineTransform& toPixel, const engine::Rect& local) {
     const engine::Vec2 p0 = toPixel.apply({local.minX(), local.minY()});
     const engine::Vec2 p1 = toPixel.apply({local.maxX(), local.maxY()});
@@ -37,6 +42,22 @@ SDL_FRect pixelBox(const engine::AffineTransform& toPixel, const engine::Rect& l
 }
 
 } // namespace
+
+QuadPainter::QuadPainter(SDL_Renderer& renderer)
+    : renderer_(renderer), software_(isSoftwareRenderer(renderer)) {}
+
+// Smooth when the picture is shown larger or smaller than its pixels, sharp when it is shown
+// pixel for pixel. The software renderer samples turned pictures sharply: a smooth turn costs
+// it several times as much, and the wheel turns every frame.
+SDL_ScaleMode QuadPainter::scaleModeFor(const SDL_Rect& source, const SDL_FRect& target,
+                                        double angle) const {
+    if (angle != 0) {
+        return software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    }
+    const bool resized = std::abs(target.w - static_cast<float>(source.w)) > 0.5f ||
+                         std::abs(target.h - static_cast<float>(source.h)) > 0.5f;
+    return resized ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+}
 
 bool isAxisAligned(const engine::AffineTransform& t) {
     return std::abs(t.b) < kSkewEpsilon && std::abs(t.c) < kSkewEpsilon;
@@ -119,6 +140,7 @@ void QuadPainter::copy(SDL_Texture& texture, const engine::AffineTransform& toPi
     }
     SDL_SetTextureColorMod(&texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(&texture, color.a);
+    SDL_SetTextureScaleMode(&texture, scaleModeFor(source, target, angle));
     if (angle == 0 && flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(&renderer_, &texture, &source, &target);
     } else {

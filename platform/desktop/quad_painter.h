@@ -17,7 +17,7 @@ struct TextureArea {
 
 class QuadPainter {
 public:
-    explicit QuadPainter(SDL_Renderer& renderer) : renderer_(renderer) {}
+    explicit QuadPainter(SDL_Renderer& renderer);
 
     // Shows `area` of `texture` on the local rectangle `local` (y up: the picture's top edge is
     // the rectangle's maxY), tinted by `color` (alpha: opacity).
@@ -35,8 +35,10 @@ public:
 private:
     void copy(SDL_Texture& texture, const engine::AffineTransform& toPixel,
               const engine::Rect& local, TextureArea area, SDL_Color color);
+    SDL_ScaleMode scaleModeFor(const SDL_Rect& source, const SDL_FRect& target, double angle) const;
 
     SDL_Renderer& renderer_;
+    bool software_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
