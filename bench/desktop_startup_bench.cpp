@@ -4,6 +4,8 @@
 // no display. Until the splash screen exists, the game's first scene is empty; the benchmark then
 // puts up the splash screen's layout from the asset pack in its place, so that the first frame
 // draws what the player's first frame will.
+// Built only with the desktop front end, whose build defines where the asset pack is.
+#ifdef ROULETTE_DESKTOP_BENCH_ASSETS
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -78,7 +80,7 @@ void standInForTheSplash(engine::Director& director) {
 }
 
 void BM_DesktopStartupToFirstFrame(benchmark::State& state) {
-    const fs::path assets = ROULETTE_BENCH_ASSETS;
+    const fs::path assets = ROULETTE_DESKTOP_BENCH_ASSETS;
     if (!fs::exists(assets / "SP_Bg.png")) {
         state.SkipWithError("the asset pack is not built");
         return;
@@ -117,3 +119,5 @@ void BM_DesktopStartupToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_DesktopStartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+#endif // ROULETTE_DESKTOP_BENCH_ASSETS

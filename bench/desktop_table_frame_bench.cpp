@@ -5,6 +5,8 @@
 // its 38 pocket markers, the ball, 60 chips on the board, the HUD boxes with their labels and
 // glows, the buttons, the recent-numbers column, the result display with its turning rays, and a
 // particle burst.
+// Built only with the desktop front end, whose build defines where the asset pack is.
+#ifdef ROULETTE_DESKTOP_BENCH_ASSETS
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -126,7 +128,7 @@ void advance(SpinningTable& table, int frame) {
 }
 
 void BM_DesktopTableSpinFrame(benchmark::State& state) {
-    const std::filesystem::path assets = ROULETTE_BENCH_ASSETS;
+    const std::filesystem::path assets = ROULETTE_DESKTOP_BENCH_ASSETS;
     if (!std::filesystem::exists(assets / "Play_area_Board.png")) {
         state.SkipWithError("the asset pack is not built");
         return;
@@ -159,3 +161,5 @@ void BM_DesktopTableSpinFrame(benchmark::State& state) {
 BENCHMARK(BM_DesktopTableSpinFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+#endif // ROULETTE_DESKTOP_BENCH_ASSETS
