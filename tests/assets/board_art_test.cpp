@@ -2,6 +2,7 @@
 // exactly where the table's spot points and hit rectangles are, coloured as the table colours
 // them; the highlight sprites mark what each spot covers.
 #include "table/bet_spots_data.h"
+#include "table/spot_highlights_data.h"
 #include "tests/assets/label_reader.h"
 #include "tools/assetgen/art_style.h"
 
@@ -198,34 +199,14 @@ TEST_F(BoardArt, ColumnBoxesSayTwoToOne) {
 
 // --- Highlights: "Shadow_sprite_%d.png", 15 on every number, 51 - n for the others. ---
 
-struct Anchor {
-    int x;
-    int y;
-};
-// Positions of the highlights 37-50 on the table layer, anchor (0.5, 0).
-constexpr std::array<Anchor, 14> kHighlightAnchors = {{{264, 715},
-                                                       {263, 344},
-                                                       {263, 344},
-                                                       {263, 407},
-                                                       {263, 343},
-                                                       {262, 341},
-                                                       {256, 272},
-                                                       {317, 272},
-                                                       {379, 272},
-                                                       {373, 339},
-                                                       {373, 587},
-                                                       {373, 835},
-                                                       {272, 1088},
-                                                       {365, 1088}}};
-
 Placed highlight(int index, Surface& holder) {
-    const int image = index <= 36 ? 15 : 51 - index;
+    const int image = bs::highlightImage(index);
     holder = loadImage("Shadow_sprite_" + std::to_string(image) + ".png");
     if (index <= 36) {
         const bs::SpotPoint p = bs::spotPoint(index);
         return {holder.get(), double(p.x), double(p.y), 0.5, 0};
     }
-    const Anchor a = kHighlightAnchors[std::size_t(index - 37)];
+    const bs::HighlightAnchor a = bs::highlightAnchor(index);
     return {holder.get(), double(a.x), double(a.y), 0.5, 0};
 }
 

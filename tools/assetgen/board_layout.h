@@ -4,6 +4,7 @@
 // data (table/bet_spots_data.h); these extents are chosen so that every hit rectangle lies inside
 // the box or cell it belongs to.
 #include "table/bet_spots_data.h"
+#include "table/spot_highlights_data.h"
 #include "tools/assetgen/placement.h"
 
 #include <algorithm>
@@ -50,31 +51,7 @@ constexpr SpotRect boxOf(int spot) {
     return numberCell(spot);
 }
 
-// --- Highlight sprites: index 1-50, image "Shadow_sprite_%d.png" (15 for 1-36, 51 - n else). ---
-
-constexpr int highlightImage(int index) {
-    return index <= 36 ? 15 : 51 - index;
-}
-
-struct HighlightAnchor {
-    int x;
-    int y;
-};
-// Anchor (0.5, 0) positions of the highlights 37-50 on the table layer.
-inline constexpr std::array<HighlightAnchor, 14> kHighlightAnchors = {{{264, 715},
-                                                                       {263, 344},
-                                                                       {263, 344},
-                                                                       {263, 407},
-                                                                       {263, 343},
-                                                                       {262, 341},
-                                                                       {256, 272},
-                                                                       {317, 272},
-                                                                       {379, 272},
-                                                                       {373, 339},
-                                                                       {373, 587},
-                                                                       {373, 835},
-                                                                       {272, 1088},
-                                                                       {365, 1088}}};
+// --- Highlight sprites (images and anchors in table/spot_highlights_data.h). ---
 
 // What a highlight marks: its own box (or cell) and, for an outside box, the cells it covers.
 inline std::vector<SpotRect> highlightAreas(int index) {
@@ -95,7 +72,7 @@ inline Placement highlightPlacement(int index) {
         const auto p = game::bet_spots::spotPoint(index);
         return {double(p.x), double(p.y), 0.5, 0, 60, 60};
     }
-    const HighlightAnchor a = kHighlightAnchors[index - 37];
+    const auto a = game::bet_spots::highlightAnchor(index);
     int halfWidth = 0;
     int top = a.y;
     for (const SpotRect& r : highlightAreas(index)) {
