@@ -16,16 +16,7 @@ void DesktopFrontEnd::passFrames(long frames) {
 }
 
 bool DesktopFrontEnd::moveClock(bool absolute, int64_t ms, std::string& error) {
-    if (absolute) {
-        if (ms < 0) {
-            error = "the clock cannot be set before the epoch";
-            return false;
-        }
-        clock_.set(ms);
-    } else {
-        clock_.advance(ms);
-    }
-    return true;
+    return runner::applyClockCommand(clock_, absolute, ms, error);
 }
 
 void DesktopFrontEnd::settleHttp(double timeoutSeconds) {

@@ -27,16 +27,7 @@ void HeadlessFrontEnd::passFrames(long frames) {
 }
 
 bool HeadlessFrontEnd::moveClock(bool absolute, int64_t ms, std::string& error) {
-    if (absolute) {
-        if (ms < 0) {
-            error = "the clock cannot be set before the epoch";
-            return false;
-        }
-        clock_.set(ms);
-    } else {
-        clock_.advance(ms);
-    }
-    return true;
+    return applyClockCommand(clock_, absolute, ms, error);
 }
 
 void HeadlessFrontEnd::settleHttp(double timeoutSeconds) {

@@ -26,4 +26,19 @@ public:
     virtual bool screenshot(const std::string& file, std::string& error) = 0;
 };
 
+// `clock +MS` / `clock =MS` on a clock that can be moved forward and set.
+template <class Clock>
+bool applyClockCommand(Clock& clock, bool absolute, int64_t ms, std::string& error) {
+    if (!absolute) {
+        clock.advance(ms);
+        return true;
+    }
+    if (ms < 0) {
+        error = "the clock cannot be set before the epoch";
+        return false;
+    }
+    clock.set(ms);
+    return true;
+}
+
 } // namespace runner
