@@ -35,7 +35,7 @@ struct OfflineCase {
 class ReadOfflineSettingTest : public testing::TestWithParam<OfflineCase> {};
 
 TEST_P(ReadOfflineSettingTest, OnlyATrueBooleanStartsOffline) {
-    desktop_test::TempDir dir;
+    TempDir dir;
     const auto file = dir / "settings.json";
     if (GetParam().fileText != nullptr)
         std::ofstream(file) << GetParam().fileText;

@@ -7,16 +7,6 @@
 
 namespace desktop_test {
 
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "desktop-test-XXXXXX");
-    path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 namespace {
 
 desktop::SurfacePtr newSurface(int width, int height) {

@@ -11,21 +11,11 @@
 #include "engine/scene/engine.h"
 #include "platform/desktop/sdl_handles.h"
 
+#include "tests/support/temp_dir.h"
+
 namespace desktop_test {
 
 // A fresh directory, removed with everything in it by the destructor.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // ARGB colour 0xAARRGGBB.
 using Argb = uint32_t;

@@ -38,7 +38,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    desktop_test::TempDir dir_;
+    TempDir dir_;
     fs::path program_;
     engine::ActivityLog activity_;
     std::unique_ptr<DesktopUrlOpener> opener_;

@@ -84,7 +84,7 @@ protected:
         router_.handle(event);
     }
 
-    desktop_test::TempDir assets_;
+    TempDir assets_;
     std::unique_ptr<engine::Engine> engine_;
     PixelSize window_{500, 568};
     DesktopPanels panels_;

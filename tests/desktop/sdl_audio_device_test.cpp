@@ -74,7 +74,7 @@ protected:
     }
 
     SdlLibraries libraries_{SDL_INIT_AUDIO};
-    desktop_test::TempDir assets_;
+    TempDir assets_;
     engine::ActivityLog activity_;
     engine::FileSystem files_{assets_.path(), assets_.path() / "data", &activity_};
     std::unique_ptr<SdlAudioDevice> device_;

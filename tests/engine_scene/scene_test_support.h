@@ -12,25 +12,9 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 
+#include "tests/support/temp_dir.h"
+
 namespace scene_test {
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "scene-test-XXXXXX");
-        path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Writes a grey RGBA PNG of the given size.
 inline void writePng(const std::filesystem::path& file, int width, int height) {

@@ -1,7 +1,7 @@
 #include "engine/system/file_system.h"
 
 #include "engine/system/activity_log.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

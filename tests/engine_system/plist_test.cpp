@@ -1,6 +1,6 @@
 #include "engine/system/plist.h"
 
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <plist/plist.h>

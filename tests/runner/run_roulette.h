@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/temp_dir.h"
+
 namespace runner_test {
 
 struct RunResult {
@@ -16,19 +18,6 @@ struct RunResult {
     // The first line holding `key`, or null.
     nlohmann::json first(const std::string& key) const;
     std::vector<nlohmann::json> all(const std::string& key) const;
-};
-
-// A fresh, empty directory under the test temp dir, removed by the destructor.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 // Runs `roulette --headless --data DATA ARGS...` with `script` on standard input.

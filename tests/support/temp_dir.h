@@ -8,9 +8,9 @@
 
 // A fresh directory for one test, removed with everything in it afterwards.
 class TempDir {
-  public:
+public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "engine-test-XXXXXX");
+        std::string pattern = (std::filesystem::temp_directory_path() / "roulette-test-XXXXXX");
         path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
     }
     ~TempDir() {
@@ -23,7 +23,7 @@ class TempDir {
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
