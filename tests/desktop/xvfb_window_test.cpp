@@ -93,6 +93,16 @@ double differingShare(const SDL_Surface& a, const SDL_Surface& b, int tolerance)
     return static_cast<double>(differing) / (static_cast<double>(a.w) * a.h);
 }
 
+// Members in the order they are built; they go in reverse.
+struct WindowedScene {
+    std::unique_ptr<engine::Engine> engine;
+    TestScene test;
+    std::unique_ptr<DesktopWindow> window;
+    std::unique_ptr<DesktopPanels> panels;
+    std::unique_ptr<DesktopHost> host;
+    std::unique_ptr<FrameLoop> loop;
+};
+
 class XvfbWindowTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -104,6 +114,25 @@ protected:
         writeAssets(assets_);
     }
 
+    // The test scene in a real window at `zoom`, with the desktop's panels, host and frame loop;
+    // null with `error` when no window opened.
+    std::unique_ptr<WindowedScene> showTestScene(float zoom, std::string& error) {
+        auto shown = std::make_unique<WindowedScene>();
+        shown->engine = makeEngine(assets_.path());
+        shown->engine->view().setDesignResolution({640, 1136},
+                                                  engine::ResolutionPolicy::FixedWidth);
+        shown->engine->director().runWithScene(shown->test.build());
+        shown->window = DesktopWindow::open({{640, 1136}, zoom, "Roulette test"}, error);
+        if (!shown->window)
+            return nullptr;
+        pinLoadedLibraries();
+        shown->panels = std::make_unique<DesktopPanels>(PixelSize{640, 1136});
+        shown->host = std::make_unique<DesktopHost>(shown->engine->activity(), *shown->panels);
+        shown->loop = std::make_unique<FrameLoop>(*shown->window, *shown->engine, *shown->host,
+                                                  *shown->panels, FrameLoop::Lifecycle{});
+        return shown;
+    }
+
     std::unique_ptr<XvfbDisplay> display_;
     TempDir assets_;
 };
@@ -113,17 +142,12 @@ protected:
 TEST_F(XvfbWindowTest, PointerClickReachesTheGameAtTheViewPointUnderIt) {
     const SdlLibraries video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     ASSERT_TRUE(video.ok()) << video.error();
-    auto engine = makeEngine(assets_.path());
-    engine->view().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FixedWidth);
-    TestScene test;
-    engine->director().runWithScene(test.build());
     std::string error;
-    auto window = DesktopWindow::open({{640, 1136}, 0.5f, "Roulette test"}, error);
-    ASSERT_TRUE(window) << error;
-    pinLoadedLibraries();
-    DesktopPanels panels({640, 1136});
-    DesktopHost host(engine->activity(), panels);
-    FrameLoop loop(*window, *engine, host, panels, {});
+    auto shown = showTestScene(0.5f, error);
+    ASSERT_TRUE(shown) << error;
+    TestScene& test = shown->test;
+    auto& window = shown->window;
+    FrameLoop& loop = *shown->loop;
 
     auto clickAndWait = [&](int windowX, int windowY) {
         for (int i = 0; i < 5; ++i)
@@ -176,17 +200,12 @@ TEST_F(XvfbWindowTest, PointerClickReachesTheGameAtTheViewPointUnderIt) {
 TEST_F(XvfbWindowTest, WindowScreenshotIsTheHeadlessPicture) {
     const SdlLibraries video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     ASSERT_TRUE(video.ok()) << video.error();
-    auto engine = makeEngine(assets_.path());
-    engine->view().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FixedWidth);
-    TestScene test;
-    engine->director().runWithScene(test.build());
     std::string error;
-    auto window = DesktopWindow::open({{640, 1136}, 0.4f, "Roulette test"}, error);
-    ASSERT_TRUE(window) << error;
-    pinLoadedLibraries();
-    DesktopPanels panels({640, 1136});
-    DesktopHost host(engine->activity(), panels);
-    FrameLoop loop(*window, *engine, host, panels, {});
+    auto shown = showTestScene(0.4f, error);
+    ASSERT_TRUE(shown) << error;
+    auto& engine = shown->engine;
+    auto& window = shown->window;
+    FrameLoop& loop = *shown->loop;
     for (int i = 0; i < 3; ++i)
         pacedFrame(loop);
 
