@@ -9,9 +9,6 @@
 #include <vector>
 
 #include "engine/scene/engine.h"
-#include "engine/system/audio_device.h"
-#include "engine/system/log.h"
-#include "engine/system/platform_services.h"
 #include "engine/system/settings_store.h"
 #include "engine/system/wall_clock.h"
 #include "platform/headless/headless_front_end.h"
