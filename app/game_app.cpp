@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "ads/ad_network.h"
+#include "ads/scene_squeeze.h"
+#include "app/audio_switches.h"
 #include "app/launch_steps.h"
 #include "app/screen_adaptation.h"
 #include "engine/scene/director.h"
@@ -20,8 +22,7 @@ GameApp* currentApp = nullptr;
 
 constexpr float kMusicVolumeOn = 0.1f;
 constexpr float kEffectsVolumeOn = 0.5f;
-// Effects are never set to exactly 0: "off" is this.
-constexpr float kEffectsVolumeOff = 0.001f;
+constexpr float kEffectsVolumeOnReturn = 1.0f; // when the game comes back to the foreground
 
 engine::AudioDevice& audio() {
     return engine::Engine::current().audio();
@@ -63,6 +64,7 @@ bool GameApp::launch() {
     restoreRewardAdTimer();
     restoreSpinTimer();
     restoreAudioSwitches();
+    keepRunningScenesAtTheAdScaleRatio();
     runFirstScene();
     return true;
 }
@@ -91,16 +93,17 @@ void GameApp::runFirstScene() {
 
 void GameApp::background() {
     engine::Engine::current().stopFrameLoop();
-    audio().setMusicVolume(0.0f);
+    audio().setMusicVolume(kMusicVolumeOff);
     audio().setEffectsVolume(kEffectsVolumeOff);
 }
 
 void GameApp::foreground() {
     engine::Engine::current().startFrameLoop();
-    if (isMusicOn) {
-        audio().setMusicVolume(kMusicVolumeOn);
-        audio().setEffectsVolume(1.0f);
-    }
+    applyAudioSwitches(kMusicVolumeOn, kEffectsVolumeOnReturn);
+    // The device clock may have been set back while the game was away.
+    auto& bridge = CommanBridge::getInstance();
+    bridge.keepRewardAdTimerWithinItsLength();
+    bridge.keepSpinTimerWithinItsLength();
 }
 
 void GameApp::destroy() {
@@ -110,7 +113,7 @@ void GameApp::destroy() {
 void GameApp::setMusicStatus(float on) {
     isMusicOn = on != 0.0f;
     CommanBridge::getInstance().SetBoolUserDefault("isMusicOn", isMusicOn);
-    audio().setMusicVolume(isMusicOn ? kMusicVolumeOn : 0.0f);
+    audio().setMusicVolume(isMusicOn ? kMusicVolumeOn : kMusicVolumeOff);
 }
 
 void GameApp::setSoundStatus(float on) {
