@@ -1,6 +1,7 @@
 #include "table/ball_path.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr engine::Vec2 kSettle[3] = {{465, 1413}, {465, 1404}, {465, 1401}};
 constexpr double kLandingRadius = 144.0;
 
 double degrees(double radians) {
-    return radians * 180.0 / M_PI;
+    return radians * 180.0 / std::numbers::pi;
 }
 
 double angleOf(engine::Vec2 p) {
@@ -95,7 +96,7 @@ std::array<engine::Vec2, kBallPathPoints> buildPath() {
 
     std::array<engine::Vec2, kBallPathPoints> path{};
     for (int i = 0; i < kLastFreePoint; ++i) {
-        const double radians = angle[i] * M_PI / 180.0;
+        const double radians = angle[i] * std::numbers::pi / 180.0;
         const double r = radiusAt(i);
         path[i] = {static_cast<float>(kWheelCentreOnLayer.x + r * std::cos(radians)),
                    static_cast<float>(kWheelCentreOnLayer.y + r * std::sin(radians))};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <numbers>
 
 #include "table/ball_path.h"
 #include "table/wheel_pockets_data.h"
@@ -70,7 +71,7 @@ int numberIdToPocket(int numberId) {
 
 engine::Vec2 toWheelSpace(engine::Vec2 layerPoint, float wheelRotationDegrees) {
     // The wheel turned clockwise by a; its own space is the layer turned back, anticlockwise.
-    const double radians = static_cast<double>(wheelRotationDegrees) * M_PI / 180.0;
+    const double radians = static_cast<double>(wheelRotationDegrees) * std::numbers::pi / 180.0;
     const double c = std::cos(radians);
     const double s = std::sin(radians);
     const double dx = layerPoint.x - kWheelCentreOnLayer.x;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "table/landing_check.h"
 #include "table/wheel_pockets_data.h"
@@ -22,8 +23,8 @@ std::vector<double> unwrappedAngles() {
     std::vector<double> out;
     double previous = 0;
     for (const engine::Vec2 p : ballPath()) {
-        double a =
-            std::atan2(p.y - kWheelCentreOnLayer.y, p.x - kWheelCentreOnLayer.x) * 180.0 / M_PI;
+        double a = std::atan2(p.y - kWheelCentreOnLayer.y, p.x - kWheelCentreOnLayer.x) * 180.0 /
+                   std::numbers::pi;
         if (!out.empty()) {
             while (a - previous > 180.0) {
                 a -= 360.0;
