@@ -53,6 +53,10 @@ struct CoverageCase {
     std::set<int> covered;
 };
 
+void PrintTo(const CoverageCase& c, std::ostream* out) {
+    *out << "spot " << c.spot;
+}
+
 class FixedCoverageTest : public ::testing::TestWithParam<CoverageCase> {};
 
 TEST_P(FixedCoverageTest, CoversExactlyTheSpotsNumbersOnce) {
@@ -94,6 +98,10 @@ struct MultiplierCase {
     std::size_t covered;
     int multiplier;
 };
+
+void PrintTo(const MultiplierCase& c, std::ostream* out) {
+    *out << c.covered << " numbers";
+}
 
 class MultiplierTest : public ::testing::TestWithParam<MultiplierCase> {};
 
@@ -228,6 +236,10 @@ struct HitCase {
     engine::Rect box;
     int spot;
 };
+
+void PrintTo(const HitCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class FindSpotTest : public ::testing::TestWithParam<HitCase> {};
 

@@ -16,6 +16,10 @@ struct ShowCase {
     std::vector<int> shown;
 };
 
+void PrintTo(const ShowCase& c, std::ostream* out) {
+    *out << "Display_tag " << c.recentTag;
+}
+
 class RecentTagsTest : public ::testing::TestWithParam<ShowCase> {};
 
 TEST_P(RecentTagsTest, ShowsUpToSixNewestFirst) {
@@ -42,6 +46,10 @@ struct ShiftCase {
     int newTag;
     std::vector<int> moved;
 };
+
+void PrintTo(const ShiftCase& c, std::ostream* out) {
+    *out << "new tag " << c.newTag;
+}
 
 class ShiftedTagsTest : public ::testing::TestWithParam<ShiftCase> {};
 

@@ -41,6 +41,10 @@ struct PayoutCase {
     int redWins, blackWins, oddWins, evenWins, straightWins;
 };
 
+void PrintTo(const PayoutCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class PayoutTest : public ::testing::TestWithParam<PayoutCase> {};
 
 TEST_P(PayoutTest, PaysTheWinningSpotsAndCountsEachOnce) {
@@ -134,6 +138,10 @@ struct FlagCase {
     int spot; // 1000 on it, and it wins with 17
     bool flag;
 };
+
+void PrintTo(const FlagCase& c, std::ostream* out) {
+    *out << "table " << c.whichPhase << ", spot " << c.spot;
+}
 
 class MaxAmountFlagTest : public ::testing::TestWithParam<FlagCase> {};
 

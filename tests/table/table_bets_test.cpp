@@ -26,6 +26,10 @@ struct TableCase {
     int offset;
 };
 
+void PrintTo(const TableCase& c, std::ostream* out) {
+    *out << "table " << c.whichPhase;
+}
+
 class TableLimitsTest : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(TableLimitsTest, EachTableHasItsLimitAndChips) {
@@ -138,6 +142,10 @@ struct DoubleCase {
     std::vector<int> chips; // placed on spot 17
     BetRefusal refusal;
 };
+
+void PrintTo(const DoubleCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class DoubleTest : public ::testing::TestWithParam<DoubleCase> {};
 
