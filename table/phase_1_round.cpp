@@ -46,7 +46,7 @@ void playEffect(const char* file) {
     engine::Engine::current().audio().playEffect(file, 1.0f, 0.0f, 1.0f);
 }
 
-engine::RandomSource& random() {
+engine::RandomSource& gameRandom() {
     return engine::Engine::current().random();
 }
 
@@ -97,7 +97,7 @@ void Phase_1::startSpin() {
 
     float turns[3];
     for (float& turn : turns) {
-        turn = static_cast<float>(random().next32() % 60) - 360.0f;
+        turn = static_cast<float>(gameRandom().next32() % 60) - 360.0f;
     }
     for (engine::Sprite* wheel : {wheelFrame, wheelRotor}) {
         wheel->stopAllActions();
@@ -108,7 +108,7 @@ void Phase_1::startSpin() {
     resultDisplay->stopAllActions();
     resultDisplay->runAction(popInAndOut(kWheelStopsAt, 2.5f));
 
-    const double unit = static_cast<double>(random().next32()) / 4294967296.0;
+    const double unit = static_cast<double>(gameRandom().next32()) / 4294967296.0;
     ballLandDelay = 4.0f + 0.5f * static_cast<float>(unit);
     scheduleOnce("landingCheck", ballLandDelay, [this](float) { landingCheck(); });
     scheduleOnce("Answer_calulation", kWheelStopsAt, [this](float dt) { Answer_calulation(dt); });
@@ -149,7 +149,7 @@ void Phase_1::landingCheck() {
     } else {
         const LandingResult landing =
             ::landingCheck(inWheel, *bets_, lastRoundWon, whichTable_, maxAmountFlag,
-                           random().sharedEngine());
+                           gameRandom().sharedEngine());
         pocket = landing.pocket;
         steerCandidates = landing.candidates;
         steerWeight = landing.steerWeight;
