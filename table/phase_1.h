@@ -128,6 +128,8 @@ private:
     // Spin.
     void moveBall(float);
     void refreshBetLabels();
+    // "Career_bat", the lifetime count of chips bet, moved by `amount`.
+    void addToCareerBets(int64_t amount);
     void setEditButtonsEnabled(bool enabled);
     void setChipButtonsOpacity(uint8_t opacity);
     void park(engine::Node& node);

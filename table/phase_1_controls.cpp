@@ -242,6 +242,8 @@ void Phase_1::doubleBets() {
     // no sprite and removes none.
     chipSpriteTag += static_cast<int>(bets_->spotHistory().size() / 2);
     refreshBetLabels();
+    // The copies are bets like any other: counted now, they come off again by undo or clear.
+    addToCareerBets(static_cast<int64_t>(bets_->totalBet() / 2));
 }
 
 // --- The chip in hand ---
@@ -337,10 +339,7 @@ void Phase_1::drop() {
         } else {
             refreshBetLabels();
             playEffect("chips.mp3");
-            CommanBridge::getInstance().SetAmountUserDefault(
-                "Career_bat",
-                CommanBridge::getInstance().GetAmountUserDefault("Career_bat") +
-                    static_cast<int64_t>(value));
+            addToCareerBets(static_cast<int64_t>(value));
             const auto point = game::bet_spots::spotPoint(spot);
             chipInHand->setPosition(at(static_cast<float>(point.x),
                                        static_cast<float>(point.y + game::bet_spots::chipDy(spot))));
@@ -393,9 +392,7 @@ void Phase_1::undo_data() {
     const TableBets::UndoResult undone = bets_->undo();
     if (undone.refunded) {
         refreshBetLabels();
-        auto& bridge = CommanBridge::getInstance();
-        bridge.SetAmountUserDefault("Career_bat", bridge.GetAmountUserDefault("Career_bat") -
-                                                      static_cast<int64_t>(undone.value));
+        addToCareerBets(-static_cast<int64_t>(undone.value));
     }
 }
 
@@ -415,10 +412,7 @@ void Phase_1::clear_all_data() {
         }
     }
     chipSpriteTag = 0;
-    const uint64_t refunded = bets_->clearWithRefund();
-    auto& bridge = CommanBridge::getInstance();
-    bridge.SetAmountUserDefault("Career_bat", bridge.GetAmountUserDefault("Career_bat") -
-                                                  static_cast<int64_t>(refunded));
+    addToCareerBets(-static_cast<int64_t>(bets_->clearWithRefund()));
     refreshBetLabels();
     setChipButtonsOpacity(kEnabled);
     setEditButtonsEnabled(false);
@@ -444,6 +438,11 @@ void Phase_1::clear_all_data_2() {
 void Phase_1::refreshBetLabels() {
     balanceLabel->setText(amountText(bets_->balance()));
     totalBetLabel->setText(amountText(bets_->totalBet()));
+}
+
+void Phase_1::addToCareerBets(int64_t amount) {
+    auto& bridge = CommanBridge::getInstance();
+    bridge.SetAmountUserDefault("Career_bat", bridge.GetAmountUserDefault("Career_bat") + amount);
 }
 
 void Phase_1::setEditButtonsEnabled(bool enabled) {

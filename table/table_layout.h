@@ -3,6 +3,7 @@
 // wheel area above y = 1136), mapped to the device by the screen-adaptation factors.
 #include <array>
 
+#include "app/axis_factors.h"
 #include "app/screen_adaptation.h"
 #include "engine/scene/geometry.h"
 
@@ -17,18 +18,15 @@ inline constexpr int kResultPopupZ = 100;
 
 // The screen-width and screen-height factors of the adaptation (1 in portrait).
 inline float widthFactor() {
-    return screenSize.width / designResolutionSize.width;
+    return horizontalAxisFactor();
 }
 inline float heightFactor() {
     return screenSize.height / designResolutionSize.height;
 }
-inline float meanAxisFactor() {
-    return (widthFactor() + heightFactor()) / 2;
-}
 
 // A design point on the game layer.
 inline engine::Vec2 at(float x, float y) {
-    return {x * widthFactor(), y * heightFactor() * Check_Pos_Y};
+    return {x * horizontalAxisFactor(), y * verticalAxisFactor()};
 }
 
 struct UpperButton {

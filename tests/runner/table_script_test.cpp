@@ -24,14 +24,14 @@ TEST(TableScript, ADraggedChipLandsOnTheSpotUnderTheProbeAndIsCountedOnce) {
     // The probe floats 85 above the finger: releasing at (319, 640) puts it on 17's cell.
     const auto run = play(kTakeFirstChip + "drag 300 500 319 640 5\ndump screen\ndump store\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
-    const auto screen = run.first("screen")["screen"];
+    const auto screen = run.first("screen");
     EXPECT_EQ(screen["name"], "Phase_1");
     EXPECT_EQ(screen["spotChips"], nlohmann::json::parse(R"({"17":[10]})"));
     EXPECT_EQ(screen["spotNumbers"], nlohmann::json::parse(R"({"17":[17]})"));
     EXPECT_EQ(screen["balance"], 1990);
     EXPECT_EQ(screen["totalBet"], 10);
     EXPECT_EQ(screen["chipSpriteTag"], 1);
-    const auto store = run.first("store")["store"];
+    const auto store = run.first("store");
     EXPECT_EQ(store["Balance"], 2000);
     EXPECT_EQ(store["Career_bat"], 10);
 }
@@ -39,19 +39,19 @@ TEST(TableScript, ADraggedChipLandsOnTheSpotUnderTheProbeAndIsCountedOnce) {
 TEST(TableScript, AChipReleasedOffTheLayoutIsGoneAndNothingIsCounted) {
     const auto run = play(kTakeFirstChip + "drag 300 500 620 80 5\ndump screen\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
-    const auto screen = run.first("screen")["screen"];
+    const auto screen = run.first("screen");
     EXPECT_TRUE(screen["spotChips"].empty());
     EXPECT_EQ(screen["chipSpriteTag"], 0);
     EXPECT_EQ(screen["balance"], 2000);
 }
 
 TEST(TableScript, OverTheTableLimitTheAlertShowsAndTheTotalStays) {
-    std::string script = "tap 66 227\nwait 0.6\ntap 323.8 267\nwait 0.6\n"; // the 500 chip
+    std::string script = "tap 66 227\nwait 0.6\ntap 363.8 267\nwait 0.6\n"; // the 500 chip
     script += "tap 319 715\ntap 257 715\ndump screen\ndump host\n";
     const auto run = play(script);
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
-    EXPECT_EQ(run.first("screen")["screen"]["totalBet"], 500);
-    const auto alerts = run.first("host")["host"]["alerts"];
+    EXPECT_EQ(run.first("screen")["totalBet"], 500);
+    const auto alerts = run.first("host")["alerts"];
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0]["title"], "Alert");
     EXPECT_EQ(alerts[0]["message"], "Exceeding Table Limit");
@@ -62,13 +62,13 @@ TEST(TableScript, AWholeRoundSettlesStoresAndGivesTheTouchesBack) {
                           "tap 319 715\ntap 172 591\ntap 543 223\ndump screen\nwait 12.25\n"
                           "dump screen\ndump store\ndump host\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
-    const auto during = run.all("screen")[0]["screen"];
+    const auto during = run.all("screen")[0];
     EXPECT_EQ(during["lastRoundBet"], 20);
-    const auto after = run.all("screen")[1]["screen"];
+    const auto after = run.all("screen")[1];
     EXPECT_TRUE(after["spotChips"].empty());
     EXPECT_EQ(after["totalBet"], 0);
     EXPECT_EQ(after["recentTag"], 101);
-    const auto store = run.first("store")["store"];
+    const auto store = run.first("store");
     EXPECT_EQ(store["Total_spin"], 1);
     EXPECT_EQ(store["Display_tag"], 101);
     EXPECT_EQ(store["Balance"], after["balance"]);
@@ -84,7 +84,8 @@ TEST(TableScript, AWholeRoundSettlesStoresAndGivesTheTouchesBack) {
         expected += 20;
     EXPECT_EQ(after["balance"], expected);
     bool spun = false;
-    for (const auto& effect : run.first("host")["host"]["effects"])
+    const auto host = run.first("host");
+    for (const auto& effect : host["effects"])
         spun = spun || effect["file"] == "spin.mp3";
     EXPECT_TRUE(spun);
 }
