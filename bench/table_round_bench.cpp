@@ -2,96 +2,24 @@
 // (735 frames), with chips on the layout, a settings store on disk and the real asset pack.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <random>
-#include <string>
-
-#include "app/game_app.h"
-#include "app/game_settings.h"
-#include "app/screen_entry.h"
-#include "engine/scene/engine.h"
-#include "engine/scene/input_dispatcher.h"
-#include "engine/system/settings_store.h"
-#include "engine/system/wall_clock.h"
-#include "platform/host/scripted_host.h"
-#include "platform/http_client.h"
-#include "state/comman_bridge.h"
+#include "table_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// No configuration server in this run: the game sends nothing without an endpoint.
-class NoHttp final : public platform::HttpClient {
-public:
-    void post(std::string, std::string, Completion) override {}
-    std::size_t outstanding() const override { return 0; }
-    bool waitIdle(std::chrono::milliseconds) override { return true; }
-};
-
-class TableRun {
-public:
-    TableRun() : folder_(fs::temp_directory_path() / ("roulette-bench-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(folder_);
-        engine::EngineSetup setup;
-        setup.assetDir = ROULETTE_BENCH_ASSETS;
-        setup.writableDir = folder_;
-        setup.store = engine::SettingsStore::open(folder_ / "settings.db");
-        setup.clock = std::make_unique<engine::VirtualWallClock>(1'700'000'000'000);
-        engine_ = std::make_unique<engine::Engine>(std::move(setup));
-        app_ = std::make_unique<GameApp>(host_, http_, settings_);
-        app_->launch();
-        CommanBridge::getInstance().SetIntUserDefault("Balance", 2'000'000'000);
-        std::string error;
-        openScreenByName("table", "5", error);
-        engine_->stepFrame();
-    }
-    ~TableRun() {
-        app_.reset();
-        engine_.reset();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
-    void tap(engine::Vec2 at) {
-        engine_->input().touchBegan(0, at);
-        engine_->stepFrame();
-        engine_->input().touchEnded(0, at);
-        engine_->stepFrame();
-    }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i)
-            engine_->stepFrame();
-    }
-
-private:
-    fs::path folder_;
-    std::unique_ptr<engine::Engine> engine_;
-    platform::ScriptedHost host_;
-    NoHttp http_;
-    GameSettings settings_;
-    std::unique_ptr<GameApp> app_;
-};
-
 // Chips on a few spots, then SPIN and every frame until the touches are back.
 void BM_TableSpinRound(benchmark::State& state) {
-    if (!fs::exists(fs::path(ROULETTE_BENCH_ASSETS) / "Play_area_Board.png")) {
+    const bench::fs::path assets = ROULETTE_BENCH_ASSETS;
+    if (!bench::fs::exists(assets / "Play_area_Board.png")) {
         state.SkipWithError("the asset pack is not built");
         return;
     }
-    TableRun run;
+    bench::TableRun run(assets);
     for (auto _ : state) {
         state.PauseTiming();
-        run.tap({66, 227});           // open the chip panel
-        run.frames(31);
-        run.tap({171.8f, 267});       // the first chip
-        run.frames(31);
-        for (engine::Vec2 spot : {engine::Vec2{319, 715}, engine::Vec2{172, 591}, engine::Vec2{471, 839}})
-            run.tap(spot);
+        run.placeChips();
         state.ResumeTiming();
-        run.tap({543, 223});          // SPIN
-        run.frames(733);
+        run.tapSpin();
+        run.frames(bench::TableRun::kRoundFrames - 2);
     }
 }
 BENCHMARK(BM_TableSpinRound)->Unit(benchmark::kMillisecond);
