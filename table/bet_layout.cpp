@@ -1,6 +1,7 @@
 #include "table/bet_layout.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/system/log.h"
@@ -18,8 +19,15 @@ bool isInsideSpot(int spot) {
     return spot >= BetLayout::kFirstInsideSpot && spot <= BetLayout::kLastSpot;
 }
 
+// A number, or a text holding one, as hand-edited files often have; anything else reads as 0.
 int32_t numberIdOf(const engine::PlistValue* value) {
-    return value != nullptr && value->isNumber() ? static_cast<int32_t>(value->asInt()) : 0;
+    if (value == nullptr) {
+        return 0;
+    }
+    const int64_t id = value->asInt(0);
+    return id >= std::numeric_limits<int32_t>::min() && id <= std::numeric_limits<int32_t>::max()
+               ? static_cast<int32_t>(id)
+               : 0;
 }
 
 } // namespace
@@ -56,8 +64,8 @@ BetLayout BetLayout::fromLevelData(const engine::PlistValue& root) {
     }
     for (int spot = kFirstInsideSpot; spot <= kLastSpot; ++spot) {
         const engine::PlistValue* row = level->find("Sub_level_" + std::to_string(spot));
-        if (row == nullptr) {
-            continue;
+        if (row == nullptr || !row->isDictionary()) {
+            continue; // the spot covers nothing
         }
         const std::size_t listed = row->count();
         if (listed > kRowSlots) {
