@@ -74,8 +74,8 @@ public:
         frames(31);
         tap({171.8f, 267}); // its first chip
         frames(31);
-        for (engine::Vec2 spot : {engine::Vec2{319, 715}, engine::Vec2{172, 591},
-                                  engine::Vec2{471, 839}})
+        for (engine::Vec2 spot :
+             {engine::Vec2{319, 715}, engine::Vec2{172, 591}, engine::Vec2{471, 839}})
             tap(spot);
     }
     void tapSpin() { tap({543, 223}); }

@@ -98,14 +98,19 @@ bool Phase_1::init() {
     keys->onReleased = [this](engine::Key key) { onKeyReleased(key); };
     engine::Engine::current().input().addKeyListener(*this, std::move(keys));
 
-    const std::string levelFile = engine::Engine::current().files().writablePath() + "LevelInfo.plist";
+    const std::string levelFile =
+        engine::Engine::current().files().writablePath() + "LevelInfo.plist";
     layout_ = BetLayout::fromLevelFile(levelFile);
     const uint64_t stored =
         static_cast<uint64_t>(CommanBridge::getInstance().GetAmountUserDefault("Balance"));
     bets_ = std::make_unique<TableBets>(layout_, whichTable_, stored);
     refreshBetLabels();
 
-    rewardDone_ = std::make_unique<RewardDonePopup>(*this);
+    rewardDone_ = std::make_unique<RewardDonePopup>(
+        *this, Vec2{GameLayerPositionX, GameLayerPositionY},
+        RewardDoneView{std::to_string(bets_->balance()), earnCoinForVideoShow,
+                       avalableNoOfChanceToViewVideo});
+    rewardDone_->onButton = [this](int tag, engine::MenuItem&) { onRewardDoneButton(tag); };
     scheduleUpdate();
     startBannerSuppression();
     addAdSizeMarker();
@@ -131,7 +136,8 @@ void Phase_1::buildWheelArea() {
     resultDisplay = addSprite(*gameLayer, "Sping_display_1.png", at(322, 1403), 10);
     resultDisplay->setScale(0);
     const engine::Size display = resultDisplay->contentSize();
-    resultRays = resultDisplay->addChild(std::make_unique<engine::Sprite>("Play_Area_Rayes.png"), -1);
+    resultRays =
+        resultDisplay->addChild(std::make_unique<engine::Sprite>("Play_Area_Rayes.png"), -1);
     resultRays->setPosition(display.width / 2, display.height / 2);
     resultRays->setVisible(true);
     resultRays->runAction(engine::repeatForever(engine::rotateBy(10.0f, -360.0f)));

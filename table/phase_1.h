@@ -115,6 +115,8 @@ private:
     void showInterstitialOverTable();
     // The video-offer popup's watch button: what the video is for and asking for it.
     void onVideoOfferWatch();
+    // The reward-done popup's buttons: close, watch again, reduce time.
+    void onRewardDoneButton(int tag);
 
     // Drag and drop of the chip in hand.
     void startDrag(engine::Vec2 inGameLayer);

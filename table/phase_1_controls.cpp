@@ -74,7 +74,7 @@ void Phase_1::onTouchesBegan(const std::vector<engine::Touch>& touches) {
 }
 
 bool Phase_1::routeVideoOfferPopup(Vec2 world) {
-    auto* popup = dynamic_cast<VideoOfferPopup*>(childByTag(VideoOfferPopup::kTag));
+    auto* popup = VideoOfferPopup::find(*this);
     if (popup == nullptr) {
         return false;
     }
@@ -95,7 +95,7 @@ bool Phase_1::routeVideoOfferPopup(Vec2 world) {
 }
 
 bool Phase_1::routeNotEnoughChipsPopup(Vec2 world) {
-    auto* popup = dynamic_cast<NotEnoughChipsPopup*>(childByTag(NotEnoughChipsPopup::kTag));
+    auto* popup = NotEnoughChipsPopup::find(*this);
     if (popup == nullptr) {
         return false;
     }
@@ -341,8 +341,9 @@ void Phase_1::drop() {
             playEffect("chips.mp3");
             addToCareerBets(static_cast<int64_t>(value));
             const auto point = game::bet_spots::spotPoint(spot);
-            chipInHand->setPosition(at(static_cast<float>(point.x),
-                                       static_cast<float>(point.y + game::bet_spots::chipDy(spot))));
+            chipInHand->setPosition(
+                at(static_cast<float>(point.x),
+                   static_cast<float>(point.y + game::bet_spots::chipDy(spot))));
             tableBackground->setOpacity(kChipPlaced);
             park(*touchCursor);
             setEditButtonsEnabled(true);
@@ -381,10 +382,10 @@ void Phase_1::undo_data() {
         chip->setTag(engine::Node::kNoTag);
         chip->stopAllActions();
         const Vec2 parking = parkingPosition(engine::Engine::current().random());
-        chip->runAction(engine::sequence(
-            engine::scaleTo(0.2f, 0.8f),
-            engine::callback([chip, parking] { chip->setPosition(parking); }),
-            engine::removeSelf()));
+        chip->runAction(
+            engine::sequence(engine::scaleTo(0.2f, 0.8f),
+                             engine::callback([chip, parking] { chip->setPosition(parking); }),
+                             engine::removeSelf()));
     }
     if (chipSpriteTag > 0) {
         --chipSpriteTag;

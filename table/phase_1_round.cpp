@@ -67,10 +67,9 @@ const char* resultDisplayImage(int pocket) {
 }
 
 engine::ActionPtr popInAndOut(float waitBefore, float shownFor) {
-    return engine::sequence(engine::delay(waitBefore),
-                            engine::easeBackInOut(engine::scaleTo(0.5f, 1.0f)),
-                            engine::delay(shownFor),
-                            engine::easeBackInOut(engine::scaleTo(0.5f, 0.0f)));
+    return engine::sequence(
+        engine::delay(waitBefore), engine::easeBackInOut(engine::scaleTo(0.5f, 1.0f)),
+        engine::delay(shownFor), engine::easeBackInOut(engine::scaleTo(0.5f, 0.0f)));
 }
 
 } // namespace
@@ -129,8 +128,7 @@ void Phase_1::startSpin() {
 void Phase_1::moveBall(float) {
     const auto& path = ballPath();
     ++ballPathIndex;
-    const std::size_t index =
-        std::min(static_cast<std::size_t>(ballPathIndex), path.size() - 1);
+    const std::size_t index = std::min(static_cast<std::size_t>(ballPathIndex), path.size() - 1);
     ball->setPosition(at(path[index].x, path[index].y));
     if (ballPathIndex >= static_cast<int>(path.size())) {
         unschedule("moveBall");
@@ -140,16 +138,16 @@ void Phase_1::moveBall(float) {
 void Phase_1::landingCheck() {
     const Vec2 world = gameLayer->convertToWorldSpace(ball->position());
     const Vec2 inWheel = wheelFrame->convertToNodeSpace(world);
-    const bool maxAmountFlag = CommanBridge::getInstance().GetBoolUserDefault("check_Which_Max_Amount");
+    const bool maxAmountFlag =
+        CommanBridge::getInstance().GetBoolUserDefault("check_Which_Max_Amount");
     int pocket = 0;
     if (forcedPocket_) {
         pocket = *forcedPocket_;
         forcedPocket_.reset();
         lastRoundWon = 0;
     } else {
-        const LandingResult landing =
-            ::landingCheck(inWheel, *bets_, lastRoundWon, whichTable_, maxAmountFlag,
-                           gameRandom().sharedEngine());
+        const LandingResult landing = ::landingCheck(inWheel, *bets_, lastRoundWon, whichTable_,
+                                                     maxAmountFlag, gameRandom().sharedEngine());
         pocket = landing.pocket;
         steerCandidates = landing.candidates;
         steerWeight = landing.steerWeight;
@@ -192,9 +190,11 @@ void Phase_1::rebuildRecentColumn() {
 }
 
 void Phase_1::addRecentEntry(int tag, int pocket, Vec2 position) {
-    const bool red = game::wheel_pockets::pocketColour(pocket) == game::wheel_pockets::PocketColour::Red;
+    const bool red =
+        game::wheel_pockets::pocketColour(pocket) == game::wheel_pockets::PocketColour::Red;
     auto* entry = recentPanel->addChild(
-        std::make_unique<engine::Sprite>(red ? "Play_area_RED.png" : "Play_area_Black.png"), 0, tag);
+        std::make_unique<engine::Sprite>(red ? "Play_area_RED.png" : "Play_area_Black.png"), 0,
+        tag);
     entry->setPosition(position);
     auto* label = entry->addChild(std::make_unique<engine::Label>(pocketText(pocket), kFont, 35));
     label->setPosition(entry->contentSize().width / 2, entry->contentSize().height / 2);
@@ -249,8 +249,8 @@ void Phase_1::stageWinningSpots(const Settlement& settlement) {
     roundWin = settlement.roundWin;
     const SpotPayout& last = settlement.winningSpots.back();
     payoutMultiplier = static_cast<int64_t>(last.stake == 0 ? 0 : last.win / last.stake);
-    winRatio = lastRoundBet == 0 ? 0.0f
-                                 : static_cast<float>(last.win) / static_cast<float>(lastRoundBet);
+    winRatio =
+        lastRoundBet == 0 ? 0.0f : static_cast<float>(last.win) / static_cast<float>(lastRoundBet);
     if (winningNumber >= 1 && winningNumber <= 36) {
         highlightSprites[static_cast<std::size_t>(winningNumber)]->setVisible(true);
         unschedule("hide_shadow_images");
@@ -270,7 +270,8 @@ void Phase_1::scheduleResultPopup(bool keepPending) {
         return;
     }
     unschedule("Create_Last_Popup");
-    scheduleOnce("Create_Last_Popup", kResultPopupAfter, [this](float dt) { Create_Last_Popup(dt); });
+    scheduleOnce("Create_Last_Popup", kResultPopupAfter,
+                 [this](float dt) { Create_Last_Popup(dt); });
 }
 
 void Phase_1::Answer_effets(float) {
@@ -282,8 +283,8 @@ void Phase_1::Answer_effets(float) {
                                                  spotWin = 0;
                                                  lastWinLabel->setText("0");
                                              })));
-    auto* flying = gameLayer->addChild(
-        std::make_unique<engine::Label>(std::to_string(roundWin), kFont, 30));
+    auto* flying =
+        gameLayer->addChild(std::make_unique<engine::Label>(std::to_string(roundWin), kFont, 30));
     flying->setPosition(at(528, 121));
     flying->setColor({255, 0, 0});
     flying->setVisible(true);
@@ -309,18 +310,19 @@ void Phase_1::Create_Last_Popup(float) {
     const Vec2 centre{size.width / 2, size.height / 2};
 
     std::array<engine::ParticleSystem*, 5> sparkles{};
-    const std::array<Vec2, 5> corners = {
-        centre, Vec2{0, size.height}, Vec2{0, 0}, Vec2{size.width, size.height}, Vec2{size.width, 0}};
+    const std::array<Vec2, 5> corners = {centre, Vec2{0, size.height}, Vec2{0, 0},
+                                         Vec2{size.width, size.height}, Vec2{size.width, 0}};
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        auto* sparkle = resultPopup->addChild(std::make_unique<engine::ParticleSystem>("sparkel3.plist"));
+        auto* sparkle =
+            resultPopup->addChild(std::make_unique<engine::ParticleSystem>("sparkel3.plist"));
         sparkle->setPosition(corners[i]);
         sparkle->setScale(meanAxisFactor());
         sparkle->stopSystem();
         sparkles[i] = sparkle;
     }
     if (roundResult != 0) {
-        auto* title = resultPopup->addChild(std::make_unique<engine::Label>(
-            roundResult == 1 ? "You Win" : "You Lost", kFont, 60));
+        auto* title = resultPopup->addChild(
+            std::make_unique<engine::Label>(roundResult == 1 ? "You Win" : "You Lost", kFont, 60));
         title->setPosition(centre + Vec2{0, 65});
         if (roundResult == 1) {
             title->runAction(engine::sequence(engine::delay(0.6f), engine::callback([sparkles] {

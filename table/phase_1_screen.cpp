@@ -2,8 +2,10 @@
 // other screens.
 #include <nlohmann/json.hpp>
 
+#include "ads/ad_network.h"
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
+#include "rewards/reward_done_popup.h"
 #include "state/comman_bridge.h"
 #include "table/phase_1.h"
 
@@ -66,5 +68,13 @@ void Phase_1::showInterstitialOverTable() {}
 void Phase_1::onVideoOfferWatch() {
     if (!CommanBridge::getInstance().isInternetConnected()) {
         CommanBridge::getInstance().showNetworkErrorMessage();
+    }
+}
+
+void Phase_1::onRewardDoneButton(int tag) {
+    if (tag == RewardDonePopup::kCloseTag) {
+        AdNetwork::getInstance().rewardAdStatus = -1;
+        rewardDone_->hide();
+        restartBannerSuppression();
     }
 }

@@ -57,8 +57,8 @@ inline constexpr std::array<engine::Vec2, 5> kChipButtonPositions = {
 inline constexpr unsigned char kEnabled = 255;
 inline constexpr unsigned char kDimmed = 150;
 inline constexpr unsigned char kChosenChip = 175;
-inline constexpr unsigned char kPanelOpen = 254;   // on the chip-panel toggle
-inline constexpr unsigned char kChipPlaced = 254;  // on the table background, during a touch
+inline constexpr unsigned char kPanelOpen = 254;  // on the chip-panel toggle
+inline constexpr unsigned char kChipPlaced = 254; // on the table background, during a touch
 inline constexpr unsigned char kNothingPlaced = 255;
 
 } // namespace table_layout

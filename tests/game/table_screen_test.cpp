@@ -2,6 +2,7 @@
 // layout, the buttons, whole rounds with a chosen pocket, what is paid and what is stored.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 
@@ -43,21 +44,25 @@ Vec2 spotPoint(int spot) {
 class TableScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        made_ = std::make_unique<testbed::GameTestBed>(testbed::GameTestBed::AssetPack{}, window());
+        bed = made_.get();
         which_phase = 1;
         Check_Total_Spin = 0;
-        bed_.app().launch();
+        bed->app().launch();
     }
 
-    void setBalance(int balance) { CommanBridge::getInstance().SetIntUserDefault("Balance", balance); }
+    void setBalance(int balance) {
+        CommanBridge::getInstance().SetIntUserDefault("Balance", balance);
+    }
 
     void openTable(int number) {
         std::string error;
         ASSERT_TRUE(openScreenByName("table", std::to_string(number), error)) << error;
-        bed_.frames(1);
+        bed->frames(1);
     }
 
     Phase_1& table() {
-        auto* scene = bed_.engine().director().runningScene();
+        auto* scene = bed->engine().director().runningScene();
         for (const auto& child : scene->children()) {
             if (auto* found = dynamic_cast<Phase_1*>(child.get())) {
                 return *found;
@@ -87,19 +92,19 @@ protected:
     }
 
     void tap(Vec2 at) {
-        bed_.engine().input().touchBegan(0, at);
-        bed_.frames(1);
-        bed_.engine().input().touchEnded(0, at);
-        bed_.frames(1);
+        bed->engine().input().touchBegan(0, at);
+        bed->frames(1);
+        bed->engine().input().touchEnded(0, at);
+        bed->frames(1);
     }
 
     // Opens the panel, chooses chip `position` and, in the same touch, drops it right there
     // (off the board): the chip stays chosen.
     void chooseChip(int position) {
         tap(kToggle);
-        bed_.frames(31); // the panel's opening and the 0.5 s lock
+        bed->frames(31); // the panel's opening and the 0.5 s lock
         tap(chipButton(position));
-        bed_.frames(31);
+        bed->frames(31);
     }
 
     // A tap on the layout drops the chosen chip on the spot under the finger.
@@ -108,7 +113,7 @@ protected:
     void spinTo(int pocket) {
         table().forceNextPocket(pocket);
         tap(kSpin);
-        bed_.frames(kFramesToTouchesBack);
+        bed->frames(kFramesToTouchesBack);
     }
 
     nlohmann::json members() {
@@ -119,8 +124,31 @@ protected:
 
     int stored(const char* key) { return CommanBridge::getInstance().GetIntUserDefault(key); }
 
-    testbed::GameTestBed bed_{testbed::GameTestBed::AssetPack{}};
+    virtual engine::Size window() const { return {640, 1136}; }
+
+    std::unique_ptr<testbed::GameTestBed> made_;
+    testbed::GameTestBed* bed = nullptr;
 };
+
+// A 1536 x 2048 tablet: the view is 852 units wide and the whole table sits 106 units right.
+class TabletTableTest : public TableScreenTest {
+protected:
+    engine::Size window() const override { return {1536, 2048}; }
+};
+
+TEST_F(TabletTableTest, TheTableIsShiftedRightAndPlaysThere) {
+    setBalance(2000);
+    openTable(1);
+    const Vec2 shift{106, 0};
+    tap(kToggle + shift);
+    bed->frames(31);
+    tap(chipButton(1) + shift);
+    bed->frames(31);
+    tap(spotPoint(17) + shift);
+    EXPECT_EQ(table().bets().spotChips(17), (std::vector<uint64_t>{10}));
+    tap(spotPoint(17)); // where 17 lies on a phone is the red box here
+    EXPECT_EQ(table().bets().spotChips(39), (std::vector<uint64_t>{10}));
+}
 
 TEST_F(TableScreenTest, AWinningStraightPaysThirtySixAndCountsItsStatistics) {
     setBalance(2000);
@@ -177,7 +205,7 @@ TEST_F(TableScreenTest, TwoWinningSpotsCountTheirStatisticsTwice) {
 TEST_F(TableScreenTest, AFiveNumberSpotPaysSevenTimes) {
     setBalance(2000);
     openTable(1);
-    chooseChip(5); // 500
+    chooseChip(5);    // 500
     tap({226, 1085}); // the top-left corner: 0, 00, 1, 2, 3
     ASSERT_EQ(table().bets().spotNumbers(51).size(), 5u);
     spinTo(0);
@@ -194,7 +222,7 @@ TEST_F(TableScreenTest, TheTableLimitRefusesTheSixthHundredOnTableOne) {
     EXPECT_EQ(table().bets().totalBet(), 500u);
     EXPECT_EQ(table().bets().spotHistory().size(), 5u);
     EXPECT_EQ(members()["chipSpriteTag"], 5);
-    const auto alerts = bed_.activity().alerts();
+    const auto alerts = bed->activity().alerts();
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].title, "Alert");
     EXPECT_EQ(alerts[0].message, "Exceeding Table Limit");
@@ -220,12 +248,12 @@ TEST_F(TableScreenTest, UndoAfterADoubleRefundsTheCopiesNewestFirst) {
     tap(kDouble);
     EXPECT_EQ(table().bets().spotChips(8), (std::vector<uint64_t>{10, 50, 10, 50}));
     EXPECT_EQ(table().bets().balance(), 2000u - 120u);
-    bed_.frames(30);
+    bed->frames(30);
     tap(kUndo);
-    bed_.frames(30);
+    bed->frames(30);
     EXPECT_EQ(table().bets().balance(), 2000u - 70u);
     tap(kUndo);
-    bed_.frames(30);
+    bed->frames(30);
     EXPECT_EQ(table().bets().balance(), 2000u - 60u);
     EXPECT_EQ(stored("Career_bat"), 60);
 }
@@ -265,6 +293,75 @@ TEST_F(TableScreenTest, TheRecentColumnIsRebuiltFromTheStore) {
     }
 }
 
+TEST_F(TableScreenTest, WithAChipChosenTheVideoButtonOpensItsPopupAndTakesAChipInHand) {
+    setBalance(2000);
+    openTable(1);
+    chooseChip(1);
+    bed->engine().input().touchBegan(0, {583, 665});
+    bed->frames(1);
+    EXPECT_NE(table().childByTag(6471), nullptr);
+    EXPECT_EQ(members()["chipSpriteTag"], 1) << "the chip in hand";
+    bed->engine().input().touchEnded(0, {583, 665});
+    bed->frames(1);
+    EXPECT_EQ(members()["chipSpriteTag"], 0) << "released off the layout, it is gone";
+    tap({543, 732});    // the popup's close button
+    tap(spotPoint(17)); // locked for 0.95 s: nothing happens
+    EXPECT_TRUE(table().bets().empty());
+    bed->frames(60);
+    EXPECT_EQ(table().childByTag(6471), nullptr);
+    placeOn(17);
+    EXPECT_EQ(table().bets().totalBet(), 10u);
+}
+
+TEST_F(TableScreenTest, TouchesDuringASpinPlaceNothing) {
+    setBalance(2000);
+    openTable(1);
+    chooseChip(1);
+    placeOn(17);
+    table().forceNextPocket(3);
+    tap(kSpin);
+    for (int second = 0; second < 12; ++second) {
+        tap(spotPoint(20));
+        tap(kUndo);
+        tap(kClear);
+        bed->frames(58);
+    }
+    EXPECT_EQ(table().bets().balance(), 1990u);
+    EXPECT_TRUE(table().bets().empty());
+    EXPECT_EQ(stored("Balance"), 1990);
+    EXPECT_EQ(stored("Career_bat"), 10);
+}
+
+TEST_F(TableScreenTest, ASecondFingerWhileAChipIsInHandDoesNothing) {
+    setBalance(2000);
+    openTable(1);
+    chooseChip(1);
+    auto& input = bed->engine().input();
+    input.touchBegan(0, spotPoint(17));
+    bed->frames(1);
+    input.touchBegan(1, kSpin);
+    bed->frames(1);
+    input.touchEnded(1, kSpin);
+    input.touchEnded(0, spotPoint(17));
+    bed->frames(1);
+    EXPECT_EQ(table().bets().spotChips(17), (std::vector<uint64_t>{10}));
+    EXPECT_EQ(stored("Total_spin"), 0) << "SPIN under the second finger was not pressed";
+}
+
+TEST_F(TableScreenTest, TheBackKeyWaitsForTheRoundToBeSettled) {
+    setBalance(2000);
+    openTable(1);
+    chooseChip(1);
+    placeOn(17);
+    table().forceNextPocket(17);
+    tap(kSpin);
+    bed->frames(300); // the result is on the wheel
+    bed->engine().input().backKeyPressed();
+    bed->engine().input().backKeyReleased();
+    bed->frames(200);
+    EXPECT_EQ(stored("Balance"), 2350) << "the round was paid";
+}
+
 // Random placements, undos, doubles, clears and spins: no chip appears or vanishes.
 TEST_F(TableScreenTest, ChipsAreConservedOverALongSession) {
     setBalance(100000);
@@ -281,30 +378,31 @@ TEST_F(TableScreenTest, ChipsAreConservedOverALongSession) {
             placeOn(1 + static_cast<int>(random() % 189));
         } else if (action == 6) {
             tap(kUndo);
-            bed_.frames(30);
+            bed->frames(30);
         } else if (action == 7) {
             tap(kDouble);
-            bed_.frames(30);
+            bed->frames(30);
         } else if (action == 8) {
             tap(kClear);
-            bed_.frames(30);
+            bed->frames(30);
         } else {
             const int64_t staked = onTable();
             tap(kSpin);
-            bed_.frames(kFramesToTouchesBack);
+            bed->frames(kFramesToTouchesBack);
             stakes += staked;
             payouts += static_cast<int64_t>(table().bets().balance()) - (before - staked);
             continue;
         }
         if (table().childByTag(6470) != nullptr) {
             tap({549, 738}); // the not-enough-chips popup's close button
-            bed_.frames(60);
+            bed->frames(60);
         }
         ASSERT_EQ(static_cast<int64_t>(table().bets().balance()) + onTable(), before)
             << "step " << step;
         ASSERT_EQ(stored("Balance"), before) << "the store counts the chips on the table";
     }
-    EXPECT_EQ(static_cast<int64_t>(table().bets().balance()) + onTable(), 100000 + payouts - stakes);
+    EXPECT_EQ(static_cast<int64_t>(table().bets().balance()) + onTable(),
+              100000 + payouts - stakes);
 }
 
 } // namespace

@@ -15,8 +15,7 @@ const std::string kTakeFirstChip = "tap 66 227\nwait 0.6\ntap 171.8 267\nwait 0.
 
 RunResult play(const std::string& script, const std::string& balance = "2000") {
     TempDir data;
-    return runRoulette(data.path(),
-                       "set Balance int " + balance + "\nopen table 1\n" + script,
+    return runRoulette(data.path(), "set Balance int " + balance + "\nopen table 1\n" + script,
                        {"--seed", "11", "--clock", "1766476800000"});
 }
 
@@ -58,9 +57,9 @@ TEST(TableScript, OverTheTableLimitTheAlertShowsAndTheTotalStays) {
 }
 
 TEST(TableScript, AWholeRoundSettlesStoresAndGivesTheTouchesBack) {
-    const auto run = play(kTakeFirstChip +
-                          "tap 319 715\ntap 172 591\ntap 543 223\ndump screen\nwait 12.25\n"
-                          "dump screen\ndump store\ndump host\n");
+    const auto run =
+        play(kTakeFirstChip + "tap 319 715\ntap 172 591\ntap 543 223\ndump screen\nwait 12.25\n"
+                              "dump screen\ndump store\ndump host\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const auto during = run.all("screen")[0];
     EXPECT_EQ(during["lastRoundBet"], 20);
