@@ -1,6 +1,7 @@
 #include "platform/main/game_under_script.h"
 
 #include "app/globals_dump.h"
+#include "app/screen_entry.h"
 #include "bridge/native_callbacks.h"
 #include "platform/host/scripted_host.h"
 
@@ -73,4 +74,9 @@ void GameUnderScript::teardown() {
         return;
     tornDown_ = true;
     app_->destroy();
+}
+
+bool GameUnderScript::openScreen(const std::string& screen,
+                                 const std::optional<std::string>& argument, std::string& error) {
+    return openScreenByName(screen, argument.value_or(""), error);
 }
