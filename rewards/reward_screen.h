@@ -34,6 +34,8 @@ public:
     virtual void showVideoChances(int /*allowance*/) {}
     // The text under the screen's reward-video button: the chips on offer or the wait.
     virtual void showVideoPanelText(const std::string& /*text*/) {}
+    // The video-offer or not-enough-chips popup is about to open (the table shows its banner).
+    virtual void rewardPopupOpening() {}
     // A popup button was used or a popup closed (the table restarts its banner hiding here).
     virtual void rewardControlUsed() {}
     // Either button of the not-enough-chips popup was used (the table forgets its chip choice).

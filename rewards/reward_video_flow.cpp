@@ -63,10 +63,12 @@ void RewardVideoFlow::createRewardDonePopup() {
 }
 
 void RewardVideoFlow::Create_Video_popup() {
+    screen_.rewardPopupOpening();
     VideoOfferPopup::open(screen_.rewardHost(), screen_.rewardContainerPosition());
 }
 
 void RewardVideoFlow::createNotEnoughChipsPopup() {
+    screen_.rewardPopupOpening();
     NotEnoughChipsPopup::open(screen_.rewardHost(), screen_.rewardContainerPosition());
 }
 

@@ -64,6 +64,7 @@ public:
     void showVideoChances(int allowance) override { videoChancesLabel = std::to_string(allowance); }
     void showVideoPanelText(const std::string& text) override { videoPanelLabel = text; }
     void rewardControlUsed() override { ++controlsUsed; }
+    void rewardPopupOpening() override { ++popupsOpening; }
     void notEnoughChipsDismissed() override { ++chipChoicesForgotten; }
 
     bool isTable() const { return rules_.notEnoughChipsOpensOffer; }
@@ -77,6 +78,7 @@ public:
     std::string videoChancesLabel;
     std::string videoPanelLabel;
     int controlsUsed = 0;
+    int popupsOpening = 0;
     int chipChoicesForgotten = 0;
     RewardVideoFlow flow; // last: it refers to the members above
 };

@@ -347,6 +347,7 @@ TEST_F(TableRewardFlowTest, NotEnoughChipsWatchOpensTheOffer) {
     EXPECT_EQ(stand->chipChoicesForgotten, 1);
     EXPECT_EQ(rewardRequests(), 0);
     ASSERT_TRUE(offerShown());
+    EXPECT_EQ(stand->popupsOpening, 2);
     EXPECT_EQ(NotEnoughChipsPopup::find(*stand), nullptr);
 }
 
