@@ -7,6 +7,7 @@
 #include "app/game_settings.h"
 #include "app/screen_adaptation.h"
 #include "bridge/game_services.h"
+#include "effects/helper_class.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
@@ -34,6 +35,7 @@ constexpr int kVideoOfferTag = 6471;
 constexpr int kNotEnoughChipsTag = 6470;
 constexpr float kPressScale = 0.9f;
 constexpr float kPressSeconds = 0.2f;
+constexpr int kEffectsZ = 101;
 
 engine::Director& director() {
     return engine::Engine::current().director();
@@ -70,6 +72,9 @@ void LevelScreen::init() {
     };
     touchListener = engine::Engine::current().input().addTouchListener(*this, std::move(listener));
     touchListener->setEnabled(true);
+    auto* hints = addChild(std::make_unique<helper_class>(), kEffectsZ);
+    hints->Hint_main();
+    effects = help_level = hints;
 
     buildLayout();
 
@@ -104,6 +109,11 @@ void LevelScreen::disableTouches() {
 }
 
 // --- Touches and keys ---
+
+void LevelScreen::clickAndBounce(engine::Node* button) {
+    helper_class::Tap_sound();
+    helper_class::Scale_in_out_once(button);
+}
 
 bool LevelScreen::isIdle(const engine::Node* node) {
     return node->runningActionCount() == 0;
@@ -149,6 +159,7 @@ bool LevelScreen::routeButtonTouch(engine::Vec2 point) {
     } else if (hits(instructionsButton, point) && isIdle(instructionsButton)) {
         openInstructions();
     } else if (hits(videoButton, point)) {
+        clickAndBounce(videoButton);
         Create_Video_popup();
     } else if (hits(spinWheelButton, point)) {
         openDailyWheel();
@@ -173,6 +184,7 @@ void LevelScreen::onBackKey() {
 // --- The buttons ---
 
 void LevelScreen::toggleSound() {
+    clickAndBounce(soundButton);
     press(*soundButton);
     const float on = isMusicOn ? 0.0f : 1.0f;
     soundButton->setTexture(on != 0 ? "Level_btn_Sound_On.png" : "Level_btn_Sound_Off.png");
@@ -189,6 +201,7 @@ void LevelScreen::showTable(int index) {
 }
 
 void LevelScreen::showNextTable() {
+    clickAndBounce(nextButton);
     ++tableIndex;
     ++which_phase;
     showTable(tableIndex);
@@ -201,6 +214,7 @@ void LevelScreen::showNextTable() {
 }
 
 void LevelScreen::showPreviousTable() {
+    clickAndBounce(prevButton);
     --tableIndex;
     --which_phase;
     showTable(tableIndex);
@@ -213,6 +227,7 @@ void LevelScreen::showPreviousTable() {
 }
 
 void LevelScreen::tryEnterTable() {
+    clickAndBounce(playButton);
     if (lobby::canEnterTable(which_phase, lobbyBalance)) {
         disableTouches();
         scheduleOnce("goToLevel", kEntrySeconds, [this](float dt) { goToLevel(dt); });
@@ -227,6 +242,7 @@ void LevelScreen::goToLevel(float) {
 }
 
 void LevelScreen::openInstructions() {
+    clickAndBounce(instructionsButton);
     disableTouches();
     if (AdNetwork::getInstance().isShowFullAd()) {
         director().replaceScene(Loading_Screen::createScene(Loading_Screen::kInstructions));
@@ -236,6 +252,7 @@ void LevelScreen::openInstructions() {
 }
 
 void LevelScreen::openStatistics() {
+    clickAndBounce(statisticsButton);
     disableTouches();
     if (AdNetwork::getInstance().isShowFullAd()) {
         director().replaceScene(Loading_Screen::createScene(Loading_Screen::kStatistics));
@@ -245,11 +262,14 @@ void LevelScreen::openStatistics() {
 }
 
 void LevelScreen::openSocialPage() {
+    clickAndBounce(socialButton);
     engine::Engine::current().urls().openUrl(GameServices::current().settings().socialPageUrl);
 }
 
 // The daily wheel is pushed over the lobby from here.
-void LevelScreen::openDailyWheel() {}
+void LevelScreen::openDailyWheel() {
+    helper_class::Tap_sound();
+}
 
 // --- Popups ---
 

@@ -86,6 +86,7 @@ private:
     void refreshSpinPanel();
     void refreshBalance();
 
+    static void clickAndBounce(engine::Node* button);
     static bool isIdle(const engine::Node* node);
     static bool hits(const engine::Node* node, engine::Vec2 point);
 

@@ -1,22 +1,9 @@
 #include "screens/design_space.h"
 
+#include "app/axis_factors.h"
 #include "app/screen_adaptation.h"
 
 namespace design {
-namespace {
-
-bool portrait() {
-    return screenSize.width < screenSize.height;
-}
-
-// The design length along each axis: the portrait formulas swap 640 and 1136 in landscape.
-engine::Size designLengths() {
-    return portrait() ? designResolutionSize
-                      : engine::Size{designResolutionSize.height, designResolutionSize.width};
-}
-
-} // namespace
-
 engine::Vec2 viewFactors() {
     if (!(screenSize.width > 0 && screenSize.height > 0)) {
         return {1, 1}; // before launch
@@ -26,16 +13,11 @@ engine::Vec2 viewFactors() {
 }
 
 engine::Vec2 axisFactors() {
-    if (!(screenSize.width > 0 && screenSize.height > 0)) {
-        return {1, 1}; // before launch
-    }
-    const engine::Size design = designLengths();
-    return {screenSize.width / design.width, Check_Pos_Y * screenSize.height / design.height};
+    return {horizontalAxisFactor(), verticalAxisFactor()};
 }
 
 float meanAxisFactor() {
-    const engine::Vec2 factors = axisFactors();
-    return (factors.x + factors.y) * 0.5f;
+    return ::meanAxisFactor();
 }
 
 engine::Vec2 onView(float x, float y) {

@@ -9,8 +9,7 @@ namespace design {
 engine::Vec2 viewFactors();
 // The design's horizontal and vertical placement factors (both 1 in portrait).
 engine::Vec2 axisFactors();
-// The mean of the design's horizontal and vertical placement factors (1 in portrait): the normal
-// scale of a plain sprite.
+// The normal scale of a plain sprite (1 in portrait).
 float meanAxisFactor();
 // A design point multiplied per axis by viewFactors().
 engine::Vec2 onView(float x, float y);

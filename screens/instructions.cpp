@@ -6,6 +6,7 @@
 #include "app/game_settings.h"
 #include "app/screen_adaptation.h"
 #include "bridge/game_services.h"
+#include "effects/helper_class.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr uint8_t kEnabled = 255;
 constexpr uint8_t kDimmed = 150;
 constexpr float kPageButtonScale = 0.8f;
+constexpr int kEffectsZ = 101;
 // The platform's key code of the back button, for the log line.
 constexpr int kBackKeyCode = 4;
 
@@ -55,6 +57,9 @@ std::unique_ptr<engine::Scene> Instructions::createScene() {
 }
 
 void Instructions::init() {
+    auto* hints = addChild(std::make_unique<helper_class>(), kEffectsZ);
+    hints->Hint_main();
+    effects = help_instruction = hints;
     background = addChild(std::make_unique<engine::Sprite>("Instructions_bg.png"));
     background->setPosition(design::onView(320, 568));
     background->setScale(design::backgroundScale());
@@ -119,9 +124,10 @@ void Instructions::onTouchBegan(const std::vector<engine::Touch>& touches) {
     const engine::Vec2 point = convertToNodeSpace(touches.front().location);
     if (hits(homeButton, point)) {
         touchListener->setEnabled(false);
+        helper_class::Tap_sound();
+        helper_class::Scale_in_out_once(homeButton);
         goHome();
         const float m = design::meanAxisFactor();
-        homeButton->stopAllActions();
         homeButton->runAction(
             engine::sequence(engine::scaleTo(0.2f, 0.9f * m), engine::scaleTo(0.2f, m)));
     } else if (hits(privacyButton, point)) {
@@ -148,10 +154,14 @@ void Instructions::goHome() {
 }
 
 void Instructions::openPrivacyPage() {
+    helper_class::Tap_sound();
+    helper_class::Scale_in_out_once(privacyButton);
     engine::Engine::current().urls().openUrl(GameServices::current().settings().privacyPageUrl);
 }
 
 void Instructions::turnPage(int step) {
+    helper_class::Tap_sound();
+    helper_class::Scale_in_out_2_once(step > 0 ? nextButton : previousButton, kPageButtonScale);
     currentPage += step;
     showPage(currentPage);
     if (step > 0 && currentPage == kPageCount) {

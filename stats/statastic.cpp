@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/screen_adaptation.h"
+#include "effects/helper_class.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
@@ -25,6 +26,7 @@ namespace layout = game::statistics_layout;
 
 constexpr const char* kFont = "ARLRDBD.ttf";
 constexpr float kCounterFontSize = 25;
+constexpr int kEffectsZ = 101;
 
 std::string numbered(const char* pattern, int n) {
     char text[64];
@@ -62,6 +64,9 @@ std::unique_ptr<engine::Scene> Statastic::createScene() {
 }
 
 void Statastic::init() {
+    auto* hints = addChild(std::make_unique<helper_class>(), kEffectsZ);
+    hints->Hint_main();
+    effects = hints;
     auto& input = engine::Engine::current().input();
     auto touches = std::make_unique<engine::TouchListener>();
     touches->onBegan = [this](const std::vector<engine::Touch>& t) { onTouchBegan(t); };
@@ -132,9 +137,10 @@ void Statastic::onTouchBegan(const std::vector<engine::Touch>& touches) {
         return;
     }
     touchListener->setEnabled(false);
+    helper_class::Tap_sound();
+    helper_class::Scale_in_out_once(statsHomeButton);
     goHome();
     const float m = design::meanAxisFactor();
-    statsHomeButton->stopAllActions();
     statsHomeButton->runAction(
         engine::sequence(engine::scaleTo(0.2f, 0.9f * m), engine::scaleTo(0.2f, m)));
 }
