@@ -38,8 +38,11 @@ bool GameUnderScript::setHostMissing(const std::string& method, std::string& err
 
 bool GameUnderScript::callNative(const std::string& name,
                                  const std::optional<std::string>& argument, std::string& error) {
-    if (dispatchNativeCallback(name, argument.value_or(std::string{})))
+    if (dispatchNativeCallback(name, argument.value_or(std::string{}))) {
+        if (auto answer = nativeCallbackStringAnswer(name); answer && scriptedHost_)
+            scriptedHost_->receiveCallbackAnswer(name, std::move(*answer));
         return true;
+    }
     error = "unknown native callback: " + name;
     return false;
 }
