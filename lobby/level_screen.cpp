@@ -13,11 +13,15 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/input_dispatcher.h"
 #include "engine/scene/label.h"
+#include "engine/scene/menu_item.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/audio_device.h"
 #include "engine/system/platform_services.h"
 #include "lobby/table_entry.h"
+#include "rewards/not_enough_chips_popup.h"
+#include "rewards/reward_done_popup.h"
+#include "rewards/video_offer_popup.h"
 #include "screens/design_space.h"
 #include "screens/instructions.h"
 #include "screens/loading_screen.h"
@@ -31,8 +35,8 @@ namespace {
 
 constexpr uint8_t kEnabled = 255;
 constexpr uint8_t kDimmed = 150;
-constexpr int kVideoOfferTag = 6471;
-constexpr int kNotEnoughChipsTag = 6470;
+// Touches stay off while a closed offer popup slides away.
+constexpr float kOfferPopupCloseLockSeconds = 0.95f;
 constexpr float kPressScale = 0.9f;
 constexpr float kPressSeconds = 0.2f;
 constexpr int kEffectsZ = 101;
@@ -49,6 +53,9 @@ void press(engine::Node& button) {
 }
 
 } // namespace
+
+LevelScreen::LevelScreen() = default;
+LevelScreen::~LevelScreen() = default;
 
 std::unique_ptr<engine::Scene> LevelScreen::createScene() {
     auto scene = std::make_unique<engine::Scene>();
@@ -128,23 +135,41 @@ bool LevelScreen::isStartupGuardRunning() const {
 }
 
 bool LevelScreen::isRewardDonePopupOpen() const {
-    return false;
+    return rewardDonePopup && rewardDonePopup->isOpen();
 }
 
 void LevelScreen::onTouchBegan(const std::vector<engine::Touch>& touches) {
     if (touches.empty() || isRewardDonePopupOpen()) {
         return;
     }
-    const engine::Vec2 point = convertToNodeSpace(touches.front().location);
-    if (routePopupTouch(point) || isStartupGuardRunning()) {
+    const engine::Vec2 world = touches.front().location;
+    if (routePopupTouch(world) || isStartupGuardRunning()) {
         return;
     }
-    routeButtonTouch(point);
+    routeButtonTouch(convertToNodeSpace(world));
 }
 
 // An open video-offer or not-enough-chips popup takes the touch, whatever it hits.
-bool LevelScreen::routePopupTouch(engine::Vec2) {
-    return childByTag(kVideoOfferTag) != nullptr || childByTag(kNotEnoughChipsTag) != nullptr;
+bool LevelScreen::routePopupTouch(engine::Vec2 worldPoint) {
+    OfferPopup* popup = VideoOfferPopup::find(*this);
+    if (popup == nullptr) {
+        popup = NotEnoughChipsPopup::find(*this);
+    }
+    if (popup == nullptr) {
+        return false;
+    }
+    if (popup->closeButton()->containsWorldPoint(worldPoint)) {
+        closeOfferPopup(*popup);
+    } else if (popup->watchButton()->containsWorldPoint(worldPoint)) {
+        watchOfferedVideo(*popup);
+    }
+    return true;
+}
+
+void LevelScreen::closeOfferPopup(OfferPopup& popup) {
+    clickAndBounce(popup.closeButton());
+    popup.leave();
+    setToucheOff(kOfferPopupCloseLockSeconds);
 }
 
 bool LevelScreen::routeButtonTouch(engine::Vec2 point) {
@@ -176,6 +201,7 @@ bool LevelScreen::routeButtonTouch(engine::Vec2 point) {
 
 void LevelScreen::onBackKey() {
     if (isRewardDonePopupOpen()) {
+        rewardDonePopup->hide();
         return;
     }
     CommanBridge::getInstance().showExitDialog();
@@ -273,11 +299,42 @@ void LevelScreen::openDailyWheel() {
 
 // --- Popups ---
 
-void LevelScreen::Create_Video_popup() {}
+engine::Vec2 LevelScreen::popupContainerPosition() const {
+    return {GameLayerPositionX, GameLayerPositionY};
+}
 
-void LevelScreen::createNotEnoughChipsPopup() {}
+void LevelScreen::Create_Video_popup() {
+    VideoOfferPopup::open(*this, popupContainerPosition());
+}
 
-void LevelScreen::createRewardDonePopup() {}
+void LevelScreen::createNotEnoughChipsPopup() {
+    NotEnoughChipsPopup::open(*this, popupContainerPosition());
+}
+
+// The reward-video request from the offer popups' watch buttons comes with the reward flow.
+void LevelScreen::watchOfferedVideo(OfferPopup&) {}
+
+void LevelScreen::createRewardDonePopup() {
+    const RewardDoneView initial{std::to_string(lobbyBalance), earnCoinForVideoShow,
+                                 avalableNoOfChanceToViewVideo};
+    rewardDonePopup = std::make_unique<RewardDonePopup>(*this, popupContainerPosition(), initial);
+    rewardDonePopup->hide();
+    rewardDonePopup->onButton = [this](int tag, engine::MenuItem& item) {
+        onRewardDoneButton(tag, item);
+    };
+}
+
+// Watch again and reduce time start a video with the reward flow; close is handled here.
+void LevelScreen::onRewardDoneButton(int tag, engine::Node& item) {
+    if (tag != RewardDonePopup::kCloseTag) {
+        return;
+    }
+    helper_class::Scale_in_out_once(&item);
+    if (AdNetwork::hasInstance()) {
+        AdNetwork::getInstance().rewardAdStatus = -1;
+    }
+    rewardDonePopup->hide();
+}
 
 // --- Per frame ---
 

@@ -9,6 +9,9 @@
 #include "engine/scene/layer.h"
 #include "screens/screen_description.h"
 
+class OfferPopup;
+class RewardDonePopup;
+
 namespace engine {
 class KeyListener;
 class Label;
@@ -27,6 +30,7 @@ public:
 
     // A new scene holding a new lobby, on table 1.
     static std::unique_ptr<engine::Scene> createScene();
+    ~LevelScreen() override;
 
     std::string screenClassName() const override { return "LevelScreen"; }
     void describeMembers(nlohmann::json& out) const override;
@@ -44,11 +48,14 @@ public:
     void createRewardDonePopup();
     // The daily wheel's way in from the spin-wheel button.
     void openDailyWheel();
+    // The watch buttons of the video-offer and not-enough-chips popups: the reward-video
+    // request starts here.
+    void watchOfferedVideo(OfferPopup& popup);
 
     void update(float dt) override;
 
 private:
-    LevelScreen() = default;
+    LevelScreen();
     void init();
 
     // Building the screen (level_screen_layout.cpp).
@@ -64,7 +71,10 @@ private:
 
     // Touches and keys.
     void onTouchBegan(const std::vector<engine::Touch>& touches);
-    bool routePopupTouch(engine::Vec2 point);
+    bool routePopupTouch(engine::Vec2 worldPoint);
+    void closeOfferPopup(OfferPopup& popup);
+    void onRewardDoneButton(int tag, engine::Node& item);
+    engine::Vec2 popupContainerPosition() const;
     bool routeButtonTouch(engine::Vec2 point);
     void onBackKey();
     bool isRewardDonePopupOpen() const;
@@ -119,4 +129,5 @@ private:
     engine::Sprite* spinWheelButton = nullptr;
     engine::Sprite* videoButton = nullptr;
     engine::Node* effects = nullptr; // the screen's helper_class layer
+    std::unique_ptr<RewardDonePopup> rewardDonePopup;
 };

@@ -40,8 +40,8 @@ TEST_P(LobbyEntryScript, EntersOnlyFromTheTableMinimum) {
     for (int i = 1; i < c.table; ++i) {
         script += tap(P::next) + "wait 0.5\n";
     }
-    script += tap(P::play) + "dump screen\nwait 0.55\ndump screen\nwait 0.05\ndump screen\n"
-                             "dump globals\nwait 0.7\ndump screen\n";
+    script += tap(P::play) + "dump screen\ndump scene\nwait 0.55\ndump screen\nwait 0.05\n"
+                             "dump screen\ndump globals\nwait 0.7\ndump screen\n";
     const auto run = data_->run(script);
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const auto screens = run.all("screen");
@@ -53,7 +53,9 @@ TEST_P(LobbyEntryScript, EntersOnlyFromTheTableMinimum) {
     if (c.enters) {
         EXPECT_EQ(screens[2]["name"], "Phase_1");
         EXPECT_EQ(run.first("globals")["which_phase"], c.table);
+        EXPECT_FALSE(hasNodeWithTag(run.first("scene"), 6470));
     } else {
+        EXPECT_TRUE(hasNodeWithTag(run.first("scene"), 6470)) << "the not-enough-chips popup";
         EXPECT_EQ(screens[2]["name"], "LevelScreen");
         EXPECT_EQ(screens[3]["touchEnabled"], true) << "a refusal locks touches for 0.75 s";
     }
@@ -69,6 +71,33 @@ INSTANTIATE_TEST_SUITE_P(Minimums, LobbyEntryScript,
                              return "balance" + std::to_string(info.param.balance) + "_table" +
                                     std::to_string(info.param.table);
                          });
+
+TEST(LobbyScript, AnOfferPopupTakesEveryTouchUntilItsCloseButtonSendsItAway) {
+    SeededData data;
+    const auto run = data.run("set Balance int 0\n" + std::string(kToLobby) + tap(P::play) +
+                              "wait 0.75\n" + tap(P::next) +
+                              "key back\ndump screen\ndump scene\n"
+                              "dump host\ntap 549 738\ndump scene\nwait 0.9\ndump screen\n"
+                              "wait 0.05\ndump scene\ndump screen\n" +
+                              tap(P::video) + "dump scene\ntap 543 732\nwait 1\ndump scene\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const auto screens = run.all("screen");
+    const auto scenes = run.all("scene");
+    ASSERT_EQ(scenes.size(), 5u);
+    EXPECT_EQ(screens[0]["tableIndex"], 1) << "the arrow under the popup is not reached";
+    EXPECT_TRUE(hasNodeWithTag(scenes[0], 6470)) << "the back key leaves the popup open";
+    bool exitAsked = false;
+    const auto host = run.first("host");
+    for (const auto& call : host["calls"])
+        exitAsked = exitAsked || call["method"] == "showExitPop";
+    EXPECT_TRUE(exitAsked);
+    EXPECT_TRUE(hasNodeWithTag(scenes[1], 6470)) << "it slides away first";
+    EXPECT_EQ(screens[1]["touchEnabled"], false) << "touches are off for 0.95 s";
+    EXPECT_FALSE(hasNodeWithTag(scenes[2], 6470));
+    EXPECT_EQ(screens[2]["touchEnabled"], true);
+    EXPECT_TRUE(hasNodeWithTag(scenes[3], 6471)) << "the reward-video button offers a video";
+    EXPECT_FALSE(hasNodeWithTag(scenes[4], 6471));
+}
 
 TEST(LobbyScript, TapsDuringTheFirstSecondAreIgnored) {
     SeededData data;

@@ -42,6 +42,18 @@ nlohmann::json nodeWithImage(const nlohmann::json& scene, const std::string& ima
     return found.empty() ? nlohmann::json::object() : found.front();
 }
 
+bool hasNodeWithTag(const nlohmann::json& scene, int tag) {
+    if (scene.value("tag", -1) == tag) {
+        return true;
+    }
+    for (const auto& child : scene.value("children", nlohmann::json::array())) {
+        if (hasNodeWithTag(child, tag)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::pair<double, double> boxCentre(const nlohmann::json& box) {
     return {box[0].get<double>() + box[2].get<double>() / 2,
             box[1].get<double>() + box[3].get<double>() / 2};

@@ -47,6 +47,8 @@ private:
 std::vector<nlohmann::json> nodesWithImage(const nlohmann::json& scene, const std::string& image);
 // The one node with `image`; fails the test when there is not exactly one.
 nlohmann::json nodeWithImage(const nlohmann::json& scene, const std::string& image);
+// True when the scene dump holds a node with `tag`.
+bool hasNodeWithTag(const nlohmann::json& scene, int tag);
 // The centre of a dump box [x, y, w, h].
 std::pair<double, double> boxCentre(const nlohmann::json& box);
 
