@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/view.h"
 #include "engine/system/audio_device.h"
+#include "screens/splash_screen.h"
 #include "state/comman_bridge.h"
 
 namespace {
@@ -86,9 +87,8 @@ void GameApp::restoreAudioSwitches() {
     setSoundStatus(isSoundOn ? 1.0f : 0.0f);
 }
 
-// The splash screen comes first; until it exists an empty scene stands in.
 void GameApp::runFirstScene() {
-    engine::Engine::current().director().runWithScene(std::make_unique<engine::Scene>());
+    engine::Engine::current().director().runWithScene(SplashScreen::createScene());
 }
 
 void GameApp::background() {

@@ -10,6 +10,7 @@
 #include "ads/ad_network.h"
 #include "ads/ad_sequences.h"
 #include "app/screen_adaptation.h"
+#include "screens/loading_screen.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
 
@@ -54,6 +55,7 @@ std::vector<GlobalEntry> processGlobals() {
         {"which_phase", &which_phase},
         {"Is_Check_Spin", &Is_Check_Spin},
         {"Check_Total_Spin", &Check_Total_Spin},
+        {"sceneName", &sceneName},
         {"bannerAdSequence", &bannerAdSequence},
         {"intertialAdSequence", &intertialAdSequence},
         {"rewardAdSequence", &rewardAdSequence},
