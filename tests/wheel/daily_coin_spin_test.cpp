@@ -2,7 +2,6 @@
 // segment that its prize belongs to, for every start speed.
 #include "tests/wheel/wheel_screen_fixture.h"
 
-#include "engine/scene/director.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
 #include "wheel/daily_wheel_prizes_data.h"
@@ -61,8 +60,7 @@ TEST_F(DailyWheelSpin, EveryStartSpeedRestsOnTheSegmentItPays) {
         EXPECT_EQ(m["spinPrize"], c.prize);
         EXPECT_EQ(m["spinPrize"], dw::prizeAtStop(n)); // what the art shows under the pointer
         EXPECT_EQ(storedBalance(), balanceBefore + c.prize);
-        bed.engine().director().popScene();
-        frames(1);
+        popWheel();
     }
 }
 
@@ -89,8 +87,7 @@ TEST_F(DailyWheelSpin, TheTickIsHeardOnlyInTheFastPartOfASpin) {
     EXPECT_EQ(effectsPlayed("bottlesound.mp3"), 0);
 
     isSpinEnable = true;
-    bed.engine().director().popScene();
-    frames(1);
+    popWheel();
     openWheel();
     nextStartSpeedIs(60);
     tap(320, 525);

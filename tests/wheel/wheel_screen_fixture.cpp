@@ -67,6 +67,11 @@ void WheelScreenTest::openWheel() {
     bed.frames(1);
 }
 
+void WheelScreenTest::popWheel() {
+    bed.engine().director().popScene();
+    bed.frames(1);
+}
+
 Daily_Coin* WheelScreenTest::wheel() {
     engine::Scene* scene = bed.engine().director().runningScene();
     if (scene == nullptr) {

@@ -32,6 +32,8 @@ protected:
 
     // Pushes a new daily wheel over the running scene.
     void openWheel();
+    // Pops the running scene, as a closed screen does.
+    void popWheel();
     Daily_Coin* wheel();
     nlohmann::json members();
     std::size_t stackSize();
