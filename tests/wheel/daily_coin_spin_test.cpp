@@ -127,5 +127,15 @@ TEST_F(DailyWheelSpin, TheWheelIsHiddenWithoutASpinAndShownWithOne) {
     EXPECT_EQ(storedBalance(), 2000);
 }
 
+TEST_F(DailyWheelSpin, APrizeBeyondTheStoresRangeIsStoredAtItsTop) {
+    bed.store().setInt("Balance", 2'147'483'600);
+    openWheel();
+    nextStartSpeedIs(50);
+    tap(320, 525);
+    seconds(5.2);
+    EXPECT_EQ(members()["spinPrize"], 200);
+    EXPECT_EQ(storedBalance(), 2'147'483'647);
+}
+
 } // namespace
 } // namespace wheel_tests
