@@ -13,12 +13,14 @@
 #include "screens/loading_screen.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
+#include "wheel/free_chip.h"
 
 namespace {
 
 using Json = nlohmann::json;
-using GlobalRef = std::variant<bool*, int*, float*, int64_t*, std::size_t*, engine::Size*,
-                               const engine::Size*, std::vector<std::string>*>;
+using GlobalRef =
+    std::variant<bool*, int*, float*, int64_t*, std::size_t*, engine::Size*, const engine::Size*,
+                 std::vector<std::string>*, std::array<int, 26>*>;
 
 struct GlobalEntry {
     std::string_view name;
@@ -60,6 +62,7 @@ std::vector<GlobalEntry> processGlobals() {
         {"intertialAdSequence", &intertialAdSequence},
         {"rewardAdSequence", &rewardAdSequence},
         {"AD_SHOW_COUNTER", &AD_SHOW_COUNTER},
+        {"free_Chip", &free_Chip},
     };
 }
 
