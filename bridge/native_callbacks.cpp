@@ -136,6 +136,16 @@ std::string initStartApp() {
     return GameServices::current().settings().startAppId;
 }
 
+std::optional<std::string> nativeCallbackStringAnswer(std::string_view name) {
+    if (name == "initScaleVal") {
+        return initScaleVal();
+    }
+    if (name == "initStartApp") {
+        return initStartApp();
+    }
+    return std::nullopt;
+}
+
 NativeCallbackRouter::NativeCallbackRouter(engine::TaskQueue& gameQueue)
     : gameQueue_(gameQueue), gameThread_(std::this_thread::get_id()) {}
 

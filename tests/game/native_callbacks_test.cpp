@@ -67,6 +67,18 @@ TEST(NativeCallbacksTest, ValuesForTheHostComeFromTheSettings) {
     EXPECT_EQ(initStartApp(), "123456789");
 }
 
+TEST(NativeCallbacksTest, OnlyTheValueCallbacksAnswerWithText) {
+    GameTestBed bed;
+    bed.settings().adSdkKey = "key-from-settings";
+    bed.settings().startAppId = "123456789";
+    EXPECT_EQ(nativeCallbackStringAnswer("initScaleVal"), "key-from-settings");
+    EXPECT_EQ(nativeCallbackStringAnswer("initStartApp"), "123456789");
+    for (const char* name : {"initscale", "volumeOn", "rewardAdClose", "initscaleval", ""}) {
+        EXPECT_EQ(nativeCallbackStringAnswer(name), std::nullopt) << name;
+    }
+    EXPECT_TRUE(bed.activity().callbacks().empty()) << "asking for the text records nothing";
+}
+
 TEST(NativeCallbackRouterTest, OnTheGameThreadRunsAtOnce) {
     GameTestBed bed;
     auto& router = bed.app().nativeCallbacks();
