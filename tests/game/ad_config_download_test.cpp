@@ -247,7 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {200, R"({"ads":{"adTimer":"20","rewardedAdSequence":["ADMOB"]}})"}},
         BadAnswer{"overOneMebibyte", {200, overOneMebibyte()}},
         BadAnswer{"deeplyNested", {200, deeplyNested()}},
-        BadAnswer{"hangingServer", {200, "", true}}),
+        BadAnswer{"hangingServer", configserver::neverAnswered()},
+        BadAnswer{"closedWithoutAnAnswer",
+                  {.status = 200, .body = R"({"ads":{"adTimer":"20"}})", .hangUp = true}},
+        BadAnswer{
+            "goodAnswerTooLate",
+            {.status = 200, .body = R"({"ads":{"adTimer":"20"}})", .delay = 2 * kTestTimeout}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A port nobody listens on: bound once to learn a free one, then closed again.
