@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_network.h"
+#include "app/axis_factors.h"
 #include "app/screen_adaptation.h"
+#include "effects/helper_class.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/describe.h"
@@ -67,7 +69,8 @@ bool Daily_Coin::init() {
 }
 
 void Daily_Coin::addEffectsLayer() {
-    (void)kEffectsZ;
+    effects = addChild(std::make_unique<helper_class>(), kEffectsZ);
+    effects->Hint_main();
 }
 
 // The back key works only once the screen has been up for a moment, so that the press that
@@ -88,7 +91,7 @@ void Daily_Coin::addBackKeyListener() {
 void Daily_Coin::addBackground() {
     auto decoration = designLayer();
     auto background = spriteAt("Daily_Reword_Bg_2.png", layout::kScreenCentre);
-    background->setScale(BackgroundScale * dw::screenFactors().mean());
+    background->setScale(BackgroundScale * meanAxisFactor());
     decoration->addChild(std::move(background));
     decoration->addChild(spriteAt("Daily_Reword_Ligh_Panel.png", layout::kLightPanel));
     decoration->addChild(blinkingSpriteAt("Daily_Reword_Light_1.png", "Daily_Reword_Light_2.png",
@@ -150,7 +153,7 @@ void Daily_Coin::showSpinWheel(bool /*ignored*/) {
     resultLayer->setScale(0);
     resultDim->setScale(0);
     spinReady = true;
-    const float f = dw::screenFactors().mean();
+    const float f = meanAxisFactor();
     spinHint->setScale(f);
     homeButton->setScale(f);
     wheelLayer->setScale(1);

@@ -18,6 +18,8 @@ class Scene;
 class Sprite;
 } // namespace engine
 
+class helper_class;
+
 class Daily_Coin : public engine::Layer, public ScreenDescription {
 public:
     // Button tags of the screen's menus.
@@ -83,6 +85,8 @@ private:
     void onBackKey();
     bool isVideoPopupOpen() const;
     void removeVideoPopup();
+
+    helper_class* effects = nullptr;
 
     // Wheel screen.
     engine::Layer* wheelLayer = nullptr;
