@@ -16,6 +16,7 @@
 #include "engine/scene/menu_item.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "screens/banner_backdrop.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 #include "wheel/daily_coin_layout.h"
@@ -37,7 +38,6 @@ constexpr uint8_t kDimAlpha = 170;
 constexpr int kDimZ = 5000;
 constexpr int kWheelZ = 5000;
 constexpr int kEffectsZ = 1001;
-constexpr int kBannerBackdropZ = 10000;
 
 } // namespace
 
@@ -64,7 +64,7 @@ bool Daily_Coin::init() {
     addWheelScreen();
     addResultPopup();
     showSpinWheel(true);
-    addBannerBackdrop();
+    ::addBannerBackdrop(*this);
     return true;
 }
 
@@ -132,16 +132,6 @@ void Daily_Coin::addWheelMenu() {
     homeButton =
         menu->addChild(buttonAt("Level_btn_Home.png", layout::kHomeButton, kCloseTag, onTap));
     wheelLayer->addChild(std::move(menu));
-}
-
-// The banner's backdrop lies just below the bottom edge; it comes into view when a banner
-// squeezes the scene.
-void Daily_Coin::addBannerBackdrop() {
-    const float x = layout::kScreenCentre.x * ViewResolutionSize.width / screenSize.width;
-    auto backdrop = std::make_unique<engine::Sprite>("Ad_Size.png");
-    backdrop->setAnchorPoint({0.5f, 1.0f});
-    backdrop->setPosition(screenSize.width > 0 ? x : layout::kScreenCentre.x, 0);
-    addChild(std::move(backdrop), kBannerBackdropZ);
 }
 
 void Daily_Coin::showSpinWheel(bool /*ignored*/) {

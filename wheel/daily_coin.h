@@ -69,7 +69,6 @@ private:
     void addResultPopup();
     void addResultArt(engine::Layer& popup);
     void addResultButtons(engine::Layer& popup);
-    void addBannerBackdrop();
 
     // The result popup's parts.
     void showPrizeParts(bool shown);
