@@ -47,7 +47,8 @@ TEST(DailyWheelScript, ASpinPaysWhatThePointerShowsAndTheLobbyShowsItOnReturn) {
     EXPECT_EQ(run.first("store")["Balance"], balance);
     EXPECT_EQ(run.first("store")["isSpinEnable"], false);
     EXPECT_EQ(run.first("store")["nextSpinSeconds"], "3600000");
-    for (const auto& file : run.first("host")["missing"]) {
+    const auto host = run.first("host");
+    for (const auto& file : host["missing"]) {
         EXPECT_EQ(file.get<std::string>().rfind("Daily_Reword", 0), std::string::npos) << file;
     }
 
