@@ -183,9 +183,9 @@ void BM_WorstSettlement_WritesSpotBySpot(benchmark::State& state) {
         uint64_t balance = bets.balance();
         std::size_t next = 0;
         for (int spot = BetLayout::kFirstSpot; spot <= BetLayout::kLastSpot; ++spot) {
-            const bool won = next < s.payouts.size() && s.payouts[next].spot == spot;
+            const bool won = next < s.winningSpots.size() && s.winningSpots[next].spot == spot;
             if (won) {
-                balance += s.payouts[next++].win;
+                balance += s.winningSpots[next++].win;
             }
             bridge.SetAmountUserDefault("Balance", static_cast<int64_t>(balance));
             if (won) {

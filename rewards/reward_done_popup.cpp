@@ -187,6 +187,9 @@ void RewardDonePopup::setCounts(const RewardDoneView& values) {
 }
 
 void RewardDonePopup::showWatchAgain(bool watchAgain) {
+    // A bounce still running would end by scaling its button back to 1 over this choice.
+    watchAgainItem->stopAllActions();
+    reduceTimeItem->stopAllActions();
     watchAgainItem->setScale(watchAgain ? 1.0f : 0.0f);
     reduceTimeItem->setScale(watchAgain ? 0.0f : 1.0f);
 }

@@ -79,8 +79,7 @@ Settlement settleRound(const TableBets& bets, int winningNumber, uint64_t lastRo
         const uint64_t multiplier = static_cast<uint64_t>(BetLayout::multiplier(numbers.size()));
         const uint64_t win = saturatingMultiply(multiplier, stake);
         out.anyWin = true;
-        out.winningSpots.push_back(spot);
-        out.payouts.push_back({spot, stake, win});
+        out.winningSpots.push_back({spot, stake, win});
         // A win without a recorded round bet counts as an unbounded ratio.
         const bool bigWin =
             lastRoundBet == 0 || static_cast<float>(win) / static_cast<float>(lastRoundBet) > 9.0f;

@@ -31,11 +31,10 @@ struct Settlement {
     int roundResult = 0;   // 0 no bets, 1 a spot won, 2 spots lost and none won
     bool anyWin = false;   // becomes lastRoundWon = 1 for the next landing check
     bool anyLoss = false;
-    bool setsMaxAmountFlag = false;  // store "check_Which_Max_Amount" = true
-    uint64_t balanceAfter = 0;       // also the next roundStartBalance
-    std::vector<int> winningSpots;   // ascending
-    std::vector<SpotPayout> payouts; // one per winning spot, in the same order
-    std::vector<int> losingSpots;    // ascending
+    bool setsMaxAmountFlag = false;       // store "check_Which_Max_Amount" = true
+    uint64_t balanceAfter = 0;            // also the next roundStartBalance
+    std::vector<SpotPayout> winningSpots; // ascending spots
+    std::vector<int> losingSpots;         // ascending
     SettlementStats stats;
 };
 

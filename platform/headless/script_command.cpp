@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace runner {
 namespace {
@@ -55,6 +56,11 @@ std::optional<double> toNumber(std::string_view word) {
     return value;
 }
 
+// View points are floats: a coordinate beyond their range would become infinite.
+bool fitsFloat(double value) {
+    return std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 std::optional<long long> toInteger(std::string_view word) {
     long long value = 0;
     const auto* end = word.data() + word.size();
@@ -80,7 +86,7 @@ struct LineParser {
     std::optional<engine::Vec2> point(std::size_t at) {
         auto x = toNumber(words[at]);
         auto y = toNumber(words[at + 1]);
-        if (!x || !y) {
+        if (!x || !y || !fitsFloat(*x) || !fitsFloat(*y)) {
             error = "coordinates must be numbers";
             return std::nullopt;
         }

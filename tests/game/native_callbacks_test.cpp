@@ -49,14 +49,14 @@ TEST(NativeCallbacksTest, VolumeOffAndOn) {
     EXPECT_FLOAT_EQ(audio.effectsVolume(), 1.0f);
 }
 
-TEST(NativeCallbacksTest, VolumeOnDoesNothingWhileMusicIsOff) {
+TEST(NativeCallbacksTest, VolumeOnWithMusicOffGivesTheEffectsBackOnly) {
     GameTestBed bed;
     bed.app().launch();
     bed.app().setMusicStatus(0.0f);
     dispatchNativeCallback("volumeOff");
     dispatchNativeCallback("volumeOn");
     EXPECT_FLOAT_EQ(bed.engine().audio().musicVolume(), 0.0f);
-    EXPECT_FLOAT_EQ(bed.engine().audio().effectsVolume(), 0.001f);
+    EXPECT_FLOAT_EQ(bed.engine().audio().effectsVolume(), 1.0f);
 }
 
 TEST(NativeCallbacksTest, ValuesForTheHostComeFromTheSettings) {

@@ -218,6 +218,17 @@ TEST_F(RewardDonePopupTest, ButtonStillBouncingIgnoresTheTap) {
     EXPECT_EQ(pressedTags, std::vector<int>{102});
 }
 
+TEST_F(RewardDonePopupTest, BounceOfTheHiddenButtonDoesNotBringItBack) {
+    popup->showMode(RewardDonePopup::ChipsRewarded, {"2200", 200, 0});
+    popup->reduceTimeItem->runAction(
+        engine::sequence(engine::scaleTo(0.2f, 0.93f), engine::scaleTo(0.2f, 1.0f)));
+    t.step(2);
+    popup->showMode(RewardDonePopup::AllowanceRefilled, {"2200", 200, 7});
+    t.step(30);
+    EXPECT_EQ(popup->reduceTimeItem->scale(), 0);
+    EXPECT_EQ(popup->watchAgainItem->scale(), 1);
+}
+
 TEST_F(RewardDonePopupTest, PopupFollowsItsContainer) {
     rewards_test::RewardsTest::screen->removeAllChildren();
     RewardDonePopup shifted(*screen, {0, 72}, {"1", 200, 7});

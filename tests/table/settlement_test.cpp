@@ -103,13 +103,12 @@ TEST(SettlementTest, NoChipsNoSettlement) {
 TEST(SettlementTest, WinningSpotsAreListedInAscendingOrder) {
     const TableBets bets = betsWith(2, 2000, {{kRed, 4}, {5, 1}, {132, 1}, {kBlack, 1}});
     const Settlement s = settleRound(bets, 5, bets.totalBet(), 2);
-    EXPECT_EQ(s.winningSpots, (std::vector<int>{5, kRed}));
-    ASSERT_EQ(s.payouts.size(), 2u);
-    EXPECT_EQ(s.payouts[0].spot, 5);
-    EXPECT_EQ(s.payouts[0].win, 360u);
-    EXPECT_EQ(s.payouts[1].spot, kRed);
-    EXPECT_EQ(s.payouts[1].stake, 100u);
-    EXPECT_EQ(s.payouts[1].win, 200u);
+    ASSERT_EQ(s.winningSpots.size(), 2u);
+    EXPECT_EQ(s.winningSpots[0].spot, 5);
+    EXPECT_EQ(s.winningSpots[0].win, 360u);
+    EXPECT_EQ(s.winningSpots[1].spot, kRed);
+    EXPECT_EQ(s.winningSpots[1].stake, 100u);
+    EXPECT_EQ(s.winningSpots[1].win, 200u);
     EXPECT_EQ(s.losingSpots, (std::vector<int>{kBlack, 132}));
     EXPECT_TRUE(s.anyLoss);
     EXPECT_EQ(s.roundResult, 1);
