@@ -309,5 +309,4 @@ void RewardVideoFlow::refillAllowance() {
 void RewardVideoFlow::describeMembers(nlohmann::json& out) const {
     out["rewardKind"] = rewardKind;
     out["rewardCoins"] = rewardCoins;
-    out["loadingPanel"] = loadingPanel() != nullptr;
 }
