@@ -5,7 +5,10 @@
 #include "ads/ad_network.h"
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
+#include "lobby/level_screen.h"
 #include "rewards/reward_credit.h"
+#include "screens/loading_screen.h"
 #include "state/comman_bridge.h"
 #include "table/phase_1.h"
 
@@ -62,9 +65,15 @@ void Phase_1::update(float) {
     rewardFlow.update();
 }
 
-void Phase_1::goToLobby() {}
+void Phase_1::goToLobby() {
+    leaving_ = true;
+    engine::Engine::current().director().replaceScene(LevelScreen::createScene());
+}
 
-void Phase_1::showInterstitialOverTable() {}
+// The table waits underneath, paused, and carries on when the loading screen pops itself.
+void Phase_1::showInterstitialOverTable() {
+    engine::Engine::current().director().pushScene(Loading_Screen::createScene(6));
+}
 
 std::string Phase_1::rewardBalanceText() const {
     return std::to_string(bets_->balance());
