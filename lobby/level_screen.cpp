@@ -13,13 +13,14 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/input_dispatcher.h"
 #include "engine/scene/label.h"
-#include "engine/scene/menu_item.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/audio_device.h"
 #include "engine/system/platform_services.h"
 #include "lobby/table_entry.h"
 #include "rewards/reward_credit.h"
+#include "rewards/reward_rules.h"
+#include "rewards/reward_video_flow.h"
 #include "screens/design_space.h"
 #include "screens/instructions.h"
 #include "screens/loading_screen.h"
@@ -50,7 +51,7 @@ void press(engine::Node& button) {
 
 } // namespace
 
-LevelScreen::LevelScreen() = default;
+LevelScreen::LevelScreen() : rewardFlow(std::make_unique<RewardVideoFlow>(*this)) {}
 LevelScreen::~LevelScreen() = default;
 
 std::unique_ptr<engine::Scene> LevelScreen::createScene() {
@@ -130,12 +131,13 @@ bool LevelScreen::isStartupGuardRunning() const {
     return lobbyBackground->runningActionCount() > 0;
 }
 
+// The reward popups are asked first: an open one takes the touch, whatever it hits.
 void LevelScreen::onTouchBegan(const std::vector<engine::Touch>& touches) {
     if (touches.empty()) {
         return;
     }
     const engine::Vec2 world = touches.front().location;
-    if (rewardFlow.touchBegan(world) || isStartupGuardRunning()) {
+    if (rewardFlow->touchBegan(world) || isStartupGuardRunning()) {
         return;
     }
     routeButtonTouch(convertToNodeSpace(world));
@@ -169,7 +171,7 @@ bool LevelScreen::routeButtonTouch(engine::Vec2 point) {
 }
 
 void LevelScreen::onBackKey() {
-    if (rewardFlow.backKeyReleased()) {
+    if (rewardFlow->backKeyReleased()) {
         return;
     }
     CommanBridge::getInstance().showExitDialog();
@@ -265,22 +267,26 @@ void LevelScreen::openDailyWheel() {
     helper_class::Tap_sound();
 }
 
-// --- Popups ---
-
-engine::Vec2 LevelScreen::popupContainerPosition() const {
-    return {GameLayerPositionX, GameLayerPositionY};
-}
+// --- Popups and the reward-video flow ---
 
 void LevelScreen::Create_Video_popup() {
-    rewardFlow.Create_Video_popup();
+    rewardFlow->Create_Video_popup();
 }
 
 void LevelScreen::createNotEnoughChipsPopup() {
-    rewardFlow.createNotEnoughChipsPopup();
+    rewardFlow->createNotEnoughChipsPopup();
 }
 
 void LevelScreen::createRewardDonePopup() {
-    rewardFlow.createRewardDonePopup();
+    rewardFlow->createRewardDonePopup();
+}
+
+RewardRules LevelScreen::rewardRules() const {
+    return kLobbyRewardRules;
+}
+
+engine::Vec2 LevelScreen::rewardContainerPosition() const {
+    return {GameLayerPositionX, GameLayerPositionY};
 }
 
 std::string LevelScreen::rewardBalanceText() const {
@@ -302,7 +308,7 @@ void LevelScreen::showVideoPanelText(const std::string& text) {
 // --- Per frame ---
 
 void LevelScreen::update(float) {
-    rewardFlow.update();
+    rewardFlow->update();
     refreshBalanceAfterDailyWheel();
     refreshSpinPanel();
 }
@@ -341,5 +347,5 @@ void LevelScreen::describeMembers(nlohmann::json& out) const {
     out["tableIndex"] = tableIndex;
     out["lobbyBalance"] = lobbyBalance;
     out["touchEnabled"] = touchListener && touchListener->isEnabled();
-    rewardFlow.describeMembers(out);
+    rewardFlow->describeMembers(out);
 }

@@ -8,8 +8,9 @@
 #include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
 #include "rewards/reward_screen.h"
-#include "rewards/reward_video_flow.h"
 #include "screens/screen_description.h"
+
+class RewardVideoFlow;
 
 namespace engine {
 class KeyListener;
@@ -41,7 +42,7 @@ public:
     // Touches off now, back on after `delay` seconds (replacing a pending re-enable).
     void setToucheOff(float delay);
 
-    // The popups over the lobby (the reward-video flow, rewardFlow, runs them).
+    // The popups over the lobby (the reward-video flow's).
     void Create_Video_popup();
     void createNotEnoughChipsPopup();
     void createRewardDonePopup();
@@ -49,9 +50,9 @@ public:
     void openDailyWheel();
 
     // What the reward-video flow asks of the lobby.
-    RewardRules rewardRules() const override { return kLobbyRewardRules; }
+    RewardRules rewardRules() const override;
     engine::Node& rewardHost() override { return *this; }
-    engine::Vec2 rewardContainerPosition() const override { return popupContainerPosition(); }
+    engine::Vec2 rewardContainerPosition() const override;
     std::string rewardBalanceText() const override;
     void creditRewardChips(int coins) override;
     void lockTouches(float seconds) override { setToucheOff(seconds); }
@@ -78,7 +79,6 @@ private:
 
     // Touches and keys.
     void onTouchBegan(const std::vector<engine::Touch>& touches);
-    engine::Vec2 popupContainerPosition() const;
     bool routeButtonTouch(engine::Vec2 point);
     void onBackKey();
     bool isStartupGuardRunning() const;
@@ -132,5 +132,5 @@ private:
     engine::Sprite* spinWheelButton = nullptr;
     engine::Sprite* videoButton = nullptr;
     engine::Node* effects = nullptr; // the screen's helper_class layer
-    RewardVideoFlow rewardFlow{*this};
+    std::unique_ptr<RewardVideoFlow> rewardFlow;
 };
