@@ -309,4 +309,5 @@ void RewardVideoFlow::refillAllowance() {
 void RewardVideoFlow::describeMembers(nlohmann::json& out) const {
     out["rewardKind"] = rewardKind;
     out["rewardCoins"] = rewardCoins;
+    out["loadingPanel"] = loadingPanel() != nullptr;
 }

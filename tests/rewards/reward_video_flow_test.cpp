@@ -328,6 +328,7 @@ TEST_F(LobbyRewardFlowTest, DumpShowsTheRewardMembers) {
     stand->flow.describeMembers(out);
     EXPECT_EQ(out["rewardKind"], 1);
     EXPECT_EQ(out["rewardCoins"], 200);
+    EXPECT_EQ(out["loadingPanel"], true);
 }
 
 TEST_F(TableRewardFlowTest, ChipsRewardKeepsTheChipsOnTheLayoutInTheStoredBalance) {
