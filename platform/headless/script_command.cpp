@@ -213,6 +213,17 @@ struct LineParser {
         return GlobalCommand{std::string(words[1]), std::string(restAfterWords(line, 2))};
     }
 
+    std::optional<Command> parseOpen() {
+        if (words.size() != 2 && words.size() != 3) {
+            error = "open takes SCREEN [ARG]";
+            return std::nullopt;
+        }
+        OpenCommand open{std::string(words[1]), std::nullopt};
+        if (words.size() == 3)
+            open.argument = std::string(words[2]);
+        return open;
+    }
+
     std::optional<Command> parseDump() {
         if (!expectArgs(1))
             return std::nullopt;
@@ -284,6 +295,8 @@ struct LineParser {
         }
         if (name == "echo")
             return EchoCommand{std::string(restAfterWords(line, 1))};
+        if (name == "open")
+            return parseOpen();
         error = "unknown command: " + std::string(name);
         return std::nullopt;
     }

@@ -1,0 +1,98 @@
+#include "platform/jni/jni_game.h"
+
+#include <chrono>
+
+#include "app/game_app.h"
+#include "app/globals_dump.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/view.h"
+#include "engine/system/activity_log.h"
+#include "platform/headless/dump_json.h"
+#include "platform/headless/scene_dump.h"
+#include "platform/http/curl_http_client.h"
+#include "platform/jni/callback_gate.h"
+#include "platform/jni/jni_host.h"
+#include "platform/jni/native_registration.h"
+
+namespace platform::jni {
+namespace {
+
+std::unique_ptr<engine::Engine> buildEngine(const JniLaunch& launch) {
+    auto clock = std::make_unique<engine::SystemWallClock>();
+    engine::EngineSetup setup;
+    setup.assetDir = launch.assetDir;
+    setup.writableDir = launch.dataDir;
+    setup.windowSize = launch.window;
+    setup.seed = launch.seed != 0 ? launch.seed : static_cast<uint32_t>(clock->nowMs());
+    setup.store = engine::SettingsStore::open(launch.dataDir / "settings.db");
+    setup.clock = std::move(clock);
+    return std::make_unique<engine::Engine>(std::move(setup));
+}
+
+} // namespace
+
+JniGame::JniGame(JniLaunch launch)
+    : gameThread_(std::this_thread::get_id()), settings_(std::move(launch.settings)),
+      engine_(buildEngine(launch)), host_(std::make_unique<JniHost>()),
+      http_(std::make_unique<CurlHttpClient>(
+          CurlHttpClientOptions{.delivery = HttpDelivery::Immediate})) {
+    // This thread came from the host, so it sees the host's classes; the game thread of a later
+    // frame may not.
+    host_->prepareClass(settings_.hostMainClass);
+    registerNativesFor(settings_);
+    app_ = std::make_unique<GameApp>(*host_, *http_, settings_);
+    app_->launch();
+    openCallbackGate(app_->nativeCallbacks());
+}
+
+JniGame::~JniGame() {
+    closeCallbackGate();
+    app_->destroy();
+    app_.reset();
+    http_.reset();
+    host_.reset();
+    engine_.reset();
+}
+
+void JniGame::stepFrame() {
+    engine_->stepFrame();
+}
+
+void JniGame::touch(engine::InputDispatcher::Phase phase, int touchId, engine::Vec2 windowPixel) {
+    const engine::Vec2 point = engine_->view().windowToView(windowPixel);
+    engine_->input().touches(phase, {{touchId, point}});
+}
+
+void JniGame::backKey() {
+    engine_->input().backKeyPressed();
+    engine_->input().backKeyReleased();
+}
+
+void JniGame::pause() {
+    app_->background();
+}
+
+void JniGame::resume() {
+    app_->foreground();
+}
+
+std::optional<std::string> JniGame::dump(std::string_view what) {
+    nlohmann::json out;
+    if (what == "globals") {
+        out = describeGlobals();
+    } else if (what == "store") {
+        out = runner::storeToJson(engine_->store());
+    } else if (what == "scene") {
+        out = runner::describeRunningScene(*engine_);
+    } else if (what == "screen") {
+        out = runner::describeRunningScreen(*engine_);
+    } else if (what == "host") {
+        out = runner::activityToJson(engine_->activity());
+        engine_->activity().clear();
+    } else {
+        return std::nullopt;
+    }
+    return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+} // namespace platform::jni

@@ -1,0 +1,64 @@
+#pragma once
+// One run of the game inside the host activity: the engine with the device's folders and clock,
+// the JNI host, the HTTP client and the application object, built and torn down in that order.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "app/game_settings.h"
+#include "engine/scene/geometry.h"
+#include "engine/scene/input_dispatcher.h"
+
+class GameApp;
+
+namespace engine {
+class Engine;
+} // namespace engine
+
+namespace platform {
+class HttpClient;
+} // namespace platform
+
+namespace platform::jni {
+
+class JniHost;
+
+struct JniLaunch {
+    engine::Size window;
+    std::filesystem::path assetDir;
+    std::filesystem::path dataDir;
+    GameSettings settings;
+    uint32_t seed = 0; // 0: from the clock
+};
+
+class JniGame {
+public:
+    // Game thread: builds, launches and opens the game to the host's callbacks.
+    explicit JniGame(JniLaunch launch);
+    // Closes the game to callbacks first, then tears it down.
+    ~JniGame();
+    JniGame(const JniGame&) = delete;
+    JniGame& operator=(const JniGame&) = delete;
+
+    bool isGameThread() const { return std::this_thread::get_id() == gameThread_; }
+
+    void stepFrame();
+    void touch(engine::InputDispatcher::Phase phase, int touchId, engine::Vec2 windowPixel);
+    void backKey();
+    void pause();
+    void resume();
+    // The runner's dump `what`; nullopt for an unknown name.
+    std::optional<std::string> dump(std::string_view what);
+
+private:
+    const std::thread::id gameThread_;
+    GameSettings settings_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<JniHost> host_;
+    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<GameApp> app_; // last: goes first, before everything it refers to
+};
+
+} // namespace platform::jni

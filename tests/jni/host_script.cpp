@@ -1,0 +1,84 @@
+#include "host_script.h"
+
+#include <sstream>
+
+#include "java_calls.h"
+
+namespace jnitest::host {
+namespace {
+
+constexpr const char* kScript = "roulette/test/HostScript";
+
+std::vector<std::string> split(const std::string& joined) {
+    std::vector<std::string> parts;
+    std::stringstream in(joined);
+    for (std::string part; std::getline(in, part, ',');) {
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+} // namespace
+
+void reset() {
+    callStaticVoid(kScript, "reset", "()V");
+}
+
+void answer(const char* method, const char* how) {
+    callStaticVoid(kScript, "answer", "(Ljava/lang/String;Ljava/lang/String;)V",
+                   JavaString(method).get(), JavaString(how).get());
+}
+
+void followWith(const char* method, const char* classPath, const char* nativeName,
+                bool onNewThread) {
+    callStaticVoid(kScript, "followWith",
+                   "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Z)V",
+                   JavaString(method).get(), JavaString(classPath).get(),
+                   JavaString(nativeName).get(), static_cast<jboolean>(onNewThread));
+}
+
+std::vector<std::string> calls() {
+    return split(callStaticString(kScript, "calls", "()Ljava/lang/String;"));
+}
+
+std::vector<std::string> results() {
+    return split(callStaticString(kScript, "results", "()Ljava/lang/String;"));
+}
+
+bool lastCallerAlive() {
+    return callStaticBool(kScript, "lastCallerAlive", "()Z");
+}
+
+std::string lastCallerName() {
+    return callStaticString(kScript, "lastCallerName", "()Ljava/lang/String;");
+}
+
+void callNative(const char* classPath, const char* nativeName) {
+    callStaticVoid(classPath, nativeName, "()V");
+}
+
+void callNativeOnNewThread(const char* classPath, const char* nativeName) {
+    callStaticVoid(kScript, "callOnNewThread",
+                   "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/Object;)V",
+                   JavaString(classPath).get(), JavaString(nativeName).get(), nullptr);
+}
+
+void callNativeOnNewThread(const char* classPath, const char* nativeName, float argument) {
+    callStaticVoid(kScript, "callOnNewThreadWithFloat", "(Ljava/lang/String;Ljava/lang/String;F)V",
+                   JavaString(classPath).get(), JavaString(nativeName).get(),
+                   static_cast<jdouble>(argument));
+}
+
+void callNativeOnNewThread(const char* classPath, const char* nativeName,
+                           const std::string& argument) {
+    callStaticVoid(kScript, "callOnNewThreadWithString",
+                   "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                   JavaString(classPath).get(), JavaString(nativeName).get(),
+                   JavaString(argument).get());
+}
+
+void joinThreads() {
+    callStaticVoid(kScript, "joinThreads", "()V");
+}
+
+} // namespace jnitest::host

@@ -1,0 +1,27 @@
+package com.example.roulette;
+
+import roulette.test.HostScript;
+
+/** The test's main activity: every static method the game calls, answered by HostScript. */
+public final class MainActivity {
+    private MainActivity() {}
+
+    public static boolean showAdmobRewardAd() { return HostScript.answer("showAdmobRewardAd"); }
+    public static boolean showApplovinRewardAd() { return HostScript.answer("showApplovinRewardAd"); }
+    public static boolean showAdmobInterstitial() { return HostScript.answer("showAdmobInterstitial"); }
+    public static boolean showApplovinFullAd() { return HostScript.answer("showApplovinFullAd"); }
+    public static boolean isConnected() { return HostScript.answer("isConnected"); }
+
+    public static void ShowAdmobBannerAdShow() { HostScript.answer("ShowAdmobBannerAdShow"); }
+    public static void HideAdmobBannerAdShow() { HostScript.answer("HideAdmobBannerAdShow"); }
+    public static void appLovinBannerLoad() { HostScript.answer("appLovinBannerLoad"); }
+    public static void appLovinBannerUnLoad() { HostScript.answer("appLovinBannerUnLoad"); }
+    public static void startAppBannerUnLoad() { HostScript.answer("startAppBannerUnLoad"); }
+    public static void showAppOpenAd() { HostScript.answer("showAppOpenAd"); }
+    public static void checkAPP() { HostScript.answer("checkAPP"); }
+    public static void showNetworkErrorMessage() { HostScript.answer("showNetworkErrorMessage"); }
+    public static void showExitPop() { HostScript.answer("showExitPop"); }
+
+    public static native void volumeOff();
+    public static native void volumeOn();
+}

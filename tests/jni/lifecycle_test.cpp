@@ -1,0 +1,116 @@
+// The library's C entry: create, frames, input, pause and resume, destroy.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host_script.h"
+#include "library_game.h"
+
+namespace jnitest {
+namespace {
+
+TEST(Lifecycle, LaunchAdaptsToTheWindowAndSeedsTheStore) {
+    LibraryGame game({.width = 1080, .height = 2340});
+    ASSERT_NE(game.handle(), nullptr);
+    const auto globals = game.dump("globals");
+    EXPECT_EQ(globals["CurscreenSize"], nlohmann::json({1080, 2340}));
+    EXPECT_NEAR(globals["GameLayerPositionY"].get<double>(), 125.33, 0.01);
+    EXPECT_EQ(globals["LongdeviceScaleYDiff"], 35);
+    EXPECT_EQ(game.dump("store")["Balance"], 2000);
+    EXPECT_TRUE(std::filesystem::exists(game.dataDir() / "settings.db"));
+    EXPECT_TRUE(std::filesystem::exists(game.dataDir() / "LevelInfo.plist"));
+}
+
+TEST(Lifecycle, UnusableLaunchValuesAreRefused) {
+    TempDir data;
+    const std::string dataDir = data.path().string();
+    const auto refused = [&](RouletteLaunch launch) {
+        RouletteGame* game = roulette_create(&launch);
+        roulette_destroy(game);
+        return game == nullptr;
+    };
+    const RouletteLaunch good{640, 1136, ROULETTE_JNI_TEST_ASSETS, dataDir.c_str(), nullptr, 1};
+    EXPECT_FALSE(refused(good));
+    RouletteLaunch launch = good;
+    launch.windowWidth = 0;
+    EXPECT_TRUE(refused(launch)) << "no window";
+    launch = good;
+    launch.dataDir = nullptr;
+    EXPECT_TRUE(refused(launch)) << "no data folder";
+    launch = good;
+    launch.settingsJson = R"({"hostMainClass": 7})";
+    EXPECT_TRUE(refused(launch)) << "settings of the wrong type";
+    launch.settingsJson = "{";
+    EXPECT_TRUE(refused(launch)) << "settings that are no JSON";
+    EXPECT_EQ(roulette_create(nullptr), nullptr);
+}
+
+TEST(Lifecycle, OneGameAtATime) {
+    LibraryGame first;
+    ASSERT_NE(first.handle(), nullptr);
+    TempDir data;
+    const std::string dataDir = data.path().string();
+    const RouletteLaunch launch{640, 1136, ROULETTE_JNI_TEST_ASSETS, dataDir.c_str(), nullptr, 1};
+    EXPECT_EQ(roulette_create(&launch), nullptr);
+    EXPECT_TRUE(first.dump("globals").is_object()) << "the first game is unharmed";
+}
+
+TEST(Lifecycle, PauseStopsFramesAndMutesUntilResume) {
+    LibraryGame game;
+    ASSERT_NE(game.handle(), nullptr);
+    roulette_pause(game.handle());
+    EXPECT_EQ(game.dump("host")["volumes"], nlohmann::json({{"music", 0.0}, {"effects", 0.001}}));
+    host::callNativeOnNewThread(kAdActivity, "resetviewscale", 100.0f);
+    host::joinThreads();
+    game.frames(3);
+    EXPECT_EQ(game.dump("store")["AdScaleRatio"], 1.0) << "no frame ran while paused";
+    roulette_resume(game.handle());
+    EXPECT_EQ(game.dump("host")["volumes"], nlohmann::json({{"music", 0.1}, {"effects", 1.0}}));
+    game.frames(1);
+    EXPECT_NEAR(game.dump("store")["AdScaleRatio"].get<double>(), 1.0 - 100.0 / 1136.0, 1e-6);
+}
+
+TEST(Lifecycle, ARecreatedGameInTheSameProcessFindsWhatTheLastOneStored) {
+    TempDir data;
+    {
+        ServedAds served;
+        LibraryGame first{{.settingsJson = served.settings(), .dataDir = data.path()}};
+        ASSERT_NE(first.handle(), nullptr);
+        ASSERT_TRUE(startAdServiceWithServedLists(first, served, kAdActivity));
+    }
+    LibraryGame second{{.dataDir = data.path()}};
+    ASSERT_NE(second.handle(), nullptr);
+    host::callNative(kAdActivity, "rewardAdFailedCallback"); // starts this game's ad service
+    EXPECT_EQ(second.dump("globals")["rewardAdSequence"], nlohmann::json({"ADMOB", "APPLOVIN"}));
+    EXPECT_EQ(host::calls(), (std::vector<std::string>{"showAdmobRewardAd"}));
+}
+
+TEST(Lifecycle, TouchesAndTheBackKeyAreTakenAndOddOnesDropped) {
+    LibraryGame game;
+    ASSERT_NE(game.handle(), nullptr);
+    roulette_touch(game.handle(), ROULETTE_TOUCH_BEGAN, 0, 320, 568);
+    roulette_touch(game.handle(), ROULETTE_TOUCH_MOVED, 0, 330, 560);
+    roulette_touch(game.handle(), ROULETTE_TOUCH_ENDED, 0, 330, 560);
+    roulette_touch(game.handle(), 9, 0, 1, 1);
+    roulette_touch(game.handle(), ROULETTE_TOUCH_BEGAN, 1, NAN, 1);
+    roulette_touch(game.handle(), ROULETTE_TOUCH_CANCELLED, 1, 1, 1);
+    roulette_back_key(game.handle());
+    game.frames(2);
+    EXPECT_TRUE(game.dump("scene").is_object());
+    EXPECT_TRUE(host::calls().empty()) << "the first scene asks the host for nothing";
+}
+
+TEST(Lifecycle, UnknownDumpsAndStrayHandlesAreRefused) {
+    LibraryGame game;
+    ASSERT_NE(game.handle(), nullptr);
+    EXPECT_EQ(roulette_dump(game.handle(), "everything"), nullptr);
+    EXPECT_EQ(roulette_dump(game.handle(), nullptr), nullptr);
+    int notAGame = 0;
+    roulette_step_frame(reinterpret_cast<RouletteGame*>(&notAGame));
+    roulette_destroy(reinterpret_cast<RouletteGame*>(&notAGame));
+    roulette_destroy(nullptr);
+    EXPECT_TRUE(game.dump("globals").is_object());
+}
+
+} // namespace
+} // namespace jnitest
