@@ -5,12 +5,15 @@
 // Checks that the reader never fails in any other way than saying no, that a dictionary is
 // always copied, that the copy reads back as the same dictionary, and that the table's layout
 // from the copy is the layout of the asset, with rows of at most ten numbers.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <variant>
 
 #include "app/launch_steps.h"
 #include "engine/scene/engine.h"
