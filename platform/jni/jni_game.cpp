@@ -32,8 +32,8 @@ std::unique_ptr<engine::Engine> buildEngine(const JniLaunch& launch) {
 } // namespace
 
 JniGame::JniGame(JniLaunch launch)
-    : gameThread_(std::this_thread::get_id()), settings_(std::move(launch.settings)),
-      engine_(buildEngine(launch)), host_(std::make_unique<JniHost>()),
+    : settings_(std::move(launch.settings)), engine_(buildEngine(launch)),
+      host_(std::make_unique<JniHost>()),
       http_(std::make_unique<CurlHttpClient>(
           CurlHttpClientOptions{.delivery = HttpDelivery::Immediate})) {
     // This thread came from the host, so it sees the host's classes; the game thread of a later
