@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_sequences.h"
+#include "engine/system/log.h"
 
 namespace {
 
@@ -60,13 +61,15 @@ bool readSequence(const Json& ads, std::string_view key,
         problem = "\"" + std::string(key) + "\" is not an array";
         return false;
     }
+    // A longer list is cut, as a stored one is when loaded; the entries past the cut are not read.
     if (array->size() > kMaxAdSequenceEntries) {
-        problem = "\"" + std::string(key) + "\" has more than " +
-                  std::to_string(kMaxAdSequenceEntries) + " entries";
-        return false;
+        engine::logWarning("ad configuration: \"%s\" has %zu entries; the first %zu are used",
+                           std::string(key).c_str(), array->size(), kMaxAdSequenceEntries);
     }
+    const std::size_t kept = std::min(array->size(), kMaxAdSequenceEntries);
     std::vector<std::string> names;
-    for (const auto& element : *array) {
+    for (std::size_t i = 0; i < kept; ++i) {
+        const Json& element = (*array)[i];
         std::string name;
         if (!readNetworkName(element, name, problem)) {
             problem = "\"" + std::string(key) + "\": " + problem;

@@ -13,10 +13,10 @@ struct AdConfigAnswer {
     std::optional<std::vector<std::string>> rewardAdSequence;
 };
 
-// Reads a non-empty body. Keys match without regard to case. Returns nullopt and names the
-// problem when the body is no JSON object, lacks the "ads" object, gives "adTimer" or an
-// "ad_name" as anything but a string, holds a list that is no array of objects or has more
-// entries than a list may hold.
+// Reads a non-empty body. Keys match without regard to case. A list with more entries than a
+// list may hold is cut to its first kMaxAdSequenceEntries. Returns nullopt and names the problem
+// when the body is no JSON object, lacks the "ads" object, gives "adTimer" or a kept "ad_name"
+// as anything but a string, or holds a list that is no array of objects.
 std::optional<AdConfigAnswer> parseAdConfigAnswer(std::string_view body, std::string& problem);
 
 // "adTimer" text as a decimal number: leading blanks, a sign and digits, up to the first other

@@ -8,6 +8,7 @@
 #include "ads/ad_sequences.h"
 #include "ads/scene_squeeze.h"
 #include "bridge/host_calls.h"
+#include "engine/system/log.h"
 #include "state/comman_bridge.h"
 
 namespace {
@@ -99,6 +100,7 @@ void AdNetwork::showBannerAds() {
 }
 
 void AdNetwork::hideBannerAd() {
+    bannerWalkAsking_ = false;
     setViewScaleRatio(1.0f, 0);
     hideAdMobBannerAd();
     callHostVoidMethod("startAppBannerUnLoad");
@@ -112,10 +114,12 @@ void AdNetwork::showRewardAd() {
 }
 
 void AdNetwork::rewardAdSuccess() {
+    rewardAdAwaited_ = false;
     rewardAdStatus = 1;
 }
 
 void AdNetwork::rewardAdClose() {
+    rewardAdAwaited_ = false;
     // The host reports the reward and then the closing of the video, often before any screen
     // looked: a reward not yet taken stays.
     if (rewardAdStatus != 1) {
@@ -140,7 +144,10 @@ void AdNetwork::setViewScaleRatio(float ratio, int /*unused*/) {
     squeezeRunningScene(bridge.GetFloatUserDefault("AdScaleRatio"));
 }
 
+// An entry that names no network counts as a refusal, like a network that cannot serve: the
+// screen waiting for the outcome gets one when the list is used up.
 void AdNetwork::showRewardAdWithSequence() {
+    rewardAdAwaited_ = false;
     for (;;) {
         const auto entry = takeEntry(rewardAdSequence, rewardAdSequenceIndex);
         if (!entry) {
@@ -159,12 +166,22 @@ void AdNetwork::showRewardAdWithSequence() {
             showing = showUnityRewardAd();
             break;
         case Network::None:
-            return;
+            break;
         }
         if (showing) {
-            return; // the host reports the outcome
+            rewardAdAwaited_ = true; // the host reports the outcome
+            return;
         }
     }
+}
+
+void AdNetwork::rewardAdFailed() {
+    // A screen that wrote -1 gave up waiting: no video is asked for on its behalf.
+    if (!rewardAdAwaited_ || rewardAdStatus != 0) {
+        engine::logDebug("rewardAdFailedCallback with no rewarded video awaited; ignored");
+        return;
+    }
+    showRewardAdWithSequence();
 }
 
 void AdNetwork::showFullAdWithSequence() {
@@ -193,6 +210,7 @@ void AdNetwork::showFullAdWithSequence() {
 }
 
 void AdNetwork::showBannerAdWithSequence() {
+    bannerWalkAsking_ = false;
     const auto entry = takeEntry(bannerAdSequence, bannerAdSequenceIndex);
     if (!entry) {
         return;
@@ -200,14 +218,24 @@ void AdNetwork::showBannerAdWithSequence() {
     switch (*entry) {
     case Network::AdMob:
         showAdMobBannerAd();
+        bannerWalkAsking_ = true;
         break;
     case Network::AppLovin:
         showAppLovinBannerAd();
+        bannerWalkAsking_ = true;
         break;
     case Network::Unity:
     case Network::None:
         break;
     }
+}
+
+void AdNetwork::bannerAdFailedToLoad() {
+    if (!bannerWalkAsking_) {
+        engine::logDebug("failedToLoadBanner with no banner asked for; ignored");
+        return;
+    }
+    showBannerAdWithSequence();
 }
 
 bool AdNetwork::showAdMobRewardAd() {

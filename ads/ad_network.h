@@ -49,6 +49,12 @@ public:
     void showFullAdWithSequence();
     void showBannerAdWithSequence();
 
+    // The host's failure callbacks: the walk asks the next network, but only while its request
+    // is in progress (a rewarded video is awaited with no outcome yet; a banner walk has asked a
+    // network and was not hidden). A stray failure is logged and ignored.
+    void rewardAdFailed();
+    void bannerAdFailedToLoad();
+
     // The configuration download.
     void getAdValues();
     void onHttpRequestCompleted(platform::HttpClient& client,
@@ -77,4 +83,6 @@ private:
     // Tells this service from one created later, so that an answer to an earlier service's
     // request is not taken for its own.
     uint64_t serial_ = 0;
+    bool rewardAdAwaited_ = false;  // a network is showing a rewarded video for the last request
+    bool bannerWalkAsking_ = false; // the banner walk has asked a network and may go on
 };

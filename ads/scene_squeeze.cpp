@@ -1,13 +1,19 @@
 #include "ads/scene_squeeze.h"
 
+#include <cmath>
+
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
+#include "state/comman_bridge.h"
 
 namespace {
 
 constexpr float kSqueezeSeconds = 1.0f;
+constexpr int kSqueezeActionTag = 0x5CA1E;
+constexpr const char* kFollowRatioKey = "adScaleRatioFollowsScenes";
 
 // Makes the scene scale about the middle of its top edge; at scale 1 it covers the view exactly
 // as before.
@@ -19,6 +25,24 @@ void holdTopEdge(engine::Scene& scene) {
     }
 }
 
+// A squeeze a scene can show: a banner never takes the whole view.
+bool isShowableRatio(float ratio) {
+    return std::isfinite(ratio) && ratio > 0.0f && ratio <= 1.0f;
+}
+
+void bringRunningSceneToTheStoredRatio() {
+    engine::Scene* scene = engine::Engine::current().director().runningScene();
+    if (scene == nullptr || scene->actionByTag(kSqueezeActionTag) != nullptr) {
+        return;
+    }
+    const float ratio = CommanBridge::getInstance().GetFloatUserDefault("AdScaleRatio");
+    if (!isShowableRatio(ratio) || (scene->scaleX() == 1.0f && scene->scaleY() == ratio)) {
+        return;
+    }
+    holdTopEdge(*scene);
+    scene->setScale(1.0f, ratio);
+}
+
 } // namespace
 
 void squeezeRunningScene(float verticalScale) {
@@ -27,5 +51,13 @@ void squeezeRunningScene(float verticalScale) {
         return;
     }
     holdTopEdge(*scene);
-    scene->runAction(engine::scaleTo(kSqueezeSeconds, 1.0f, verticalScale));
+    scene->stopActionByTag(kSqueezeActionTag);
+    auto squeeze = engine::scaleTo(kSqueezeSeconds, 1.0f, verticalScale);
+    squeeze->setTag(kSqueezeActionTag);
+    scene->runAction(std::move(squeeze));
+}
+
+void keepRunningScenesAtTheAdScaleRatio() {
+    engine::Engine::current().scheduler().scheduleEveryFrame(
+        nullptr, kFollowRatioKey, [](float) { bringRunningSceneToTheStoredRatio(); });
 }

@@ -16,10 +16,17 @@ void restoreRewardAdTimer() {
     auto& bridge = CommanBridge::getInstance();
     nextRewardAdSeconds = storedMilliseconds("nextRewardAdSeconds");
     nextRewardAdTime = storedMilliseconds("nextRewardAdTime");
-    if (nextRewardAdSeconds == 0 || nextRewardAdTime == 0 || avalableNoOfChanceToViewVideo > 0) {
+    const bool allowanceUsedUp = avalableNoOfChanceToViewVideo <= 0;
+    if (nextRewardAdSeconds == 0 || nextRewardAdTime == 0) {
+        // The game ended after the last video was granted but before its wait was recorded:
+        // without a wait nothing would ever refill the allowance.
+        if (allowanceUsedUp) {
+            bridge.startRewardAdTimer(nextRewardAdSeconds_value);
+        }
         return;
     }
-    if (bridge.getCurrentTime() < nextRewardAdTime) {
+    bridge.keepRewardAdTimerWithinItsLength();
+    if (!allowanceUsedUp || bridge.getCurrentTime() < nextRewardAdTime) {
         return;
     }
     bridge.stopRewardAdTimer();
@@ -33,7 +40,16 @@ void restoreSpinTimer() {
     auto& bridge = CommanBridge::getInstance();
     nextSpinSeconds = storedMilliseconds("nextSpinSeconds");
     nextSpinTime = storedMilliseconds("nextSpinTime");
-    if (nextSpinSeconds == 0 || nextSpinTime == 0 || isSpinEnable) {
+    if (nextSpinSeconds == 0 || nextSpinTime == 0) {
+        // The wheel stores the spin as taken when it stops and starts the wait only when the
+        // prize shows; a game ended in between would never get the wheel back.
+        if (!isSpinEnable) {
+            bridge.startSpinTimer(nextSpinSeconds_value);
+        }
+        return;
+    }
+    bridge.keepSpinTimerWithinItsLength();
+    if (isSpinEnable) {
         return;
     }
     isSpinTimerStart = true;

@@ -10,7 +10,8 @@
 namespace {
 
 // The date's parts are written without separators, so two dates may share a key
-// (11 February and 1 December of one year both give "111"); such dates count as one.
+// (11 February and 1 December of one year both give "111"); the day, month and year stored under
+// the key tell them apart.
 std::string dateKey(const engine::LocalDate& date, int n) {
     char key[64];
     std::snprintf(key, sizeof key, "Last_Date_%d%d%d_%d", date.yearsSince1900, date.month0,
@@ -18,12 +19,19 @@ std::string dateKey(const engine::LocalDate& date, int n) {
     return key;
 }
 
+bool wasSeen(const CommanBridge& bridge, const engine::LocalDate& date) {
+    return bridge.GetIntUserDefault(dateKey(date, 0)) != 0 &&
+           bridge.GetIntUserDefault(dateKey(date, 1)) == date.dayOfMonth &&
+           bridge.GetIntUserDefault(dateKey(date, 2)) == date.month0 + 1 &&
+           bridge.GetIntUserDefault(dateKey(date, 3)) == date.yearsSince1900;
+}
+
 } // namespace
 
 void rollDailyCounters() {
     auto& bridge = CommanBridge::getInstance();
     const engine::LocalDate today = engine::Engine::current().clock().localDate();
-    if (bridge.GetIntUserDefault(dateKey(today, 0)) != 0) {
+    if (wasSeen(bridge, today)) {
         return;
     }
     bridge.SetIntUserDefault(dateKey(today, 0), 1);
@@ -41,11 +49,14 @@ void loadAllowances() {
     avalableNoOfChanceToViewVideo = bridge.GetIntUserDefault("avalableNoOfChanceToViewVideo");
     avalableNoOfChanceToViewVideoForSpin =
         bridge.GetIntUserDefault("avalableNoOfChanceToViewVideoForSpin");
-    // Nothing sets "Prv_Day" to 1, so after the first new date the markers differ on every launch.
-    if (bridge.GetIntUserDefault("Start_Day") != bridge.GetIntUserDefault("Prv_Day")) {
+    // A new date sets the markers apart; once the allowance is refilled they are set equal, so
+    // the next launch on the same date leaves it alone.
+    const int startDay = bridge.GetIntUserDefault("Start_Day");
+    if (startDay != bridge.GetIntUserDefault("Prv_Day")) {
         bridge.SetIntUserDefault("avalableNoOfChanceToViewVideoForSpin",
                                  firstTimeAvalableNoOfChanceToViewVideoForSpin);
         avalableNoOfChanceToViewVideoForSpin =
             bridge.GetIntUserDefault("avalableNoOfChanceToViewVideoForSpin");
+        bridge.SetIntUserDefault("Prv_Day", startDay);
     }
 }

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "ads/ad_network.h"
+#include "ads/scene_squeeze.h"
+#include "app/audio_switches.h"
 #include "app/launch_steps.h"
 #include "app/screen_adaptation.h"
 #include "engine/scene/director.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/view.h"
 #include "engine/system/audio_device.h"
+#include "screens/splash_screen.h"
 #include "state/comman_bridge.h"
 
 namespace {
@@ -20,8 +23,7 @@ GameApp* currentApp = nullptr;
 
 constexpr float kMusicVolumeOn = 0.1f;
 constexpr float kEffectsVolumeOn = 0.5f;
-// Effects are never set to exactly 0: "off" is this.
-constexpr float kEffectsVolumeOff = 0.001f;
+constexpr float kEffectsVolumeOnReturn = 1.0f; // when the game comes back to the foreground
 
 engine::AudioDevice& audio() {
     return engine::Engine::current().audio();
@@ -63,6 +65,7 @@ bool GameApp::launch() {
     restoreRewardAdTimer();
     restoreSpinTimer();
     restoreAudioSwitches();
+    keepRunningScenesAtTheAdScaleRatio();
     runFirstScene();
     return true;
 }
@@ -84,23 +87,23 @@ void GameApp::restoreAudioSwitches() {
     setSoundStatus(isSoundOn ? 1.0f : 0.0f);
 }
 
-// The splash screen comes first; until it exists an empty scene stands in.
 void GameApp::runFirstScene() {
-    engine::Engine::current().director().runWithScene(std::make_unique<engine::Scene>());
+    engine::Engine::current().director().runWithScene(SplashScreen::createScene());
 }
 
 void GameApp::background() {
     engine::Engine::current().stopFrameLoop();
-    audio().setMusicVolume(0.0f);
+    audio().setMusicVolume(kMusicVolumeOff);
     audio().setEffectsVolume(kEffectsVolumeOff);
 }
 
 void GameApp::foreground() {
     engine::Engine::current().startFrameLoop();
-    if (isMusicOn) {
-        audio().setMusicVolume(kMusicVolumeOn);
-        audio().setEffectsVolume(1.0f);
-    }
+    applyAudioSwitches(kMusicVolumeOn, kEffectsVolumeOnReturn);
+    // The device clock may have been set back while the game was away.
+    auto& bridge = CommanBridge::getInstance();
+    bridge.keepRewardAdTimerWithinItsLength();
+    bridge.keepSpinTimerWithinItsLength();
 }
 
 void GameApp::destroy() {
@@ -110,7 +113,7 @@ void GameApp::destroy() {
 void GameApp::setMusicStatus(float on) {
     isMusicOn = on != 0.0f;
     CommanBridge::getInstance().SetBoolUserDefault("isMusicOn", isMusicOn);
-    audio().setMusicVolume(isMusicOn ? kMusicVolumeOn : 0.0f);
+    audio().setMusicVolume(isMusicOn ? kMusicVolumeOn : kMusicVolumeOff);
 }
 
 void GameApp::setSoundStatus(float on) {

@@ -38,11 +38,13 @@ public:
     static GlContextAttributes glContextAttributes() { return {}; }
 
     // Adapts the design to the window, seeds and rolls the stored state, restores the countdowns
-    // and the audio switches, then runs the first scene. Returns true.
+    // and the audio switches, keeps every running scene at the banner's scale ratio, then runs
+    // the first scene. Returns true.
     bool launch();
     // Stops the frame loop and silences the audio.
     void background();
-    // Restarts the frame loop; restores the volumes when music is on.
+    // Restarts the frame loop; sets the music and effects volumes by their own switches; keeps
+    // both waits within their length (the device clock may have been set back meanwhile).
     void foreground();
     // Application teardown: shuts the audio down.
     void destroy();

@@ -10,14 +10,17 @@
 #include "ads/ad_network.h"
 #include "ads/ad_sequences.h"
 #include "app/screen_adaptation.h"
+#include "screens/loading_screen.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
+#include "wheel/free_chip.h"
 
 namespace {
 
 using Json = nlohmann::json;
-using GlobalRef = std::variant<bool*, int*, float*, int64_t*, std::size_t*, engine::Size*,
-                               const engine::Size*, std::vector<std::string>*>;
+using GlobalRef =
+    std::variant<bool*, int*, float*, int64_t*, std::size_t*, engine::Size*, const engine::Size*,
+                 std::vector<std::string>*, std::array<int, 26>*>;
 
 struct GlobalEntry {
     std::string_view name;
@@ -54,10 +57,12 @@ std::vector<GlobalEntry> processGlobals() {
         {"which_phase", &which_phase},
         {"Is_Check_Spin", &Is_Check_Spin},
         {"Check_Total_Spin", &Check_Total_Spin},
+        {"sceneName", &sceneName},
         {"bannerAdSequence", &bannerAdSequence},
         {"intertialAdSequence", &intertialAdSequence},
         {"rewardAdSequence", &rewardAdSequence},
         {"AD_SHOW_COUNTER", &AD_SHOW_COUNTER},
+        {"free_Chip", &free_Chip},
     };
 }
 

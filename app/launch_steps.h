@@ -5,12 +5,14 @@
 void seedFirstRun();
 // Copies the level file from the assets to the writable directory unless a copy exists there.
 void copyLevelFile();
-// Marks today's date key when it was never seen and resets the daily markers.
+// Marks today's date key when it was never seen, or was last written for another date with the
+// same digits, and resets the daily markers.
 void rollDailyCounters();
-// Loads the spin flag and both allowances; refills the extra-spin allowance while the daily
-// markers differ.
+// Loads the spin flag and both allowances; refills the extra-spin allowance once per date.
 void loadAllowances();
-// Ends the reward-video wait when it ran out while the allowance is used up.
+// Ends the reward-video wait when it ran out while the allowance is used up; starts one when the
+// allowance is used up and no wait was recorded.
 void restoreRewardAdTimer();
-// Marks the daily-spin wait as counting, and ends it when it ran out.
+// Marks the daily-spin wait as counting, and ends it when it ran out; starts one when the spin
+// is taken and no wait was recorded.
 void restoreSpinTimer();

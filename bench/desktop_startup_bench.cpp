@@ -1,9 +1,7 @@
 // Start-up of the desktop game to its first frame on screen: SDL and the window, the engine with
 // the desktop backends and a settings store on disk, the desktop host, the game's launch, then
 // one frame stepped, drawn and shown. The window is SDL's off-screen one, so the benchmark needs
-// no display. Until the splash screen exists, the game's first scene is empty; the benchmark then
-// puts up the splash screen's layout from the asset pack in its place, so that the first frame
-// draws what the player's first frame will.
+// no display. The first frame is the splash screen's, as the player sees it.
 // Built only with the desktop front end, whose build defines where the asset pack is.
 #ifdef ROULETTE_DESKTOP_BENCH_ASSETS
 #include <benchmark/benchmark.h>
@@ -19,13 +17,12 @@
 #include "app/game_settings.h"
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/progress_bar.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/sprite.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_session.h"
 #include "platform/desktop/frame_loop.h"
 #include "platform/http/curl_http_client.h"
+#include "screens/splash_screen.h"
 
 namespace {
 
@@ -57,26 +54,10 @@ private:
     std::unique_ptr<GameApp> app_;
 };
 
-// The splash screen's layout, for as long as the game has no splash screen of its own.
-void standInForTheSplash(engine::Director& director) {
-    if (director.runningScene() == nullptr || !director.runningScene()->children().empty()) {
-        return;
-    }
-    auto scene = std::make_unique<engine::Scene>();
-    scene->addChild(std::make_unique<engine::Sprite>("SP_Bg.png"))->setPosition(320, 568);
-    scene->addChild(std::make_unique<engine::Sprite>("SP_Loading_1.png"), 10)
-        ->setPosition(345, 484);
-    scene->addChild(std::make_unique<engine::Sprite>("SP_Loading_Back.png"), 10)
-        ->setPosition(320, 250);
-    auto* bar =
-        scene->addChild(std::make_unique<engine::ProgressBar>("SP_Loading_Progress.png"), 10);
-    bar->setPosition(320, 250);
-    bar->setMidpoint({0, 0.5f});
-    bar->setChangeRate({1, 0});
-    auto* backdrop = scene->addChild(std::make_unique<engine::Sprite>("Ad_Size.png"), 10000);
-    backdrop->setAnchorPoint({0.5f, 1.0f});
-    backdrop->setPosition(320, 0);
-    director.runWithScene(std::move(scene));
+bool splashIsRunning(engine::Engine& engine) {
+    const engine::Scene* scene = engine.director().runningScene();
+    return scene != nullptr && !scene->children().empty() &&
+           dynamic_cast<const SplashScreen*>(scene->children().front().get()) != nullptr;
 }
 
 void BM_DesktopStartupToFirstFrame(benchmark::State& state) {
@@ -108,8 +89,11 @@ void BM_DesktopStartupToFirstFrame(benchmark::State& state) {
             return;
         }
         session->game().app->launch();
-        standInForTheSplash(session->engine().director());
         session->loop().runFrame();
+        if (!splashIsRunning(session->engine())) {
+            state.SkipWithError("the first frame is not the splash screen's");
+            return;
+        }
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         session->game().app->teardown();

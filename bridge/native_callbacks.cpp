@@ -5,6 +5,7 @@
 
 #include "ads/ad_network.h"
 #include "ads/scene_squeeze.h"
+#include "app/audio_switches.h"
 #include "app/screen_adaptation.h"
 #include "bridge/game_services.h"
 #include "bridge/host_calls.h"
@@ -19,17 +20,13 @@ namespace {
 
 void volumeOff(std::string_view) {
     auto& audio = engine::Engine::current().audio();
-    audio.setMusicVolume(0.0f);
-    audio.setEffectsVolume(0.001f);
+    audio.setMusicVolume(kMusicVolumeOff);
+    audio.setEffectsVolume(kEffectsVolumeOff);
 }
 
+// The host gives the sound back (an ad closed): each volume follows its own switch.
 void volumeOn(std::string_view) {
-    if (!isMusicOn) {
-        return;
-    }
-    auto& audio = engine::Engine::current().audio();
-    audio.setMusicVolume(0.6f);
-    audio.setEffectsVolume(1.0f);
+    applyAudioSwitches(0.6f, 1.0f);
 }
 
 // A banner height the view can hold: at least 0 and below the window's height.
@@ -60,7 +57,7 @@ void restoreViewScale(std::string_view) {
 }
 
 void failedToLoadBanner(std::string_view) {
-    AdNetwork::getInstance().showBannerAdWithSequence();
+    AdNetwork::getInstance().bannerAdFailedToLoad();
 }
 
 void rewardAdSuccessCallback(std::string_view) {
@@ -68,7 +65,7 @@ void rewardAdSuccessCallback(std::string_view) {
 }
 
 void rewardAdFailedCallback(std::string_view) {
-    AdNetwork::getInstance().showRewardAdWithSequence();
+    AdNetwork::getInstance().rewardAdFailed();
 }
 
 void rewardAdClose(std::string_view) {
@@ -134,6 +131,16 @@ std::string initScaleVal() {
 
 std::string initStartApp() {
     return GameServices::current().settings().startAppId;
+}
+
+std::optional<std::string> nativeCallbackStringAnswer(std::string_view name) {
+    if (name == "initScaleVal") {
+        return initScaleVal();
+    }
+    if (name == "initStartApp") {
+        return initStartApp();
+    }
+    return std::nullopt;
 }
 
 NativeCallbackRouter::NativeCallbackRouter(engine::TaskQueue& gameQueue)

@@ -1,5 +1,6 @@
 #pragma once
 // The native callbacks the host activity calls by their exported names.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -19,6 +20,10 @@ bool isNativeCallback(std::string_view name);
 // The two values the host asks the game for; they come from the settings and are never logged.
 std::string initScaleVal();
 std::string initStartApp();
+
+// Game thread: the text answer of a callback that answers with a string ("initScaleVal",
+// "initStartApp"); std::nullopt for a name that answers with no string.
+std::optional<std::string> nativeCallbackStringAnswer(std::string_view name);
 
 // Where a host backend delivers its callbacks. Built on the game thread; deliver() may be called
 // from any thread: on the game thread a callback runs at once (unless it arrives while the game

@@ -46,6 +46,12 @@ public:
     void addSpinTimerHours(int hours);
     void stopSpinTimer();
 
+    // A wait never ends later than its full length from now: when the device clock was set
+    // back, a deadline further ahead than the stored length becomes now + length and is stored.
+    // Only a recorded wait (both values non-zero) is touched.
+    void keepRewardAdTimerWithinItsLength();
+    void keepSpinTimerWithinItsLength();
+
     // Host activity.
     bool isInternetConnected();
     void showNetworkErrorMessage();

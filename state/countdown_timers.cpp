@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
+#include <limits>
 
 #include "engine/scene/engine.h"
 #include "engine/system/wall_clock.h"
@@ -27,6 +28,32 @@ int64_t hoursToMs(int hours) {
 
 void persist(const char* key, int64_t ms) {
     CommanBridge::getInstance().SetStringUserDefault(key, std::to_string(ms));
+}
+
+// now + length, saturating: stored lengths are read from the store and may be anything.
+int64_t latestDeadline(int64_t now, int64_t length) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    if (length > 0 && now > kMax - length) {
+        return kMax;
+    }
+    if (length < 0 && now < kMin - length) {
+        return kMin;
+    }
+    return now + length;
+}
+
+// Brings `deadline` to now + `length` when it lies further ahead; true when it moved.
+bool limitDeadline(int64_t now, int64_t length, int64_t& deadline) {
+    if (length == 0 || deadline == 0) {
+        return false;
+    }
+    const int64_t latest = latestDeadline(now, length);
+    if (deadline <= latest) {
+        return false;
+    }
+    deadline = latest;
+    return true;
 }
 
 } // namespace
@@ -123,4 +150,16 @@ void CommanBridge::stopSpinTimer() {
     nextSpinTime = 0;
     persist("nextSpinSeconds", nextSpinSeconds);
     persist("nextSpinTime", nextSpinTime);
+}
+
+void CommanBridge::keepRewardAdTimerWithinItsLength() {
+    if (limitDeadline(getCurrentTime(), nextRewardAdSeconds, nextRewardAdTime)) {
+        persist("nextRewardAdTime", nextRewardAdTime);
+    }
+}
+
+void CommanBridge::keepSpinTimerWithinItsLength() {
+    if (limitDeadline(getCurrentTime(), nextSpinSeconds, nextSpinTime)) {
+        persist("nextSpinTime", nextSpinTime);
+    }
 }

@@ -1,23 +1,213 @@
 #pragma once
-// The roulette table screen: the betting layout, the wheel above it and the controls.
+// The roulette table screen: the betting layout with its chips, the HUD, the controls, and the
+// wheel above the layout that the screen pans up to while a spin runs.
+//
+// The rules live in plain classes (BetLayout, TableBets, the landing check, the settlement,
+// the recent-numbers column); this layer builds the nodes, routes touches and keys, runs the
+// round's timeline and asks the rules. Members keep the names the dumps show.
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
 #include "screens/screen_description.h"
+#include "table/bet_layout.h"
+#include "table/table_bets.h"
 
 namespace engine {
+class Label;
+class Node;
+class ParticleSystem;
 class Scene;
-}
+class Sprite;
+class TouchListener;
+struct Touch;
+enum class Key;
+} // namespace engine
+
+class helper_class;
+class RewardDonePopup;
+struct Settlement;
 
 class Phase_1 : public engine::Layer, public ScreenDescription {
 public:
     // A new scene holding one new table, for the table chosen in `which_phase`.
     static std::unique_ptr<engine::Scene> createScene();
+    // A built table, or nothing when building failed.
     static std::unique_ptr<Phase_1> create();
+    ~Phase_1() override;
 
     std::string screenClassName() const override { return "Phase_1"; }
     void describeMembers(nlohmann::json& out) const override;
 
+    // Per frame: the reward-video duties.
+    void update(float dt) override;
+
+    // --- Bet editing ---
+    void undo_data();
+    void undo_data_efftes();
+    void clear_all_data();
+    void clear_all_data_2();
+    void hide_shadow_images();
+
+    // --- Touch lock ---
+    void setToucheOff(float seconds);
+    void setTouche(float);
+
+    // --- Banner ---
+    void Hide_Banner_Continue();
+    void restartBannerSuppression();
+
+    // --- Popups ---
+    void Create_Video_popup();
+    void createNotEnoughChipsPopup();
+
+    // --- Spin, settlement, round end ---
+    void startSpin();
+    void landingCheck();
+    void create_panel_number(int pocket);
+    void Answer_calulation(float);
+    void Answer_effets(float);
+    void Create_Last_Popup(float);
+
+    // For tests and the runner: the table's rules.
+    const TableBets& bets() const { return *bets_; }
+    const BetLayout& layout() const { return layout_; }
+    // Forces the result of the next landing check (pocket index 0-37); tests only.
+    void forceNextPocket(int pocket) { forcedPocket_ = pocket; }
+
 private:
+    Phase_1();
     bool init();
+
+    // Building, in the order the screen is made.
+    void buildGameLayer();
+    void buildWheelArea();
+    void buildHud();
+    void buildUpperButtons();
+    void buildChipPanel();
+    void buildHighlights();
+    void buildRecentPanel();
+    void rebuildRecentColumn();
+    void addRecentEntry(int tag, int pocket, engine::Vec2 position);
+    void startBannerSuppression();
+    void addAdSizeMarker();
+
+    // Touch routing.
+    void onTouchesBegan(const std::vector<engine::Touch>& touches);
+    void onTouchesMoved(const std::vector<engine::Touch>& touches);
+    void onTouchesEnded(const std::vector<engine::Touch>& touches);
+    void onTouchCancelled(const std::vector<engine::Touch>& touches);
+    void onKeyReleased(engine::Key key);
+    bool routeVideoOfferPopup(engine::Vec2 world);
+    bool routeNotEnoughChipsPopup(engine::Vec2 world);
+    void routeMainControls(engine::Vec2 world);
+    void pressUpperButton(int index);
+    void chooseChip(int position);
+    void toggleChipPanel();
+    void leaveTable();
+    // The scene changes that other screens provide.
+    void goToLobby();
+    void showInterstitialOverTable();
+    // The video-offer popup's watch button: what the video is for and asking for it.
+    void onVideoOfferWatch();
+    // The reward-done popup's buttons: close, watch again, reduce time.
+    void onRewardDoneButton(int tag);
+
+    // Drag and drop of the chip in hand.
+    void startDrag(engine::Vec2 inGameLayer);
+    void drag(engine::Vec2 inGameLayer);
+    void drop();
+    void removeChipInHand();
+    void showHighlightsOf(int spot);
+    engine::Rect cursorBox() const;
+    void doubleBets();
+
+    // Spin.
+    void moveBall(float);
+    void refreshBetLabels();
+    // "Career_bat", the lifetime count of chips bet, moved by `amount`.
+    void addToCareerBets(int64_t amount);
+    void setEditButtonsEnabled(bool enabled);
+    void setChipButtonsOpacity(uint8_t opacity);
+    void park(engine::Node& node);
+
+    // Settlement.
+    void stageWinningSpots(const Settlement& settlement);
+    void scheduleResultPopup(bool keepPending);
+
+    static bool isOpen(const engine::Node* popup);
+
+    // --- Layout and rules ---
+    BetLayout layout_;
+    std::unique_ptr<TableBets> bets_;
+    int whichTable_ = 1;
+
+    // --- Nodes (owned by the tree) ---
+    engine::TouchListener* touchListener = nullptr;
+    engine::Layer* gameLayer = nullptr;
+    helper_class* effects = nullptr;
+    engine::Sprite* tableBackground = nullptr;
+    engine::Sprite* board = nullptr;
+    engine::Sprite* resultDisplay = nullptr;
+    engine::Sprite* resultRays = nullptr;
+    engine::Label* resultLabel = nullptr;
+    engine::Sprite* wheelBase = nullptr;
+    engine::Sprite* wheelFrame = nullptr;
+    engine::Sprite* wheelRotor = nullptr;
+    engine::Sprite* ball = nullptr;
+    std::array<engine::Sprite*, 38> pocketMarkers{};
+    engine::Sprite* numberStrip = nullptr;
+    engine::Label* balanceLabel = nullptr;
+    engine::Label* totalBetLabel = nullptr;
+    engine::Label* lastWinLabel = nullptr;
+    std::array<engine::Sprite*, 8> upperButtons{}; // by button number 1-7 (6 unused)
+    engine::Sprite* chipPanel = nullptr;
+    engine::Sprite* chipPanelToggle = nullptr;
+    engine::Sprite* currentChipSprite = nullptr;
+    std::array<engine::Sprite*, 5> chipButtons{};
+    std::array<engine::Sprite*, 51> highlightSprites{}; // by highlight index 1-50
+    engine::Sprite* touchCursor = nullptr;
+    engine::Sprite* chipInHand = nullptr;
+    engine::Layer* recentPanel = nullptr;
+    engine::Sprite* resultPopup = nullptr;
+    std::unique_ptr<RewardDonePopup> rewardDone_;
+
+    // --- Chips and touches ---
+    int selectedChip = 0;
+    int chipButtonPosition = 0;
+    int chipSpriteTag = 0;
+    int firstChip_ = 1;
+    std::optional<int> dragTouchId_; // the touch that holds the chip in hand
+
+    // --- Spin ---
+    int ballPathIndex = 0;
+    float ballLandDelay = 0;
+    std::vector<int> steerCandidates;
+    int steerWeight = 0;
+    int recentTag = 100;
+    uint64_t winningNumber = 0;
+    int lastRoundWon = 0;
+    uint64_t lastRoundBet = 0;
+    bool spinInProgress_ = false; // from SPIN until the round is settled
+    std::optional<int> forcedPocket_;
+    bool leaving_ = false;
+
+    // --- Settlement ---
+    int winFlag = 0;
+    int roundResult = 0;
+    uint64_t roundWin = 0;
+    uint64_t lastRoundWin = 0;
+    uint64_t spotWin = 0;
+    uint64_t spotStake = 0;
+    int64_t payoutMultiplier = 0;
+    float winRatio = 0;
+
+    // --- Reward videos ---
+    int rewardKind = 0;
+    int rewardCoins = 0;
 };

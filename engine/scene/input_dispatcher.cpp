@@ -140,7 +140,7 @@ void InputDispatcher::touches(Phase phase, const std::vector<std::pair<int, Vec2
     std::vector<Touch> event;
     for (const auto& [id, point] : points) {
         auto live = std::find_if(live_.begin(), live_.end(),
-                                 [id](const Live& l) { return l.touch.id == id; });
+                                 [touchId = id](const Live& l) { return l.touch.id == touchId; });
         if (phase == Phase::Began) {
             if (live != live_.end())
                 live_.erase(live);

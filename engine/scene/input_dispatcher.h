@@ -28,6 +28,15 @@ struct Touch {
 
 enum class Key { Back };
 
+// The number a key goes by in logs: the phone's own key code.
+constexpr int keyCode(Key key) {
+    switch (key) {
+    case Key::Back:
+        return 4;
+    }
+    return 0;
+}
+
 // All touches of one event at once. Handlers left empty are skipped.
 class TouchListener {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -38,7 +39,8 @@ ParticleConfig ParticleConfig::fromPlist(const PlistValue& d) {
     if (const PlistValue* texture = d.find("textureFileName"))
         c.textureFileName = texture->asString();
     if (const PlistValue* count = d.find("maxParticles"))
-        c.maxParticles = static_cast<int>(std::max<int64_t>(0, count->asInt(c.maxParticles)));
+        c.maxParticles = static_cast<int>(
+            std::clamp<int64_t>(count->asInt(c.maxParticles), 0, std::numeric_limits<int>::max()));
     c.duration = realOf(d, "duration", c.duration);
     c.lifespan = realOf(d, "particleLifespan", c.lifespan);
     c.lifespanVariance = realOf(d, "particleLifespanVariance", c.lifespanVariance);
@@ -122,13 +124,25 @@ void ParticleSystem::step(float dt) {
         return;
     elapsed_ += dt;
     emitCarry_ += config_.emissionRate * dt;
-    while (emitCarry_ >= 1.0f) {
-        emitCarry_ -= 1.0f;
-        if (static_cast<int>(particles_.size()) < config_.maxParticles)
-            emitOne();
-    }
+    if (emitCarry_ >= 1.0f)
+        emitDue();
     if (config_.duration >= 0 && elapsed_ >= config_.duration)
         emitting_ = false;
+}
+
+// Every whole unit of the carry is one birth; births beyond the room left in the emitter are
+// dropped, and the fraction carries over. Counted at once rather than unit by unit, so that a
+// frame stays bounded whatever rate a description asks for (above 2^24 a float carry no longer
+// goes down by 1).
+void ParticleSystem::emitDue() {
+    const float due = std::floor(emitCarry_);
+    emitCarry_ = std::isfinite(due) ? emitCarry_ - due : 0.0f;
+    const std::size_t room = static_cast<std::size_t>(
+        std::max(0, config_.maxParticles - static_cast<int>(particles_.size())));
+    const std::size_t births =
+        due < static_cast<float>(room) ? static_cast<std::size_t>(due) : room;
+    for (std::size_t i = 0; i < births; ++i)
+        emitOne();
 }
 
 // A uniform value in [-variance, variance] from the engine's 32-bit source.

@@ -73,6 +73,7 @@ public:
     void describeExtras(nlohmann::json& out) const override;
 
 private:
+    void emitDue();
     void emitOne();
     float spread(float variance);
 

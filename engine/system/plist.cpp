@@ -1,5 +1,6 @@
 #include "engine/system/plist.h"
 
+#include "engine/system/binary_plist_keys.h"
 #include "engine/system/log.h"
 
 #include <plist/plist.h>
@@ -51,6 +52,19 @@ std::optional<double> parseReal(std::string_view text) {
     return value;
 }
 
+// Toward zero, held at the ends of the range. (2^63 itself is out of range, and it is the
+// double nearest to the largest integer.)
+int64_t truncatedToInt(double value) {
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    if (value >= kTwoTo63) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    if (value < -kTwoTo63) {
+        return std::numeric_limits<int64_t>::min();
+    }
+    return static_cast<int64_t>(value);
+}
+
 std::optional<int64_t> parseInt(std::string_view text) {
     const std::string_view trimmed = trimLeft(text);
     int64_t value = 0;
@@ -62,8 +76,7 @@ std::optional<int64_t> parseInt(std::string_view text) {
     }
     // "1.5", "2e3" and the like: through the real number.
     if (const auto real = parseReal(text)) {
-        constexpr double kMax = 9223372036854775807.0;
-        return static_cast<int64_t>(std::clamp(*real, -kMax, kMax));
+        return truncatedToInt(*real);
     }
     return std::nullopt;
 }
@@ -301,8 +314,7 @@ int64_t PlistValue::asInt(int64_t fallback) const {
         if (std::isnan(*r)) {
             return fallback;
         }
-        constexpr double kMax = 9223372036854775807.0;
-        return static_cast<int64_t>(std::clamp(*r, -kMax, kMax));
+        return truncatedToInt(*r);
     }
     if (const auto* b = std::get_if<bool>(&storage_)) {
         return *b ? 1 : 0;
@@ -352,7 +364,8 @@ bool PlistValue::asBool(bool fallback) const {
 }
 
 std::optional<PlistValue> parsePlist(const std::string& bytes) {
-    if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max()) {
+    if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max() ||
+        binaryPlistHasKeyWithNul(bytes)) {
         return std::nullopt;
     }
     plist_t root = nullptr;

@@ -160,13 +160,13 @@ using Connection = std::unique_ptr<sqlite3, ConnectionDeleter>;
 
 // Resets a statement when leaving the scope, so that it holds no read lock between calls.
 class ResetOnExit {
-  public:
+public:
     explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
     ~ResetOnExit() { sqlite3_reset(statement_); }
     ResetOnExit(const ResetOnExit&) = delete;
     ResetOnExit& operator=(const ResetOnExit&) = delete;
 
-  private:
+private:
     sqlite3_stmt* statement_;
 };
 
@@ -202,7 +202,7 @@ struct OpenFailure {
 };
 
 class SqliteSettingsStore final : public SettingsStore {
-  public:
+public:
     // Opens `location` (a file path or ":memory:"); nullopt-like failure through `failure`.
     static std::unique_ptr<SqliteSettingsStore> tryOpen(const std::string& location,
                                                         OpenFailure& failure);
@@ -253,7 +253,7 @@ class SqliteSettingsStore final : public SettingsStore {
 
     std::vector<StoredEntry> entries() const override;
 
-  private:
+private:
     explicit SqliteSettingsStore(Connection db) : db_(std::move(db)) {}
 
     bool prepareStatements(OpenFailure& failure);
@@ -280,10 +280,13 @@ bool execute(sqlite3* db, const char* sql, OpenFailure& failure) {
     return rc == SQLITE_OK;
 }
 
-// The first row of quick_check is "ok" for a sound database.
-bool passesQuickCheck(sqlite3* db, OpenFailure& failure) {
+// The first row of integrity_check is "ok" for a sound database. (quick_check would skip the
+// order of the keys, and the settings table is its key order: a key out of place is listed but
+// never found, and writing it again adds a second row with the same key.) A store of a few
+// hundred keys is checked in well under a millisecond.
+bool passesIntegrityCheck(sqlite3* db, OpenFailure& failure) {
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &raw, nullptr) != SQLITE_OK) {
         failure = {sqlite3_errmsg(db), true};
         return false;
     }
@@ -298,6 +301,8 @@ bool passesQuickCheck(sqlite3* db, OpenFailure& failure) {
 
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::tryOpen(const std::string& location,
                                                                   OpenFailure& failure) {
+    std::error_code noLog;
+    const bool logLeft = fs::file_size(location + "-wal", noLog) > 0 && !noLog;
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(location.c_str(), &raw,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -307,19 +312,25 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::tryOpen(const std::str
         return nullptr;
     }
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-    // WAL with NORMAL sync: a commit is one append to the log, no sync per write. Small pages
-    // keep each appended frame small, so the periodic checkpoint has little to sync (a new
-    // file only; an existing one keeps its page size).
+    // Nothing is written to a file before it has shown itself a sound store of this shape, and
+    // closing one that has not folds no log a killed run left into it: a file moved aside is
+    // kept exactly as the last run left it.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, logLeft ? 1 : 0, nullptr);
+    // Small pages keep each appended log frame small, so the periodic checkpoint has little to
+    // sync (a new file only; an existing one keeps its page size).
     if (!execute(db.get(), "PRAGMA page_size = 1024", failure) ||
-        !execute(db.get(), "PRAGMA journal_mode = WAL", failure) ||
-        !execute(db.get(), "PRAGMA synchronous = NORMAL", failure) ||
-        !passesQuickCheck(db.get(), failure) || !execute(db.get(), kSchema, failure)) {
+        !passesIntegrityCheck(db.get(), failure) || !execute(db.get(), kSchema, failure)) {
         return nullptr;
     }
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(std::move(db)));
-    if (!store->prepareStatements(failure)) {
+    sqlite3* const connection = store->db_.get();
+    // WAL with NORMAL sync: a commit is one append to the log, no sync per write.
+    if (!store->prepareStatements(failure) ||
+        !execute(connection, "PRAGMA journal_mode = WAL", failure) ||
+        !execute(connection, "PRAGMA synchronous = NORMAL", failure)) {
         return nullptr;
     }
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return store;
 }
 

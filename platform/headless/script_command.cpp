@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace runner {
 namespace {
@@ -55,6 +56,11 @@ std::optional<double> toNumber(std::string_view word) {
     return value;
 }
 
+// View points are floats: a coordinate beyond their range would become infinite.
+bool fitsFloat(double value) {
+    return std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 std::optional<long long> toInteger(std::string_view word) {
     long long value = 0;
     const auto* end = word.data() + word.size();
@@ -80,7 +86,7 @@ struct LineParser {
     std::optional<engine::Vec2> point(std::size_t at) {
         auto x = toNumber(words[at]);
         auto y = toNumber(words[at + 1]);
-        if (!x || !y) {
+        if (!x || !y || !fitsFloat(*x) || !fitsFloat(*y)) {
             error = "coordinates must be numbers";
             return std::nullopt;
         }
@@ -207,6 +213,17 @@ struct LineParser {
         return GlobalCommand{std::string(words[1]), std::string(restAfterWords(line, 2))};
     }
 
+    std::optional<Command> parseOpen() {
+        if (words.size() != 2 && words.size() != 3) {
+            error = "open takes SCREEN [ARG]";
+            return std::nullopt;
+        }
+        OpenCommand open{std::string(words[1]), std::nullopt};
+        if (words.size() == 3)
+            open.argument = std::string(words[2]);
+        return open;
+    }
+
     std::optional<Command> parseDump() {
         if (!expectArgs(1))
             return std::nullopt;
@@ -278,6 +295,8 @@ struct LineParser {
         }
         if (name == "echo")
             return EchoCommand{std::string(restAfterWords(line, 1))};
+        if (name == "open")
+            return parseOpen();
         error = "unknown command: " + std::string(name);
         return std::nullopt;
     }

@@ -69,12 +69,16 @@ struct EchoCommand {
     std::string text;
 };
 struct QuitCommand {};
+struct OpenCommand {
+    std::string screen;
+    std::optional<std::string> argument;
+};
 
 using Command =
     std::variant<WaitCommand, FramesCommand, TouchCommand, TapCommand, DragCommand, BackKeyCommand,
                  ClockCommand, BackgroundCommand, ForegroundCommand, HostReturnCommand,
                  HostMissingCommand, HostCallCommand, HttpWaitCommand, SetCommand, GlobalCommand,
-                 DumpCommand, ScreenshotCommand, EchoCommand, QuitCommand>;
+                 DumpCommand, ScreenshotCommand, EchoCommand, QuitCommand, OpenCommand>;
 
 struct ParsedLine {
     std::optional<Command> command; // empty for blank lines and comments

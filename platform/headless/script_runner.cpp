@@ -192,6 +192,12 @@ bool ScriptRunner::execute(const Command& command, std::string& error) {
                 return print({{"echo", c.text}}), true;
             },
             [&](const QuitCommand&) { return quit_ = true, true; },
+            [&](const OpenCommand& c) {
+                if (!game_.openScreen(c.screen, c.argument, error))
+                    return false;
+                passFrames(1);
+                return true;
+            },
         },
         command);
 }

@@ -35,6 +35,15 @@ public:
     virtual void foreground() = 0;
     // The application's teardown.
     virtual void teardown() = 0;
+    // Replaces the running scene with a new `screen` (for example the table with its number);
+    // false (with `error`) for a screen that cannot be opened so.
+    virtual bool openScreen(const std::string& screen, const std::optional<std::string>& argument,
+                            std::string& error) {
+        (void)screen;
+        (void)argument;
+        error = "this game opens no screen by name";
+        return false;
+    }
 };
 
 class ScriptRunner {

@@ -36,4 +36,16 @@ void ScriptedHost::setMissing(std::string_view method) {
     missing_.emplace(method);
 }
 
+void ScriptedHost::receiveCallbackAnswer(std::string_view callback, std::string text) {
+    callbackAnswers_.insert_or_assign(std::string(callback), std::move(text));
+}
+
+std::optional<std::string> ScriptedHost::callbackAnswer(std::string_view callback) const {
+    const auto answer = callbackAnswers_.find(callback);
+    if (answer == callbackAnswers_.end()) {
+        return std::nullopt;
+    }
+    return answer->second;
+}
+
 } // namespace platform

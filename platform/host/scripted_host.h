@@ -2,6 +2,7 @@
 // The host of the scripted runner: every method exists and every "()Z" method answers true until
 // a script says otherwise. Each call is recorded in the engine's activity log.
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,9 +22,16 @@ public:
     // The host has no method `method` from now on.
     void setMissing(std::string_view method);
 
+    // The text the game answered when this host called the native callback `callback`; kept
+    // here only, never recorded in the activity log.
+    void receiveCallbackAnswer(std::string_view callback, std::string text);
+    // The latest text the game answered to `callback`, or std::nullopt when none came yet.
+    std::optional<std::string> callbackAnswer(std::string_view callback) const;
+
 private:
     std::map<std::string, bool, std::less<>> returns_;
     std::set<std::string, std::less<>> missing_;
+    std::map<std::string, std::string, std::less<>> callbackAnswers_;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/main/game_under_script.h"
 
 #include "app/globals_dump.h"
+#include "app/screen_entry.h"
 #include "bridge/native_callbacks.h"
 #include "platform/host/scripted_host.h"
 
@@ -38,8 +39,11 @@ bool GameUnderScript::setHostMissing(const std::string& method, std::string& err
 
 bool GameUnderScript::callNative(const std::string& name,
                                  const std::optional<std::string>& argument, std::string& error) {
-    if (dispatchNativeCallback(name, argument.value_or(std::string{})))
+    if (dispatchNativeCallback(name, argument.value_or(std::string{}))) {
+        if (auto answer = nativeCallbackStringAnswer(name); answer && scriptedHost_)
+            scriptedHost_->receiveCallbackAnswer(name, std::move(*answer));
         return true;
+    }
     error = "unknown native callback: " + name;
     return false;
 }
@@ -70,4 +74,9 @@ void GameUnderScript::teardown() {
         return;
     tornDown_ = true;
     app_->destroy();
+}
+
+bool GameUnderScript::openScreen(const std::string& screen,
+                                 const std::optional<std::string>& argument, std::string& error) {
+    return openScreenByName(screen, argument.value_or(""), error);
 }

@@ -34,6 +34,8 @@ public:
     void background() override;
     void foreground() override;
     void teardown() override;
+    bool openScreen(const std::string& screen, const std::optional<std::string>& argument,
+                    std::string& error) override;
 
 private:
     GameSettings settings_;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 
 #include "engine/scene/actions.h"
 #include "engine/scene/label.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/texture_cache.h"
 #include "engine/system/activity_log.h"
 #include "engine/system/file_system.h"
+#include "engine/system/plist.h"
 #include "scene_test_support.h"
 
 using namespace engine;
@@ -168,6 +170,40 @@ TEST_F(AssetNodesTest, ParticleEmissionStopsResetsAndEnds) {
     EXPECT_FALSE(burst->isEmitting());
     t.step(120); // every particle has lived its life
     EXPECT_TRUE(burst->particles().empty());
+}
+
+TEST_F(AssetNodesTest, ParticleBirthsFollowTheRateUpToTheLimit) {
+    ParticleConfig config;
+    config.maxParticles = 1000;
+    config.lifespan = 10;
+    config.emissionRate = 90; // 1.5 births per frame
+    ParticleSystem steady(config);
+    for (int frame = 0; frame < 60; ++frame)
+        steady.step(1.0f / 60);
+    EXPECT_EQ(steady.particles().size(), 90u);
+
+    // Rates far beyond what a float carry can count down one by one fill the emitter at once.
+    for (float rate : {1e12f, 1e30f, std::numeric_limits<float>::infinity()}) {
+        config.maxParticles = 40;
+        config.emissionRate = rate;
+        ParticleSystem flood(config);
+        flood.step(1.0f / 60);
+        EXPECT_EQ(flood.particles().size(), 40u) << rate;
+        flood.step(1.0f / 60);
+        EXPECT_EQ(flood.particles().size(), 40u) << rate;
+    }
+}
+
+TEST_F(AssetNodesTest, ParticleLimitHoldsAtTheEndsOfItsRange) {
+    const std::pair<int64_t, int> cases[] = {{5'000'000'000, std::numeric_limits<int>::max()},
+                                             {-3, 0},
+                                             {int64_t{1} << 32, std::numeric_limits<int>::max()}};
+    for (const auto& [written, read] : cases) {
+        engine::PlistDictionary description;
+        description["maxParticles"] = engine::PlistValue(written);
+        EXPECT_EQ(ParticleConfig::fromPlist(engine::PlistValue(description)).maxParticles, read)
+            << written;
+    }
 }
 
 TEST_F(AssetNodesTest, MissingParticleFileEmitsNothing) {

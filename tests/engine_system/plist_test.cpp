@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
+#include <limits>
+#include <utility>
+
 using engine::PlistArray;
 using engine::PlistDictionary;
 using engine::PlistValue;
@@ -87,6 +90,44 @@ TEST(Plist, MalformedInputGivesNothing) {
     EXPECT_FALSE(engine::loadPlist(dir / "absent.plist"));
 }
 
+// A binary property list of one dictionary entry, {key: value}, from the two objects' bytes.
+std::string binaryEntry(const std::string& keyObject, const std::string& valueObject) {
+    const std::string dictionary = "\xD1\x01\x02"; // one entry: key object 1, value object 2
+    const std::size_t keyAt = 8 + dictionary.size();
+    const std::size_t valueAt = keyAt + keyObject.size();
+    const std::size_t tableAt = valueAt + valueObject.size();
+    std::string bytes = "bplist00" + dictionary + keyObject + valueObject;
+    bytes += {char{8}, static_cast<char>(keyAt), static_cast<char>(valueAt)};
+    std::string trailer(32, '\0');
+    trailer[6] = 1;  // offset size
+    trailer[7] = 1;  // reference size
+    trailer[15] = 3; // objects
+    trailer[31] = static_cast<char>(tableAt);
+    return bytes + trailer;
+}
+
+TEST(Plist, BinaryKeyHoldingNulIsMalformed) {
+    using namespace std::string_literals;
+    // Object bytes: a marker (type and length), then the content.
+    const std::string one = "\x10\x01"s;
+    const std::string ab = "\x52"s + "ab";
+    const std::string nulInAscii = "\x53"s + "a\0b"s;
+    const std::string nulInUtf16 = "\x62"s + "\0a\0\0"s;
+    const std::string nulInLongForm = "\x5F\x10\x03"s + "a\0b"s;
+
+    const auto plain = engine::parsePlist(binaryEntry(ab, one));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->find("ab")->asInt(), 1);
+    // A value may hold a NUL (the text is read up to it), a key may not: the reader library
+    // would abort on it.
+    const auto nulInValue = engine::parsePlist(binaryEntry(ab, nulInAscii));
+    ASSERT_TRUE(nulInValue);
+    EXPECT_EQ(nulInValue->find("ab")->asString(), "a");
+    for (const auto& key : {nulInAscii, nulInUtf16, nulInLongForm}) {
+        EXPECT_FALSE(engine::parsePlist(binaryEntry(key, one)));
+    }
+}
+
 TEST(Plist, ValueWithoutPlistFormIsNotWritten) {
     TempDir dir;
     PlistDictionary root;
@@ -119,5 +160,22 @@ TEST(Plist, ScalarConversions) {
         EXPECT_EQ(c.value.asReal(-1.0), c.asReal);
         EXPECT_EQ(c.value.asBool(false), c.asBool);
         EXPECT_EQ(c.value.asString("fallback"), c.asString);
+    }
+}
+
+TEST(Plist, RealsBeyondTheIntegerRangeHoldAtItsEnds) {
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
+    const std::pair<PlistValue, int64_t> cases[] = {
+        {PlistValue(9223372036854775807.0), kMost}, // the double nearest to the largest: 2^63
+        {PlistValue(1e300), kMost},
+        {PlistValue(-9223372036854775808.0), kLeast},
+        {PlistValue(-1e300), kLeast},
+        {PlistValue(std::string("1e19")), kMost},
+        {PlistValue(std::string("-2.5e30")), kLeast},
+        {PlistValue(9007199254740993.0), 9007199254740992},
+    };
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(value.asInt(), expected) << value.asString();
     }
 }

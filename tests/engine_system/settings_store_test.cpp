@@ -3,6 +3,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <csignal>
 #include <cstdint>
@@ -41,7 +42,7 @@ void expectEntries(const SettingsStore& store, const std::vector<StoredEntry>& e
 
 // The same behaviour is expected of the file store and the in-memory store.
 class BothStores : public ::testing::TestWithParam<bool> {
-  protected:
+protected:
     std::unique_ptr<SettingsStore> make() {
         return GetParam() ? SettingsStore::open(dir_ / "settings.db") : SettingsStore::inMemory();
     }
@@ -200,6 +201,29 @@ TEST(SettingsStore, UnusableFileIsMovedAsideAndAFreshStoreStarts) {
              std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
          }},
         {"directory in the way", [](const auto& file) { std::filesystem::create_directory(file); }},
+        {"keys out of order",
+         [](const auto& file) {
+             {
+                 auto store = SettingsStore::open(file);
+                 for (const char* key : {"key_a", "key_b", "key_c"}) {
+                     store->setInt(key, 1);
+                 }
+             }
+             std::string bytes = readFile(file);
+             const auto at = bytes.find("key_a");
+             ASSERT_NE(at, std::string::npos);
+             bytes[at + 4] = 'z'; // listed first, found by no lookup
+             writeFile(file, bytes);
+         }},
+        {"another program's table of that name",
+         [](const auto& file) {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE settings (name TEXT, data BLOB)", nullptr,
+                                    nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(db);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

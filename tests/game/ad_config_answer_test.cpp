@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/ad_sequences.h"
+
 namespace {
 
 struct TimerCase {
@@ -33,6 +35,25 @@ TEST(AdConfigAnswerTest, ArraysAbsentFromTheAnswerAreLeftAsTheyAre) {
     EXPECT_TRUE(answer->bannerAdSequence->empty());
     EXPECT_FALSE(answer->intertialAdSequence);
     EXPECT_FALSE(answer->rewardAdSequence);
+}
+
+TEST(AdConfigAnswerTest, ListsAreCutToWhatAListMayHold) {
+    for (const std::size_t entries :
+         {kMaxAdSequenceEntries, kMaxAdSequenceEntries + 1, kMaxAdSequenceEntries * 3}) {
+        std::string list;
+        for (std::size_t i = 0; i < entries; ++i) {
+            list +=
+                std::string(i == 0 ? "" : ",") + R"({"ad_name":"N)" + std::to_string(i) + R"("})";
+        }
+        std::string problem;
+        const auto answer = parseAdConfigAnswer(
+            R"({"ads":{"adTimer":"9","intertialAdSequence":[)" + list + "]}}", problem);
+        ASSERT_TRUE(answer) << entries << ": " << problem;
+        EXPECT_EQ(answer->adShowCounter, 9);
+        ASSERT_TRUE(answer->intertialAdSequence);
+        ASSERT_EQ(answer->intertialAdSequence->size(), kMaxAdSequenceEntries) << entries;
+        EXPECT_EQ(answer->intertialAdSequence->back(), "N63");
+    }
 }
 
 TEST(AdConfigAnswerTest, ProblemNamesTheOffendingList) {

@@ -102,6 +102,29 @@ TEST_F(ConfigDownloadTest, GoodAnswerReplacesTheConfigurationInMemoryAndStore) {
     EXPECT_EQ(store.getString("rewardAdSequence_2"), "ADMOB");
 }
 
+// A stored list is cut to its first 64 entries when loaded; an answer's list is cut the same way
+// and the rest of the answer still applies.
+TEST_F(ConfigDownloadTest, ListLongerThanAListMayHoldIsCutAndTheAnswerApplies) {
+    std::string banners;
+    for (std::size_t i = 0; i < kMaxAdSequenceEntries; ++i) {
+        banners += R"({"ad_name":"APPLOVIN"},)";
+    }
+    banners += R"({"ad_name":"ADMOB"},{"ad_name":7},"not an entry")";
+    serve({200, R"({"ads":{"adTimer":"20","bannerAdSequence":[)" + banners +
+                    R"(],"rewardedAdSequence":[{"ad_name":"ADMOB"}]}})"});
+    download();
+    EXPECT_EQ(AD_SHOW_COUNTER, 20);
+    EXPECT_EQ(bannerAdSequence, std::vector<std::string>(kMaxAdSequenceEntries, "APPLOVIN"));
+    EXPECT_THAT(rewardAdSequence, ElementsAre("ADMOB"));
+    EXPECT_THAT(intertialAdSequence, ElementsAre("APPLOVIN"));
+    auto& store = bed.store();
+    EXPECT_EQ(store.getInt("AD_SHOW_COUNTER"), 20);
+    EXPECT_EQ(store.getInt("bannerAdSequence_counter"), 64);
+    EXPECT_EQ(store.getString("bannerAdSequence_64"), "APPLOVIN");
+    EXPECT_FALSE(store.contains("bannerAdSequence_65"));
+    EXPECT_EQ(store.getInt("rewardAdSequence_counter"), 1);
+}
+
 TEST_F(ConfigDownloadTest, SendsOnePostWithThePlatformAndPackage) {
     bed.settings().packageName = "com.example.roulette";
     serve({200, R"({"ads":{"adTimer":"20"}})"});
@@ -196,14 +219,6 @@ TEST_P(BadAnswerTest, KeepsTheConfiguration) {
     EXPECT_EQ(storeSnapshot(bed.store()), before);
 }
 
-std::string tooManyEntries() {
-    std::string list;
-    for (std::size_t i = 0; i <= kMaxAdSequenceEntries; ++i) {
-        list += std::string(i == 0 ? "" : ",") + R"({"ad_name":"ADMOB"})";
-    }
-    return R"({"ads":{"adTimer":"20","bannerAdSequence":[)" + list + "]}}";
-}
-
 std::string overOneMebibyte() {
     return R"({"ads":{"adTimer":"20","id":")" + std::string(1 << 20, 'x') + R"("}})";
 }
@@ -230,10 +245,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {200, R"({"ads":{"adTimer":"20","bannerAdSequence":{"ad_name":"ADMOB"}}})"}},
         BadAnswer{"entryNotAnObject",
                   {200, R"({"ads":{"adTimer":"20","rewardedAdSequence":["ADMOB"]}})"}},
-        BadAnswer{"tooManyEntries", {200, tooManyEntries()}},
         BadAnswer{"overOneMebibyte", {200, overOneMebibyte()}},
         BadAnswer{"deeplyNested", {200, deeplyNested()}},
-        BadAnswer{"hangingServer", {200, "", true}}),
+        BadAnswer{"hangingServer", configserver::neverAnswered()},
+        BadAnswer{"closedWithoutAnAnswer",
+                  {.status = 200, .body = R"({"ads":{"adTimer":"20"}})", .hangUp = true}},
+        BadAnswer{
+            "goodAnswerTooLate",
+            {.status = 200, .body = R"({"ads":{"adTimer":"20"}})", .delay = 2 * kTestTimeout}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A port nobody listens on: bound once to learn a free one, then closed again.

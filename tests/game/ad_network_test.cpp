@@ -217,12 +217,96 @@ TEST_F(AdNetworkTest, EveryRewardedNetworkRefusingEndsAt2) {
                 ElementsAre("showAdmobRewardAd ()Z=false", "showApplovinRewardAd ()Z=false"));
 }
 
-TEST_F(AdNetworkTest, UnknownRewardedNetworkEndsTheWalkWithoutOutcome) {
-    auto& ads = startService({"ADMOB"}, {"ADMOB"}, {"", "ADMOB"});
+// An entry that names no network is a refusal: the walk goes on, and a list used up gives the
+// waiting screen its outcome.
+struct UnknownRewardedEntryCase {
+    const char* name;
+    std::vector<std::string> rewarded;
+    std::vector<std::string> hostCalls;
+    int status;
+};
+
+class UnknownRewardedEntryTest : public AdNetworkTest,
+                                 public ::testing::WithParamInterface<UnknownRewardedEntryCase> {};
+
+TEST_P(UnknownRewardedEntryTest, CountsAsARefusal) {
+    const auto& c = GetParam();
+    auto& ads = startService({"ADMOB"}, {"ADMOB"}, c.rewarded);
     ads.showRewardAd();
-    EXPECT_EQ(ads.rewardAdStatus, 0);
-    EXPECT_THAT(takeHostCalls(), IsEmpty());
+    EXPECT_EQ(takeHostCalls(), c.hostCalls);
+    EXPECT_EQ(ads.rewardAdStatus, c.status);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, UnknownRewardedEntryTest,
+    ::testing::Values(
+        UnknownRewardedEntryCase{
+            "emptyNameThenAdMob", {"", "ADMOB"}, {"showAdmobRewardAd ()Z=true"}, 0},
+        UnknownRewardedEntryCase{"onlyNotSet", {"ad_name Not Set"}, {}, 2},
+        UnknownRewardedEntryCase{"unknownNetworksOnly", {"FACEBOOK", "admob", "UNITY"}, {}, 2},
+        UnknownRewardedEntryCase{
+            "unknownThenAppLovin", {"FACEBOOK", "APPLOVIN"}, {"showApplovinRewardAd ()Z=true"}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdNetworkTest, FailureAfterAnUnknownEntryGoesOnToTheNextNetwork) {
+    auto& ads = startService({"ADMOB"}, {"ADMOB"}, {"ADMOB", "ad_name Not Set", "APPLOVIN"});
+    ads.showRewardAd();
+    takeHostCalls();
+    dispatchNativeCallback("rewardAdFailedCallback");
+    EXPECT_THAT(takeHostCalls(), ElementsAre("showApplovinRewardAd ()Z=true"));
+    dispatchNativeCallback("rewardAdFailedCallback");
+    EXPECT_EQ(ads.rewardAdStatus, 2);
+}
+
+// A failure report counts only for the video the game is waiting for.
+struct StrayRewardFailureCase {
+    const char* name;
+    void (*before)(AdNetwork& ads); // what happened before the failure report
+    int status;                     // rewardAdStatus afterwards, unchanged by the report
+};
+
+class StrayRewardFailureTest : public AdNetworkTest,
+                               public ::testing::WithParamInterface<StrayRewardFailureCase> {};
+
+TEST_P(StrayRewardFailureTest, IsIgnored) {
+    const auto& c = GetParam();
+    auto& ads = startService({"ADMOB"}, {"ADMOB"}, {"ADMOB", "APPLOVIN"});
+    c.before(ads);
+    takeHostCalls();
+    dispatchNativeCallback("rewardAdFailedCallback");
+    EXPECT_THAT(takeHostCalls(), IsEmpty());
+    EXPECT_EQ(ads.rewardAdStatus, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, StrayRewardFailureTest,
+    ::testing::Values(StrayRewardFailureCase{"noRequestYet", [](AdNetwork&) {}, 0},
+                      StrayRewardFailureCase{"afterTheReward",
+                                             [](AdNetwork& ads) {
+                                                 ads.showRewardAd();
+                                                 dispatchNativeCallback("rewardAdSuccessCallback");
+                                             },
+                                             1},
+                      StrayRewardFailureCase{"afterTheClose",
+                                             [](AdNetwork& ads) {
+                                                 ads.showRewardAd();
+                                                 dispatchNativeCallback("rewardAdClose");
+                                             },
+                                             2},
+                      StrayRewardFailureCase{"afterTheScreenGaveUp",
+                                             [](AdNetwork& ads) {
+                                                 ads.showRewardAd();
+                                                 ads.rewardAdStatus = -1;
+                                             },
+                                             -1},
+                      StrayRewardFailureCase{"afterTheListWasUsedUp",
+                                             [](AdNetwork& ads) {
+                                                 ads.showRewardAd();
+                                                 dispatchNativeCallback("rewardAdFailedCallback");
+                                                 dispatchNativeCallback("rewardAdFailedCallback");
+                                             },
+                                             2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdNetworkTest, NetworkNamesMatchExactly) {
     auto& ads = startService({"admob"}, {"ADMOB "}, {"AdMob"});
@@ -271,6 +355,57 @@ TEST_F(AdNetworkTest, BannerWalkMovesOnOnlyWhenTheHostReportsAFailure) {
     EXPECT_THAT(takeHostCalls(), ElementsAre("appLovinBannerLoad ()V"));
     dispatchNativeCallback("failedToLoadBanner");
     EXPECT_THAT(takeHostCalls(), IsEmpty());
+}
+
+// A failure report moves the banner walk on only while the walk has asked a network.
+struct StrayBannerFailureCase {
+    const char* name;
+    std::vector<std::string> banner;
+    void (*before)(AdNetwork& ads);
+};
+
+class StrayBannerFailureTest : public AdNetworkTest,
+                               public ::testing::WithParamInterface<StrayBannerFailureCase> {};
+
+TEST_P(StrayBannerFailureTest, IsIgnored) {
+    const auto& c = GetParam();
+    auto& ads = startService(c.banner, {"ADMOB"}, {"ADMOB"});
+    c.before(ads);
+    takeHostCalls();
+    dispatchNativeCallback("failedToLoadBanner");
+    dispatchNativeCallback("failedToLoadBanner");
+    EXPECT_THAT(takeHostCalls(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, StrayBannerFailureTest,
+    ::testing::Values(
+        StrayBannerFailureCase{"noBannerAskedYet", {"ADMOB", "APPLOVIN"}, [](AdNetwork&) {}},
+        StrayBannerFailureCase{"afterTheBannersWereHidden",
+                               {"ADMOB", "APPLOVIN"},
+                               [](AdNetwork& ads) {
+                                   ads.showBannerAds();
+                                   ads.hideBannerAd();
+                               }},
+        StrayBannerFailureCase{"afterTheWalkStoppedAtUnity",
+                               {"UNITY", "ADMOB"},
+                               [](AdNetwork& ads) { ads.showBannerAds(); }},
+        StrayBannerFailureCase{"afterTheListWasUsedUp",
+                               {"ADMOB"},
+                               [](AdNetwork& ads) {
+                                   ads.showBannerAds();
+                                   dispatchNativeCallback("failedToLoadBanner");
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdNetworkTest, ABannerWalkStartedAgainAfterHidingMovesOnAgain) {
+    auto& ads = startService({"ADMOB", "APPLOVIN"}, {"ADMOB"}, {"ADMOB"});
+    ads.showBannerAds();
+    ads.hideBannerAd();
+    ads.showBannerAds();
+    takeHostCalls();
+    dispatchNativeCallback("failedToLoadBanner");
+    EXPECT_THAT(takeHostCalls(), ElementsAre("appLovinBannerLoad ()V"));
 }
 
 TEST_F(AdNetworkTest, UnityEndsTheBannerWalk) {
@@ -347,6 +482,73 @@ TEST_F(ViewSqueezeTest, HidingBannersRestoresTheFullHeight) {
     bed.frames(60);
     EXPECT_FLOAT_EQ(scene().scaleY(), 1.0f);
     EXPECT_FLOAT_EQ(bed.store().getFloat("AdScaleRatio"), 1.0f);
+}
+
+// However a scene starts running, it shows the banner's squeeze from its first frame, without
+// animating: the squeeze animates only when the ratio changes.
+struct SceneStartCase {
+    const char* name;
+    void (*start)(engine::Director& director);
+};
+
+class SceneStartTest : public ViewSqueezeTest,
+                       public ::testing::WithParamInterface<SceneStartCase> {};
+
+TEST_P(SceneStartTest, TakesTheCurrentRatioAtOnce) {
+    dispatchNativeCallback("resetviewscale", "120");
+    bed.frames(60);
+    const float ratio = 1.0f - 120.0f / 1136.0f;
+    GetParam().start(bed.engine().director());
+    bed.frames(1);
+    EXPECT_FLOAT_EQ(scene().scaleY(), ratio);
+    EXPECT_FLOAT_EQ(scene().scaleX(), 1.0f);
+    EXPECT_EQ(scene().runningActionCount(), 0);
+    EXPECT_NEAR(sceneTop(), 1136.0f, 0.01);
+    EXPECT_NEAR(sceneBottom(), 120.0f, 0.01);
+    AdNetwork::getInstance().setViewScaleRatio(ratio, 0);
+    EXPECT_EQ(scene().runningActionCount(), 0) << "the same ratio again does nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SceneStartTest,
+    ::testing::Values(SceneStartCase{"replaced",
+                                     [](engine::Director& d) {
+                                         d.replaceScene(std::make_unique<engine::Scene>());
+                                     }},
+                      SceneStartCase{"replacedWithFade",
+                                     [](engine::Director& d) {
+                                         d.replaceSceneWithFade(std::make_unique<engine::Scene>());
+                                     }},
+                      SceneStartCase{"pushed",
+                                     [](engine::Director& d) {
+                                         d.pushScene(std::make_unique<engine::Scene>());
+                                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ViewSqueezeTest, AnUncoveredSceneTakesTheRatioThatChangedMeanwhile) {
+    dispatchNativeCallback("resetviewscale", "120");
+    bed.frames(60);
+    engine::Scene* below = &scene();
+    bed.engine().director().pushScene(std::make_unique<engine::Scene>());
+    dispatchNativeCallback("resetviewscale1");
+    bed.frames(60);
+    bed.engine().director().popScene();
+    ASSERT_EQ(&scene(), below);
+    bed.frames(1);
+    EXPECT_FLOAT_EQ(below->scaleY(), 1.0f);
+    EXPECT_EQ(below->runningActionCount(), 0);
+}
+
+TEST_F(ViewSqueezeTest, ASqueezeUnderWayIsLeftToAnimate) {
+    dispatchNativeCallback("resetviewscale", "120");
+    bed.frames(30);
+    const float ratio = 1.0f - 120.0f / 1136.0f;
+    EXPECT_GT(scene().scaleY(), ratio);
+    EXPECT_LT(scene().scaleY(), 1.0f);
+    dispatchNativeCallback("resetviewscale", "60");
+    EXPECT_EQ(scene().runningActionCount(), 1) << "the new squeeze replaces the one under way";
+    bed.frames(60);
+    EXPECT_FLOAT_EQ(scene().scaleY(), 1.0f - 60.0f / 1136.0f);
 }
 
 class BadBannerHeightTest : public ViewSqueezeTest,

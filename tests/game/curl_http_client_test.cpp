@@ -116,7 +116,7 @@ TEST_F(CurlHttpClientTest, OversizedBodyIsRefused) {
 }
 
 TEST_F(CurlHttpClientTest, OversizedBodyWithoutALengthIsCutOff) {
-    serve({200, std::string(64 * 1024, 'x'), false, true});
+    serve({.status = 200, .body = std::string(64 * 1024, 'x'), .withoutLength = true});
     auto http = client(platform::HttpDelivery::HeldUntilWaitIdle);
     platform::HttpResponse got;
     http->post(server->endpointUrl(), "", [&](platform::HttpClient&, const auto& r) { got = r; });
@@ -139,7 +139,7 @@ TEST_F(CurlHttpClientTest, BodyAtTheLimitIsAccepted) {
 }
 
 TEST_F(CurlHttpClientTest, HangingServerTimesOut) {
-    serve({200, "", true});
+    serve(configserver::neverAnswered());
     auto http = client(platform::HttpDelivery::HeldUntilWaitIdle);
     platform::HttpResponse got;
     http->post(server->endpointUrl(), "", [&](platform::HttpClient&, const auto& r) { got = r; });
@@ -148,6 +148,34 @@ TEST_F(CurlHttpClientTest, HangingServerTimesOut) {
     engine.mainQueue().drain();
     EXPECT_FALSE(got.answered());
     EXPECT_NE(got.error.find("400 ms"), std::string::npos) << got.error;
+}
+
+TEST_F(CurlHttpClientTest, SlowAnswerWithinTheTimeoutArrives) {
+    serve({.status = 200, .body = "{}", .delay = 50ms});
+    auto http = client(platform::HttpDelivery::HeldUntilWaitIdle);
+    platform::HttpResponse got;
+    http->post(server->endpointUrl(), "", [&](platform::HttpClient&, const auto& r) { got = r; });
+    ASSERT_TRUE(http->waitIdle(15s));
+    engine.mainQueue().drain();
+    EXPECT_EQ(got.status, 200) << got.error;
+    EXPECT_EQ(got.body, "{}");
+}
+
+TEST_F(CurlHttpClientTest, ConnectionClosedWithoutAnAnswerIsAFailure) {
+    serve({.status = 200, .body = "{}", .hangUp = true});
+    auto http = client(platform::HttpDelivery::HeldUntilWaitIdle);
+    platform::HttpResponse got;
+    http->post(server->endpointUrl(), "a=1",
+               [&](platform::HttpClient&, const auto& r) { got = r; });
+    ASSERT_TRUE(http->waitIdle(15s));
+    engine.mainQueue().drain();
+    EXPECT_FALSE(got.answered());
+    EXPECT_TRUE(got.body.empty());
+    EXPECT_FALSE(got.error.empty());
+    EXPECT_EQ(got.error.find("400 ms"), std::string::npos) << "closed at once, not timed out";
+    EXPECT_EQ(engine.activity().httpRequests()[0].status, -1);
+    ASSERT_EQ(server->requests().size(), 1u);
+    EXPECT_EQ(server->requests()[0].body, "a=1") << "the request was read before hanging up";
 }
 
 TEST_F(CurlHttpClientTest, RequestsRunOneAfterAnotherAndEachIsAnsweredOnce) {
@@ -167,7 +195,7 @@ TEST_F(CurlHttpClientTest, RequestsRunOneAfterAnotherAndEachIsAnsweredOnce) {
 }
 
 TEST_F(CurlHttpClientTest, ClientEndedWithARequestOutDropsItsAnswer) {
-    serve({200, "", true});
+    serve(configserver::neverAnswered());
     bool done = false;
     {
         auto http = client(platform::HttpDelivery::Immediate);

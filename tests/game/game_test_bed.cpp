@@ -73,15 +73,25 @@ void resetProcessGlobals() {
 }
 
 GameTestBed::GameTestBed(engine::Size window, int64_t clockMs)
-    : folder_(freshFolder()), clockMs_(clockMs) {
+    : folder_(freshFolder()), assetFolder_(folder_ / "assets"), clockMs_(clockMs) {
     useUtc();
     resetProcessGlobals();
     writeLevelFile(assetFolder());
     start(window);
 }
 
+GameTestBed::GameTestBed(AssetPack, engine::Size window, int64_t clockMs)
+    : folder_(freshFolder()), clockMs_(clockMs) {
+    const char* pack = std::getenv("ROULETTE_ASSETS");
+    assetFolder_ = pack != nullptr ? std::filesystem::path(pack) : folder_ / "assets";
+    useUtc();
+    resetProcessGlobals();
+    start(window);
+}
+
 GameTestBed::GameTestBed(platform::CurlHttpClientOptions curl)
-    : folder_(freshFolder()), clockMs_(kStartMs), curlOptions_(curl) {
+    : folder_(freshFolder()), assetFolder_(folder_ / "assets"), clockMs_(kStartMs),
+      curlOptions_(curl) {
     useUtc();
     resetProcessGlobals();
     writeLevelFile(assetFolder());

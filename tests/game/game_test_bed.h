@@ -51,6 +51,10 @@ private:
 class GameTestBed {
 public:
     explicit GameTestBed(engine::Size window = {640, 1136}, int64_t clockMs = kStartMs);
+    // A run on the game's real asset pack (the folder ROULETTE_ASSETS names), whose level
+    // file launch copies as it does for a player.
+    struct AssetPack {};
+    GameTestBed(AssetPack, engine::Size window = {640, 1136}, int64_t clockMs = kStartMs);
     // A run whose HTTP client is the real one (libcurl), built anew with every start.
     explicit GameTestBed(platform::CurlHttpClientOptions curl);
     ~GameTestBed();
@@ -72,7 +76,7 @@ public:
     platform::CurlHttpClient& curl() { return *curl_; }
     GameSettings& settings() { return settings_; }
     const std::filesystem::path& folder() const { return folder_; }
-    std::filesystem::path assetFolder() const { return folder_ / "assets"; }
+    std::filesystem::path assetFolder() const { return assetFolder_; }
     std::filesystem::path dataFolder() const { return folder_ / "data"; }
 
     // Steps `count` frames.
@@ -82,6 +86,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    std::filesystem::path assetFolder_;
     int64_t clockMs_;
     engine::VirtualWallClock* clock_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/screen_adaptation.h"
+#include "bridge/native_callbacks.h"
 #include "engine/scene/director.h"
 #include "engine/system/audio_device.h"
 #include "engine/system/wall_clock.h"
@@ -62,7 +63,7 @@ TEST(LaunchTest, FirstRunAlreadyMarksTheNewDate) {
     EXPECT_EQ(store.getInt(todayKey(bed, 2)), d.month0 + 1);
     EXPECT_EQ(store.getInt(todayKey(bed, 3)), d.yearsSince1900);
     EXPECT_EQ(store.getInt("Start_Day"), 1);
-    EXPECT_EQ(store.getInt("Prv_Day"), 0);
+    EXPECT_EQ(store.getInt("Prv_Day"), 1) << "the day's refill is done";
 }
 
 TEST(LaunchTest, RunsAFirstScene) {
@@ -87,24 +88,42 @@ TEST(LaunchTest, SecondLaunchOnTheSameDayKeepsTheDailyMarkers) {
     GameTestBed bed;
     bed.app().launch();
     bed.store().setBool("check_Which_Max_Amount", true);
-    bed.store().setInt(todayKey(bed, 1), 99);
+    bed.store().setInt("avalableNoOfChanceToViewVideoForSpin", 2);
+    std::vector<int> dateKeys;
+    for (int n = 0; n <= 3; ++n) {
+        dateKeys.push_back(bed.store().getInt(todayKey(bed, n)));
+    }
     bed.clock().advance(3'600'000);
     bed.relaunch();
     EXPECT_EQ(bed.store().getInt("Start_Day"), 1);
-    EXPECT_EQ(bed.store().getInt("Prv_Day"), 0);
+    EXPECT_EQ(bed.store().getInt("Prv_Day"), 1);
     EXPECT_TRUE(bed.store().getBool("check_Which_Max_Amount"));
-    EXPECT_EQ(bed.store().getInt(todayKey(bed, 1)), 99);
+    EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideoForSpin"), 2);
+    EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, 2);
+    for (int n = 0; n <= 3; ++n) {
+        EXPECT_EQ(bed.store().getInt(todayKey(bed, n)), dateKeys[n]) << n;
+    }
 }
 
-// The daily markers differ after the first new date and nothing sets them equal again, so the
-// extra-spin allowance is full at every launch.
-TEST(LaunchTest, EveryLaunchRefillsTheExtraSpinAllowance) {
+// The extra-spin allowance is refilled once per date: relaunching on the same date leaves what
+// the player used, the next date fills it again.
+TEST(LaunchTest, ExtraSpinAllowanceRefillsOncePerDate) {
     GameTestBed bed;
     bed.app().launch();
     bed.store().setInt("avalableNoOfChanceToViewVideoForSpin", 2);
     bed.relaunch();
+    bed.relaunch();
+    EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideoForSpin"), 2);
+    EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, 2);
+    bed.store().setInt("avalableNoOfChanceToViewVideoForSpin", 0);
+    bed.clock().advance(kDayMs);
+    bed.relaunch();
     EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideoForSpin"), 7);
     EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, 7);
+    EXPECT_EQ(bed.store().getInt("Prv_Day"), bed.store().getInt("Start_Day"));
+    bed.store().setInt("avalableNoOfChanceToViewVideoForSpin", 1);
+    bed.relaunch();
+    EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, 1);
 }
 
 TEST(LaunchTest, LaunchOnANewDateResetsTheDailyMarkers) {
@@ -114,26 +133,42 @@ TEST(LaunchTest, LaunchOnANewDateResetsTheDailyMarkers) {
     bed.store().setInt("Start_Day", 5);
     bed.store().setInt("Prv_Day", 3);
     bed.clock().advance(kDayMs);
+    bed.store().setInt("avalableNoOfChanceToViewVideoForSpin", 3);
     bed.relaunch();
     EXPECT_EQ(bed.store().getInt(todayKey(bed, 0)), 1);
     EXPECT_EQ(bed.store().getInt("Start_Day"), 1);
-    EXPECT_EQ(bed.store().getInt("Prv_Day"), 0);
+    EXPECT_EQ(bed.store().getInt("Prv_Day"), 1) << "reset to 0, then the day's refill is done";
+    EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideoForSpin"), 7);
     EXPECT_FALSE(bed.store().getBool("check_Which_Max_Amount"));
 }
 
-// 11 February and 1 December of one year write the same digits: the second counts as seen.
-TEST(LaunchTest, DatesWithTheSameDigitsShareTheirKey) {
+// 11 February and 1 December of one year write the same digits ("Last_Date_123111_n"); the day,
+// month and year stored under the key tell the second date from the first.
+TEST(LaunchTest, DatesWithTheSameDigitsAreToldApartByTheStoredDate) {
     constexpr int64_t kEleventhFebruary2023 = 1'676'116'800'000; // 12:00 UTC
     constexpr int64_t kFirstDecember2023 = 1'701'432'000'000;    // 12:00 UTC
     GameTestBed bed({640, 1136}, kEleventhFebruary2023);
     bed.app().launch();
     EXPECT_EQ(bed.store().getInt("Last_Date_123111_0"), 1);
+    EXPECT_EQ(bed.store().getInt("Last_Date_123111_1"), 11);
     EXPECT_EQ(bed.store().getInt("Last_Date_123111_2"), 2);
     bed.store().setBool("check_Which_Max_Amount", true);
+    bed.store().setInt("avalableNoOfChanceToViewVideoForSpin", 0);
+
     bed.clock().set(kFirstDecember2023);
     bed.relaunch();
+    EXPECT_FALSE(bed.store().getBool("check_Which_Max_Amount"));
+    EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideoForSpin"), 7);
+    EXPECT_EQ(bed.store().getInt("Last_Date_123111_0"), 1);
+    EXPECT_EQ(bed.store().getInt("Last_Date_123111_1"), 1);
+    EXPECT_EQ(bed.store().getInt("Last_Date_123111_2"), 12);
+    EXPECT_EQ(bed.store().getInt("Last_Date_123111_3"), 123);
+
+    // The same day again is a day already seen.
+    bed.store().setBool("check_Which_Max_Amount", true);
+    bed.clock().advance(3'600'000);
+    bed.relaunch();
     EXPECT_TRUE(bed.store().getBool("check_Which_Max_Amount"));
-    EXPECT_EQ(bed.store().getInt("Last_Date_123111_2"), 2);
 }
 
 TEST(LaunchTest, CopiesTheLevelFileOnceAndNeverOverwritesIt) {
@@ -201,16 +236,153 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardRestoreCase{"expiredWithNegativeAllowance", -2, -60'000, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LaunchTest, UnparsableTimerTextsRestoreNothing) {
+TEST(LaunchTest, UnparsableTimerTextsRestoreNothingWhileVideosAreLeft) {
     GameTestBed bed;
     bed.app().launch();
     bed.store().setString("nextRewardAdSeconds", "10800000x");
     bed.store().setString("nextRewardAdTime", "1");
-    bed.store().setInt("avalableNoOfChanceToViewVideo", 0);
+    bed.store().setInt("avalableNoOfChanceToViewVideo", 1);
     bed.relaunch();
     EXPECT_EQ(nextRewardAdSeconds, 0);
-    EXPECT_EQ(avalableNoOfChanceToViewVideo, 0);
+    EXPECT_EQ(avalableNoOfChanceToViewVideo, 1);
     EXPECT_EQ(bed.store().getString("nextRewardAdTime"), "1");
+}
+
+// The game ended after the allowance was used up (or the spin taken) but before the wait was
+// recorded: launch starts the standard wait, so the allowance (or the spin) comes back.
+struct UnrecordedWaitCase {
+    const char* name;
+    const char* length;   // stored length text; nullptr: absent
+    const char* deadline; // stored deadline text; nullptr: absent
+};
+
+class UnrecordedWaitTest : public ::testing::TestWithParam<UnrecordedWaitCase> {
+protected:
+    static void store(GameTestBed& bed, const char* key, const char* text) {
+        if (text != nullptr) {
+            bed.store().setString(key, text);
+        }
+    }
+};
+
+TEST_P(UnrecordedWaitTest, UsedUpRewardAllowanceStartsTheStandardWait) {
+    const auto& c = GetParam();
+    GameTestBed bed;
+    bed.app().launch();
+    bed.store().setInt("avalableNoOfChanceToViewVideo", 0);
+    store(bed, "nextRewardAdSeconds", c.length);
+    store(bed, "nextRewardAdTime", c.deadline);
+    bed.relaunch();
+    const int64_t now = bed.clock().nowMs();
+    EXPECT_EQ(nextRewardAdSeconds, 3 * 3'600'000);
+    EXPECT_EQ(nextRewardAdTime, now + 3 * 3'600'000);
+    EXPECT_EQ(bed.store().getString("nextRewardAdSeconds"), "10800000");
+    EXPECT_EQ(bed.store().getString("nextRewardAdTime"), std::to_string(now + 10'800'000));
+    EXPECT_EQ(avalableNoOfChanceToViewVideo, 0);
+
+    bed.clock().advance(3 * 3'600'000);
+    bed.relaunch();
+    EXPECT_EQ(avalableNoOfChanceToViewVideo, 7);
+    EXPECT_EQ(nextRewardAdTime, 0);
+}
+
+TEST_P(UnrecordedWaitTest, TakenSpinStartsTheStandardWait) {
+    const auto& c = GetParam();
+    GameTestBed bed;
+    bed.app().launch();
+    bed.store().setBool("isSpinEnable", false);
+    store(bed, "nextSpinSeconds", c.length);
+    store(bed, "nextSpinTime", c.deadline);
+    bed.relaunch();
+    const int64_t now = bed.clock().nowMs();
+    EXPECT_FALSE(isSpinEnable);
+    EXPECT_TRUE(isSpinTimerStart);
+    EXPECT_EQ(nextSpinSeconds, 3'600'000);
+    EXPECT_EQ(bed.store().getString("nextSpinSeconds"), "3600000");
+    EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(now + 3'600'000));
+
+    bed.clock().advance(3'600'000);
+    bed.relaunch();
+    EXPECT_TRUE(isSpinEnable);
+    EXPECT_TRUE(bed.store().getBool("isSpinEnable"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, UnrecordedWaitTest,
+                         ::testing::Values(UnrecordedWaitCase{"nothing", nullptr, nullptr},
+                                           UnrecordedWaitCase{"zeros", "0", "0"},
+                                           UnrecordedWaitCase{"noDeadline", "600000", "0"},
+                                           UnrecordedWaitCase{"noLength", "0", "1700000000000"},
+                                           UnrecordedWaitCase{"unparsable", "10800000x", "1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LaunchTest, UnrecordedWaitsStartNothingWhileVideosAndTheSpinAreLeft) {
+    GameTestBed bed;
+    bed.app().launch();
+    bed.relaunch();
+    EXPECT_EQ(nextRewardAdSeconds, 0);
+    EXPECT_EQ(nextSpinSeconds, 0);
+    EXPECT_FALSE(isSpinTimerStart);
+    EXPECT_FALSE(bed.store().contains("nextRewardAdSeconds"));
+    EXPECT_FALSE(bed.store().contains("nextSpinSeconds"));
+}
+
+// The device clock set back lengthens no wait beyond its full length from now.
+TEST(LaunchTest, WaitsEndNoLaterThanTheirLengthFromNow) {
+    GameTestBed bed;
+    bed.app().launch();
+    const int64_t now = bed.clock().nowMs();
+    bed.store().setInt("avalableNoOfChanceToViewVideo", 0);
+    bed.store().setString("nextRewardAdSeconds", "10800000");
+    bed.store().setString("nextRewardAdTime", std::to_string(now + 30 * 3'600'000LL));
+    bed.store().setBool("isSpinEnable", false);
+    bed.store().setString("nextSpinSeconds", "3600000");
+    bed.store().setString("nextSpinTime", std::to_string(now + 500 * 3'600'000LL));
+    bed.relaunch();
+    EXPECT_EQ(nextRewardAdTime, now + 10'800'000);
+    EXPECT_EQ(bed.store().getString("nextRewardAdTime"), std::to_string(now + 10'800'000));
+    EXPECT_EQ(nextSpinTime, now + 3'600'000);
+    EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(now + 3'600'000));
+    EXPECT_EQ(bed.store().getString("nextRewardAdSeconds"), "10800000");
+    EXPECT_EQ(bed.store().getString("nextSpinSeconds"), "3600000");
+    EXPECT_TRUE(isSpinTimerStart);
+}
+
+TEST(LaunchTest, WaitsWithinTheirLengthKeepTheirDeadline) {
+    GameTestBed bed;
+    bed.app().launch();
+    const int64_t now = bed.clock().nowMs();
+    bed.store().setInt("avalableNoOfChanceToViewVideo", 0);
+    bed.store().setString("nextRewardAdSeconds", "10800000");
+    bed.store().setString("nextRewardAdTime", std::to_string(now + 10'800'000));
+    bed.store().setBool("isSpinEnable", false);
+    bed.store().setString("nextSpinSeconds", "9223372036854775807");
+    bed.store().setString("nextSpinTime", std::to_string(now + 60'000));
+    bed.relaunch();
+    EXPECT_EQ(nextRewardAdTime, now + 10'800'000);
+    EXPECT_EQ(nextSpinTime, now + 60'000);
+    EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(now + 60'000));
+}
+
+TEST(LaunchTest, ClockSetBackWhileInTheBackgroundShortensTheWaits) {
+    GameTestBed bed;
+    bed.app().launch();
+    CommanBridge::getInstance().startRewardAdTimer(3);
+    CommanBridge::getInstance().startSpinTimer(1);
+    const int64_t started = bed.clock().nowMs();
+    bed.app().background();
+    bed.clock().set(started - 2 * kDayMs);
+    bed.app().foreground();
+    const int64_t now = bed.clock().nowMs();
+    EXPECT_EQ(nextRewardAdTime, now + 10'800'000);
+    EXPECT_EQ(nextSpinTime, now + 3'600'000);
+    EXPECT_EQ(bed.store().getString("nextRewardAdTime"), std::to_string(now + 10'800'000));
+    EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(now + 3'600'000));
+
+    // A clock set forward is left alone: the wait simply ends sooner.
+    bed.app().background();
+    bed.clock().set(now + 3'000'000);
+    bed.app().foreground();
+    EXPECT_EQ(nextSpinTime, now + 3'600'000);
 }
 
 TEST(LaunchTest, RunningSpinWaitCountsOnAfterLaunch) {
@@ -299,14 +471,43 @@ TEST(LaunchTest, BackgroundStopsFramesAndSilences) {
     EXPECT_FLOAT_EQ(bed.engine().audio().effectsVolume(), 1.0f);
 }
 
-TEST(LaunchTest, ForegroundWithMusicOffLeavesTheBackgroundVolumes) {
+// Coming back from the background, and the host's "volumeOn", set each volume by its own
+// switch: music by the music switch, effects by the sound switch.
+struct ReturnVolumeCase {
+    const char* name;
+    bool musicOn;
+    bool soundOn;
+    float foregroundMusic;
+    float foregroundEffects;
+    float volumeOnMusic;
+    float volumeOnEffects;
+};
+
+class ReturnVolumeTest : public ::testing::TestWithParam<ReturnVolumeCase> {};
+
+TEST_P(ReturnVolumeTest, EachVolumeFollowsItsSwitch) {
+    const auto& c = GetParam();
     GameTestBed bed;
     bed.app().launch();
-    bed.app().setMusicStatus(0.0f);
+    bed.app().setMusicStatus(c.musicOn ? 1.0f : 0.0f);
+    bed.app().setSoundStatus(c.soundOn ? 1.0f : 0.0f);
+    auto& audio = bed.engine().audio();
     bed.app().background();
     bed.app().foreground();
-    EXPECT_FLOAT_EQ(bed.engine().audio().musicVolume(), 0.0f);
-    EXPECT_FLOAT_EQ(bed.engine().audio().effectsVolume(), 0.001f);
+    EXPECT_FLOAT_EQ(audio.musicVolume(), c.foregroundMusic);
+    EXPECT_FLOAT_EQ(audio.effectsVolume(), c.foregroundEffects);
+    ASSERT_TRUE(dispatchNativeCallback("volumeOff"));
+    ASSERT_TRUE(dispatchNativeCallback("volumeOn"));
+    EXPECT_FLOAT_EQ(audio.musicVolume(), c.volumeOnMusic);
+    EXPECT_FLOAT_EQ(audio.effectsVolume(), c.volumeOnEffects);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, ReturnVolumeTest,
+    ::testing::Values(ReturnVolumeCase{"bothOn", true, true, 0.1f, 1.0f, 0.6f, 1.0f},
+                      ReturnVolumeCase{"musicOnly", true, false, 0.1f, 0.001f, 0.6f, 0.001f},
+                      ReturnVolumeCase{"soundOnly", false, true, 0.0f, 1.0f, 0.0f, 1.0f},
+                      ReturnVolumeCase{"bothOff", false, false, 0.0f, 0.001f, 0.0f, 0.001f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

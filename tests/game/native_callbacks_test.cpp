@@ -49,14 +49,14 @@ TEST(NativeCallbacksTest, VolumeOffAndOn) {
     EXPECT_FLOAT_EQ(audio.effectsVolume(), 1.0f);
 }
 
-TEST(NativeCallbacksTest, VolumeOnDoesNothingWhileMusicIsOff) {
+TEST(NativeCallbacksTest, VolumeOnWithMusicOffGivesTheEffectsBackOnly) {
     GameTestBed bed;
     bed.app().launch();
     bed.app().setMusicStatus(0.0f);
     dispatchNativeCallback("volumeOff");
     dispatchNativeCallback("volumeOn");
     EXPECT_FLOAT_EQ(bed.engine().audio().musicVolume(), 0.0f);
-    EXPECT_FLOAT_EQ(bed.engine().audio().effectsVolume(), 0.001f);
+    EXPECT_FLOAT_EQ(bed.engine().audio().effectsVolume(), 1.0f);
 }
 
 TEST(NativeCallbacksTest, ValuesForTheHostComeFromTheSettings) {
@@ -65,6 +65,18 @@ TEST(NativeCallbacksTest, ValuesForTheHostComeFromTheSettings) {
     bed.settings().startAppId = "123456789";
     EXPECT_EQ(initScaleVal(), "key-from-settings");
     EXPECT_EQ(initStartApp(), "123456789");
+}
+
+TEST(NativeCallbacksTest, OnlyTheValueCallbacksAnswerWithText) {
+    GameTestBed bed;
+    bed.settings().adSdkKey = "key-from-settings";
+    bed.settings().startAppId = "123456789";
+    EXPECT_EQ(nativeCallbackStringAnswer("initScaleVal"), "key-from-settings");
+    EXPECT_EQ(nativeCallbackStringAnswer("initStartApp"), "123456789");
+    for (const char* name : {"initscale", "volumeOn", "rewardAdClose", "initscaleval", ""}) {
+        EXPECT_EQ(nativeCallbackStringAnswer(name), std::nullopt) << name;
+    }
+    EXPECT_TRUE(bed.activity().callbacks().empty()) << "asking for the text records nothing";
 }
 
 TEST(NativeCallbackRouterTest, OnTheGameThreadRunsAtOnce) {

@@ -79,25 +79,23 @@ TEST(AdsScript, AFailedDownloadKeepsTheSeededLists) {
     EXPECT_EQ(run.first("store")["AD_SHOW_COUNTER"], 35);
 }
 
-TEST(AdsScript, RewardedWalkFallsThroughAndKeepsAnUntakenReward) {
+// Failure reports for ads the game never asked for start no ad; the reward and close reports
+// still land, and the close does not cost a reward not yet taken.
+TEST(AdsScript, StrayFailureReportsAskForNoAdAndAnUntakenRewardStays) {
     ServedRun served({200, kAnswer});
-    const auto run = served.run("host call failedToLoadBanner\nhttp wait\ndump host\n"
-                                "host return showAdmobRewardAd false\n"
+    const auto run = served.run("host call failedToLoadBanner\nhttp wait\n"
                                 "host call rewardAdFailedCallback\n"
-                                "dump host\n"
-                                "host call rewardAdFailedCallback\n"
-                                "dump globals\n"
+                                "host call failedToLoadBanner\n"
+                                "dump host\ndump globals\n"
                                 "host call rewardAdSuccessCallback\nhost call rewardAdClose\n"
                                 "dump globals\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
-    const auto hosts = run.all("host");
-    ASSERT_EQ(hosts.size(), 2u);
-    // AdMob refuses at once, so AppLovin is asked in the same walk.
-    EXPECT_EQ(callsOf(hosts[1]),
-              (std::vector<std::string>{"showAdmobRewardAd=false", "showApplovinRewardAd=true"}));
+    const auto host = run.first("host");
+    EXPECT_EQ(callsOf(host), std::vector<std::string>{}) << host.dump();
+    EXPECT_EQ(host["callbacks"].size(), 3u) << host.dump();
     const auto globals = run.all("globals");
     ASSERT_EQ(globals.size(), 2u);
-    EXPECT_EQ(globals[0]["rewardAdStatus"], 2) << "the list was used up";
+    EXPECT_EQ(globals[0]["rewardAdStatus"], 0);
     EXPECT_EQ(globals[1]["rewardAdStatus"], 1) << "the close must not cost the reward";
 }
 

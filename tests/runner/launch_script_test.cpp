@@ -64,11 +64,28 @@ TEST(LaunchScript, SecondLaunchTheSameDayReseedsAndRollsNothing) {
     EXPECT_EQ(store["Balance"], 0) << "no chips is no reason to reseed";
     EXPECT_EQ(store["check_Which_Max_Amount"], true);
     EXPECT_EQ(store["Start_Day"], 1);
-    EXPECT_EQ(store["Prv_Day"], 0);
+    EXPECT_EQ(store["Prv_Day"], 1) << "the first launch did the day's refill";
     EXPECT_EQ(dateMarkers(store), std::vector<std::string>{"Last_Date_1251123_0"});
-    // The daily markers differ from the first launch on, so every launch refills this allowance.
-    EXPECT_EQ(store["avalableNoOfChanceToViewVideoForSpin"], 7);
-    EXPECT_EQ(second.first("globals")["avalableNoOfChanceToViewVideoForSpin"], 7);
+    EXPECT_EQ(store["avalableNoOfChanceToViewVideoForSpin"], 2) << "refilled once per date";
+    EXPECT_EQ(second.first("globals")["avalableNoOfChanceToViewVideoForSpin"], 2);
+}
+
+// With music off and sound on, coming back from the background gives the effects back and
+// keeps the music silent; the host's "volumeOn" does the same.
+TEST(LaunchScript, ReturningFromTheBackgroundFollowsEachAudioSwitch) {
+    TempDir data;
+    ASSERT_EQ(launchAt(data, kStartMs, "wait 0.1\n").exitStatus, 0);
+    const auto run = launchAt(data, kStartMs,
+                              "set isMusicOn bool false\nset isSoundOn bool true\n"
+                              "wait 0.1\nbackground\nforeground\ndump host\n"
+                              "host call volumeOff\nhost call volumeOn\ndump host\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const auto hosts = run.all("host");
+    ASSERT_EQ(hosts.size(), 2u);
+    EXPECT_EQ(hosts[0]["volumes"]["music"], 0.0);
+    EXPECT_EQ(hosts[0]["volumes"]["effects"], 1.0);
+    EXPECT_EQ(hosts[1]["volumes"]["music"], 0.0);
+    EXPECT_EQ(hosts[1]["volumes"]["effects"], 1.0);
 }
 
 // A script that stops before any other command has launched nothing: the next run on the folder
@@ -89,12 +106,14 @@ TEST(LaunchScript, LaunchOnTheNextDayMarksItAndClearsTheBigWinFlag) {
     ASSERT_EQ(launchAt(data, kStartMs, "wait 0.1\n").exitStatus, 0);
     const auto next = launchAt(data, kStartMs + 24 * kHourMs,
                                "set check_Which_Max_Amount bool true\nset Start_Day int 0\n"
-                               "set Prv_Day int 4\ndump store\n");
+                               "set Prv_Day int 4\n"
+                               "set avalableNoOfChanceToViewVideoForSpin int 0\ndump store\n");
     ASSERT_EQ(next.exitStatus, 0) << next.errorOutput;
     const auto store = next.first("store");
     EXPECT_EQ(store["check_Which_Max_Amount"], false);
     EXPECT_EQ(store["Start_Day"], 1);
-    EXPECT_EQ(store["Prv_Day"], 0);
+    EXPECT_EQ(store["Prv_Day"], 1) << "set to 0 for the new date, then the day's refill is done";
+    EXPECT_EQ(store["avalableNoOfChanceToViewVideoForSpin"], 7);
     EXPECT_EQ(dateMarkers(store),
               (std::vector<std::string>{"Last_Date_1251123_0", "Last_Date_1251124_0"}));
     EXPECT_EQ(store["Last_Date_1251124_1"], 24);

@@ -31,6 +31,17 @@ TEST(ScriptCommand, LinesThatCannotRunSayWhy) {
     }
 }
 
+TEST(ScriptCommand, CoordinatesBeyondTheRangeOfViewPointsAreRefused) {
+    for (const char* line : {"tap 1e39 0", "down 0 -3.5e38", "drag 0 0 1e308 0 5", "up 1e400 0"}) {
+        const auto parsed = parseScriptLine(line);
+        EXPECT_FALSE(parsed.command) << line;
+        EXPECT_EQ(parsed.error, "coordinates must be numbers") << line;
+    }
+    const auto edge = parseScriptLine("tap 3.4e38 -3.4e38").command;
+    ASSERT_TRUE(edge);
+    EXPECT_FLOAT_EQ(std::get<TapCommand>(*edge).point.x, 3.4e38f);
+}
+
 TEST(ScriptCommand, ParsesArgumentsOfEachShape) {
     auto wait = parseScriptLine("wait 1.5").command;
     ASSERT_TRUE(wait);

@@ -1,58 +1,46 @@
-// roulette_configserver --config FILE --port N [--port-file FILE]
+// roulette_configserver --config FILE --port N [--port-file FILE] [--status N] [--delay-ms N]
+//                       [--hang-up]
 // Answers POST /advertisement/ads/list on 127.0.0.1 with the contents of FILE (read anew for
 // every request, so that it can be edited while the game runs). Port 0 picks a free port; the
-// port in use is written to the port file. Runs until SIGINT or SIGTERM.
+// port in use is written to the port file. --status, --delay-ms and --hang-up give the failure
+// paths of the download: another status, a slow answer, a connection closed without an answer.
+// Runs until SIGINT or SIGTERM.
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "config_server.h"
+#include "server_options.h"
 
 namespace {
 
-struct Options {
-    std::string configFile;
-    long port = -1;
-    std::string portFile;
-};
-
-bool parseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string_view name = argv[i];
-        const char* value = argv[i + 1];
-        if (name == "--config") {
-            options.configFile = value;
-        } else if (name == "--port") {
-            char* end = nullptr;
-            options.port = std::strtol(value, &end, 10);
-            if (*end != '\0') {
-                return false;
-            }
-        } else if (name == "--port-file") {
-            options.portFile = value;
-        } else {
-            return false;
-        }
-    }
-    return argc % 2 == 1 && !options.configFile.empty() && options.port >= 0 &&
-           options.port <= 65535;
-}
-
-configserver::Reply answerFromFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
+configserver::Reply answerFromFile(const configserver::ServerOptions& options) {
+    configserver::Reply reply;
+    reply.delay = options.delay;
+    reply.hangUp = options.hangUp;
+    std::ifstream in(options.configFile, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "configserver: cannot read %s; answering 500\n", file.c_str());
-        return {500, R"({"status":0,"message":"configuration file missing"})"};
+        std::fprintf(stderr, "configserver: cannot read %s; answering 500\n",
+                     options.configFile.c_str());
+        reply.status = 500;
+        reply.body = R"({"status":0,"message":"configuration file missing"})";
+        return reply;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    std::fprintf(stderr, "configserver: answered the ad configuration request\n");
-    return {200, text.str()};
+    reply.status = options.status;
+    reply.body = text.str();
+    if (options.hangUp) {
+        std::fprintf(stderr, "configserver: hanging up on the ad configuration request\n");
+    } else {
+        std::fprintf(stderr, "configserver: answering the ad configuration request with %d\n",
+                     reply.status);
+    }
+    return reply;
 }
 
 // Written under a temporary name first, so that a reader never sees half a number.
@@ -73,31 +61,30 @@ bool writePortFile(const std::string& file, unsigned port) {
 } // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!parseOptions(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: roulette_configserver --config FILE --port N [--port-file FILE]\n");
+    std::string error;
+    const auto options =
+        configserver::parseServerOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "configserver: %s\n%s", error.c_str(), configserver::kUsage);
         return 64;
     }
-    // Block the stop signals before the server thread exists, then wait for one here.
+    // Block the stop signals before the server's threads exist, then wait for one here.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    std::string error;
-    const std::string configFile = options.configFile;
     auto server = configserver::ConfigServer::start(
-        static_cast<uint16_t>(options.port),
-        [configFile](const configserver::Request&) { return answerFromFile(configFile); }, error);
+        options->port,
+        [&options](const configserver::Request&) { return answerFromFile(*options); }, error);
     if (!server) {
         std::fprintf(stderr, "configserver: %s\n", error.c_str());
         return 1;
     }
-    if (!options.portFile.empty() && !writePortFile(options.portFile, server->port())) {
+    if (!options->portFile.empty() && !writePortFile(options->portFile, server->port())) {
         std::fprintf(stderr, "configserver: cannot write the port file %s\n",
-                     options.portFile.c_str());
+                     options->portFile.c_str());
         return 1;
     }
     std::fprintf(stderr, "configserver: listening on %s\n", server->endpointUrl().c_str());

@@ -1,0 +1,133 @@
+#pragma once
+// The lobby: the player's totals, the five-table carousel with its entry minimums, and the ways
+// to the table, the daily wheel, the statistics, the instructions and the reward videos.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/geometry.h"
+#include "engine/scene/layer.h"
+#include "screens/screen_description.h"
+
+class OfferPopup;
+class RewardDonePopup;
+
+namespace engine {
+class KeyListener;
+class Label;
+class Scene;
+class Sprite;
+class TouchListener;
+struct Touch;
+} // namespace engine
+
+class LevelScreen : public engine::Layer, public ScreenDescription {
+public:
+    static constexpr float kStartupGuardSeconds = 1.0f;
+    static constexpr float kArrowLockSeconds = 0.5f;
+    static constexpr float kRefusedEntryLockSeconds = 0.75f;
+    static constexpr float kEntrySeconds = 0.6f;
+
+    // A new scene holding a new lobby, on table 1.
+    static std::unique_ptr<engine::Scene> createScene();
+    ~LevelScreen() override;
+
+    std::string screenClassName() const override { return "LevelScreen"; }
+    void describeMembers(nlohmann::json& out) const override;
+
+    // Replaces the running scene with the table chosen in which_phase.
+    void goToLevel(float dt);
+    // Touches come back on when dt is not 0.
+    void setTouche(float dt);
+    // Touches off now, back on after `delay` seconds (replacing a pending re-enable).
+    void setToucheOff(float delay);
+
+    // The popups over the lobby.
+    void Create_Video_popup();
+    void createNotEnoughChipsPopup();
+    void createRewardDonePopup();
+    // The daily wheel's way in from the spin-wheel button.
+    void openDailyWheel();
+    // The watch buttons of the video-offer and not-enough-chips popups: the reward-video
+    // request starts here.
+    void watchOfferedVideo(OfferPopup& popup);
+
+    void update(float dt) override;
+
+private:
+    LevelScreen();
+    void init();
+
+    // Building the screen (level_screen_layout.cpp).
+    void buildLayout();
+    void buildTopButtons();
+    void buildTitle();
+    void buildCarousel();
+    void buildAvatar();
+    void buildTotals();
+    void buildSpinWheelButton();
+    void buildVideoButton();
+    engine::Sprite* addSprite(const char* image, engine::Vec2 designPoint, int z = 0);
+
+    // Touches and keys.
+    void onTouchBegan(const std::vector<engine::Touch>& touches);
+    bool routePopupTouch(engine::Vec2 worldPoint);
+    void closeOfferPopup(OfferPopup& popup);
+    void onRewardDoneButton(int tag, engine::Node& item);
+    engine::Vec2 popupContainerPosition() const;
+    bool routeButtonTouch(engine::Vec2 point);
+    void onBackKey();
+    bool isRewardDonePopupOpen() const;
+    bool isStartupGuardRunning() const;
+    void disableTouches();
+
+    // What the buttons do.
+    void toggleSound();
+    void showNextTable();
+    void showPreviousTable();
+    void showTable(int index);
+    void tryEnterTable();
+    void openInstructions();
+    void openStatistics();
+    void openSocialPage();
+
+    // The per-frame duties.
+    void refreshBalanceAfterDailyWheel();
+    void refreshSpinPanel();
+    void refreshBalance();
+
+    static void clickAndBounce(engine::Node* button);
+    static bool isIdle(const engine::Node* node);
+    static bool hits(const engine::Node* node, engine::Vec2 point);
+
+public:
+    // Carousel position, 1 ... 5; equals which_phase while the lobby is shown.
+    int tableIndex = 1;
+    // The balance the entry check uses.
+    int lobbyBalance = 0;
+
+private:
+    std::array<engine::Sprite*, 6> tableSprites{}; // 1 ... 5
+    engine::Sprite* nextButton = nullptr;
+    engine::Sprite* prevButton = nullptr;
+    engine::Label* balanceLabel = nullptr;
+    engine::Label* lastWinLabel = nullptr;
+    engine::Label* biggestWinLabel = nullptr;
+    engine::Sprite* spinPanel = nullptr;
+    engine::Label* spinCountdownLabel = nullptr;
+    engine::Label* videoPanelLabel = nullptr;
+    engine::Label* videoChancesLabel = nullptr;
+    engine::TouchListener* touchListener = nullptr;
+    engine::KeyListener* keyListener = nullptr;
+    engine::Sprite* lobbyBackground = nullptr;
+
+    engine::Sprite* soundButton = nullptr;
+    engine::Sprite* socialButton = nullptr;
+    engine::Sprite* instructionsButton = nullptr;
+    engine::Sprite* statisticsButton = nullptr;
+    engine::Sprite* playButton = nullptr;
+    engine::Sprite* spinWheelButton = nullptr;
+    engine::Sprite* videoButton = nullptr;
+    engine::Node* effects = nullptr; // the screen's helper_class layer
+    std::unique_ptr<RewardDonePopup> rewardDonePopup;
+};

@@ -1,0 +1,28 @@
+#include "rewards/reward_credit.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "state/comman_bridge.h"
+
+namespace {
+
+constexpr const char* kBalanceKey = "Balance";
+
+int64_t clampedSum(uint64_t a, uint64_t b) {
+    constexpr uint64_t kMax = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    const uint64_t sum = a > kMax - std::min(b, kMax) ? kMax : a + b;
+    return static_cast<int64_t>(std::min(sum, kMax));
+}
+
+} // namespace
+
+int64_t addRewardToStoredBalance(int coins) {
+    CommanBridge& bridge = CommanBridge::getInstance();
+    bridge.SetAmountUserDefault(kBalanceKey, bridge.GetAmountUserDefault(kBalanceKey) + coins);
+    return bridge.GetAmountUserDefault(kBalanceKey);
+}
+
+void storeTableBalance(uint64_t balance, uint64_t totalBet) {
+    CommanBridge::getInstance().SetAmountUserDefault(kBalanceKey, clampedSum(balance, totalBet));
+}

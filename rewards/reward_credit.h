@@ -1,0 +1,8 @@
+#pragma once
+// The stored "Balance" after a chips reward. Amounts are clamped to what the store keeps.
+#include <cstdint>
+
+// Lobby: adds `coins` to the stored "Balance" and returns the new stored value.
+int64_t addRewardToStoredBalance(int coins);
+// Table: stores the live balance plus the chips on the layout, which stay counted in it.
+void storeTableBalance(uint64_t balance, uint64_t totalBet);

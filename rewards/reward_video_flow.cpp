@@ -1,0 +1,313 @@
+#include "rewards/reward_video_flow.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ads/ad_network.h"
+#include "effects/helper_class.h"
+#include "engine/scene/menu_item.h"
+#include "engine/scene/sprite.h"
+#include "rewards/loading_panel.h"
+#include "rewards/not_enough_chips_popup.h"
+#include "rewards/reward_screen.h"
+#include "rewards/video_offer_popup.h"
+#include "state/comman_bridge.h"
+#include "state/countdowns.h"
+#include "state/game_globals.h"
+
+namespace {
+
+constexpr const char* kAllowanceKey = "avalableNoOfChanceToViewVideo";
+
+CommanBridge& bridge() {
+    return CommanBridge::getInstance();
+}
+
+// The allowance is kept in the store and the global reloaded from it.
+void storeAllowance(int allowance) {
+    bridge().SetIntUserDefault(kAllowanceKey, allowance);
+    avalableNoOfChanceToViewVideo = bridge().GetIntUserDefault(kAllowanceKey);
+}
+
+bool allowanceUsedUp() {
+    return avalableNoOfChanceToViewVideo < 1;
+}
+
+bool hits(const engine::Node* button, engine::Vec2 world) {
+    return button && button->containsWorldPoint(world);
+}
+
+void clickAndBounce(engine::Node& button) {
+    helper_class::Tap_sound();
+    helper_class::Scale_in_out_once(&button);
+}
+
+std::string remainingWaitText() {
+    return bridge().getSecondsToHoures(nextRewardAdTime - bridge().getCurrentTime());
+}
+
+} // namespace
+
+RewardVideoFlow::RewardVideoFlow(RewardScreen& screen) : screen_(screen) {}
+
+void RewardVideoFlow::createRewardDonePopup() {
+    if (popup_)
+        return;
+    popup_.emplace(screen_.rewardHost(), screen_.rewardContainerPosition(),
+                   RewardDoneView{screen_.rewardBalanceText(), earnCoinForVideoShow,
+                                  avalableNoOfChanceToViewVideo});
+    popup_->onButton = [this](int tag, engine::MenuItem& item) {
+        menuWatchAgainCallback(tag, item);
+    };
+}
+
+void RewardVideoFlow::Create_Video_popup() {
+    screen_.rewardPopupOpening();
+    VideoOfferPopup::open(screen_.rewardHost(), screen_.rewardContainerPosition());
+}
+
+void RewardVideoFlow::createNotEnoughChipsPopup() {
+    screen_.rewardPopupOpening();
+    NotEnoughChipsPopup::open(screen_.rewardHost(), screen_.rewardContainerPosition());
+}
+
+void RewardVideoFlow::createLoddingPanel() {
+    if (!loadingPanel())
+        LoadingPanel::open(screen_.rewardHost(), screen_.rewardContainerPosition());
+}
+
+LoadingPanel* RewardVideoFlow::loadingPanel() const {
+    return LoadingPanel::find(screen_.rewardHost());
+}
+
+bool RewardVideoFlow::isRewardPopupOpen() const {
+    return popup_ && popup_->isOpen();
+}
+
+void RewardVideoFlow::showRewardVideoAd(int coins, bool refuse) {
+    if (allowanceUsedUp() && refuse) {
+        if (popup_)
+            popup_->showCoinBox(true);
+        showRewardDonePopup(RewardDonePopup::TimeReducedOrWaiting);
+        return;
+    }
+    if (!allowanceUsedUp())
+        rewardKind = Chips;
+    rewardCoins = coins;
+    createLoddingPanel();
+    AdNetwork::getInstance().showRewardAd();
+}
+
+void RewardVideoFlow::showRewardDonePopup(int mode) {
+    if (!popup_)
+        return;
+    if (mode == RewardDonePopup::ChipsRewarded)
+        screen_.showVideoPanelText("+ " + std::to_string(rewardCoins) + " ");
+    popup_->showMode(mode,
+                     {screen_.rewardBalanceText(), rewardCoins, avalableNoOfChanceToViewVideo});
+    const bool startsWait =
+        mode == RewardDonePopup::ChipsRewarded || mode == RewardDonePopup::AllowanceRefilled;
+    if (startsWait && allowanceUsedUp()) {
+        startOrResumeRewardWait();
+        if (mode == RewardDonePopup::ChipsRewarded)
+            screen_.showVideoPanelText(remainingWaitText());
+    }
+}
+
+void RewardVideoFlow::startOrResumeRewardWait() {
+    if (nextRewardAdSeconds != 0)
+        bridge().resumeRewardAdTimer();
+    else
+        bridge().startRewardAdTimer(nextRewardAdSeconds_value);
+}
+
+void RewardVideoFlow::menuWatchAgainCallback(int tag, engine::MenuItem& item) {
+    if (screen_.rewardRules().bouncePopupButtons)
+        helper_class::Scale_in_out_once(&item);
+    screen_.rewardControlUsed();
+    if (tag == RewardDonePopup::kCloseTag) {
+        if (AdNetwork::hasInstance())
+            AdNetwork::getInstance().rewardAdStatus = -1;
+        hideRewardPopup();
+        return;
+    }
+    if (tag != RewardDonePopup::kWatchAgainTag && tag != RewardDonePopup::kReduceTimeTag)
+        return;
+    if (!bridge().isInternetConnected()) {
+        bridge().showNetworkErrorMessage();
+        return;
+    }
+    rewardKind = tag == RewardDonePopup::kReduceTimeTag ? ReduceTime : Chips;
+    hideRewardPopup();
+    Create_Video_popup();
+}
+
+void RewardVideoFlow::hideRewardPopup() {
+    if (popup_)
+        popup_->hide();
+}
+
+bool RewardVideoFlow::backKeyReleased() {
+    if (!isRewardPopupOpen())
+        return false;
+    hideRewardPopup();
+    return true;
+}
+
+bool RewardVideoFlow::touchBegan(engine::Vec2 world) {
+    if (isRewardPopupOpen())
+        return true;
+    engine::Node& host = screen_.rewardHost();
+    if (VideoOfferPopup* offer = VideoOfferPopup::find(host)) {
+        videoOfferTouched(*offer, world);
+        return true;
+    }
+    if (NotEnoughChipsPopup* chips = NotEnoughChipsPopup::find(host)) {
+        notEnoughChipsTouched(*chips, world);
+        return true;
+    }
+    return false;
+}
+
+void RewardVideoFlow::closeOfferPopup(engine::Node& button) {
+    clickAndBounce(button);
+    screen_.rewardControlUsed();
+    screen_.lockTouches(kPopupCloseLockSeconds);
+}
+
+void RewardVideoFlow::videoOfferTouched(VideoOfferPopup& popup, engine::Vec2 world) {
+    if (popup.isLeaving())
+        return;
+    if (hits(popup.closeButton(), world)) {
+        closeOfferPopup(*popup.closeButton());
+        popup.leave();
+    } else if (hits(popup.watchButton(), world)) {
+        clickAndBounce(*popup.watchButton());
+        screen_.rewardControlUsed();
+        popup.removeNow();
+        watchOfferedVideo();
+    }
+}
+
+void RewardVideoFlow::notEnoughChipsTouched(NotEnoughChipsPopup& popup, engine::Vec2 world) {
+    if (popup.isLeaving())
+        return;
+    if (hits(popup.closeButton(), world)) {
+        screen_.notEnoughChipsDismissed();
+        closeOfferPopup(*popup.closeButton());
+        popup.leave();
+    } else if (hits(popup.watchButton(), world)) {
+        clickAndBounce(*popup.watchButton());
+        screen_.notEnoughChipsDismissed();
+        popup.removeNow();
+        screen_.rewardControlUsed();
+        if (!bridge().isInternetConnected())
+            bridge().showNetworkErrorMessage();
+        else if (screen_.rewardRules().notEnoughChipsOpensOffer)
+            Create_Video_popup();
+        else
+            showRewardVideoAd(earnCoinForVideoShow, true);
+    }
+}
+
+void RewardVideoFlow::watchOfferedVideo() {
+    if (!bridge().isInternetConnected()) {
+        bridge().showNetworkErrorMessage();
+        return;
+    }
+    // While the allowance is used up only a chosen reduce-time video plays; otherwise the video
+    // is a chips video.
+    showRewardVideoAd(coinsForOfferedVideo(), rewardKind != ReduceTime);
+}
+
+int RewardVideoFlow::coinsForOfferedVideo() const {
+    const bool offered = screen_.rewardRules().offerFollowsReductions;
+    if (rewardKind == ReduceTime && allowanceUsedUp())
+        return offered ? 0 : rewardCoins; // a reduce-time video grants no chips
+    return offered && rewardKind != NothingChosen ? rewardCoins : earnCoinForVideoShow;
+}
+
+void RewardVideoFlow::update() {
+    takeVideoOutcome();
+    followRewardWait();
+}
+
+void RewardVideoFlow::takeVideoOutcome() {
+    if (!AdNetwork::hasInstance())
+        return;
+    int& status = AdNetwork::getInstance().rewardAdStatus;
+    if (status == 1) {
+        status = -1;
+        // The reward belongs to the request this screen has in flight: without its panel
+        // (taken already, or asked for by a screen that has gone) nothing is granted.
+        if (LoadingPanel* panel = loadingPanel()) {
+            panel->close();
+            if (rewardKind == ReduceTime)
+                grantReduction();
+            else if (rewardKind == Chips)
+                grantChips();
+        }
+        screen_.refreshRewardBalance();
+    } else if (status == 2) {
+        if (LoadingPanel* panel = loadingPanel())
+            panel->close();
+        status = -1;
+    }
+}
+
+void RewardVideoFlow::grantChips() {
+    storeAllowance(bridge().GetIntUserDefault(kAllowanceKey) - 1);
+    screen_.showVideoChances(avalableNoOfChanceToViewVideo);
+    screen_.creditRewardChips(rewardCoins);
+    showRewardDonePopup(RewardDonePopup::ChipsRewarded);
+}
+
+void RewardVideoFlow::grantReduction() {
+    bridge().reduceRewardAdTimerHours(1);
+    if (bridge().getCurrentTime() < nextRewardAdTime) {
+        if (popup_)
+            popup_->showCoinBox(false);
+        showRewardDonePopup(RewardDonePopup::TimeReducedOrWaiting);
+        return;
+    }
+    // The reduction ended the wait.
+    bridge().stopRewardAdTimer();
+    refillAllowance();
+    if (screen_.rewardRules().offerFollowsReductions) {
+        rewardCoins = earnCoinForVideoShow - kReducedRefillDiscount;
+        screen_.showVideoPanelText("+" + std::to_string(rewardCoins));
+    } else {
+        // The table's watch-again button then offers what its chips videos grant.
+        rewardCoins = earnCoinForVideoShow;
+    }
+    showRewardDonePopup(RewardDonePopup::AllowanceRefilled);
+}
+
+void RewardVideoFlow::followRewardWait() {
+    if (nextRewardAdSeconds == 0 || nextRewardAdTime == 0 || !allowanceUsedUp())
+        return;
+    if (bridge().getCurrentTime() < nextRewardAdTime) {
+        const std::string remaining = remainingWaitText();
+        if (popup_)
+            popup_->setNextVideoTime(remaining);
+        screen_.showVideoPanelText(remaining);
+        return;
+    }
+    bridge().stopRewardAdTimer();
+    refillAllowance();
+    rewardCoins = earnCoinForVideoShow;
+    showRewardDonePopup(RewardDonePopup::AllowanceRefilled);
+    screen_.showVideoPanelText(std::to_string(rewardCoins));
+}
+
+void RewardVideoFlow::refillAllowance() {
+    storeAllowance(firstTimeAvalableNoOfChanceToViewVideo);
+    screen_.showVideoChances(avalableNoOfChanceToViewVideo);
+}
+
+void RewardVideoFlow::describeMembers(nlohmann::json& out) const {
+    out["rewardKind"] = rewardKind;
+    out["rewardCoins"] = rewardCoins;
+    out["loadingPanel"] = loadingPanel() != nullptr;
+}

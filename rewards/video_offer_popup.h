@@ -1,0 +1,25 @@
+#pragma once
+// The popup that offers one rewarded video, opened from a screen's reward-video button and from
+// the reward popup's watch-again and reduce-time buttons.
+#include "rewards/offer_popup.h"
+
+class VideoOfferPopup : public OfferPopup {
+public:
+    static constexpr int kTag = 6471;
+    static constexpr Look kLook{kTag, "Video_popup_New.png", {543, 732}, {320, 498}};
+
+    // Shows the popup on `screen` (or returns the one already shown); the design's container
+    // sits at `containerPosition`. The screen keeps the pointer as a non-owning one.
+    static VideoOfferPopup* open(engine::Node& screen, engine::Vec2 containerPosition) {
+        return openOn<VideoOfferPopup>(screen, containerPosition);
+    }
+    // The popup shown on `screen`; nullptr when none.
+    static VideoOfferPopup* find(const engine::Node& screen) {
+        return findOn<VideoOfferPopup>(screen);
+    }
+
+private:
+    friend class OfferPopup;
+    explicit VideoOfferPopup(engine::Vec2 containerPosition)
+        : OfferPopup(kLook, containerPosition) {}
+};

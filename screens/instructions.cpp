@@ -1,0 +1,196 @@
+#include "screens/instructions.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/game_settings.h"
+#include "app/screen_adaptation.h"
+#include "bridge/game_services.h"
+#include "effects/helper_class.h"
+#include "engine/scene/actions.h"
+#include "engine/scene/director.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/input_dispatcher.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "engine/system/log.h"
+#include "engine/system/platform_services.h"
+#include "engine/system/random_source.h"
+#include "lobby/level_screen.h"
+#include "screens/banner_backdrop.h"
+#include "screens/design_space.h"
+
+namespace {
+
+constexpr uint8_t kEnabled = 255;
+constexpr uint8_t kDimmed = 150;
+constexpr float kPageButtonScale = 0.8f;
+constexpr int kEffectsZ = 101;
+// The platform's key code of the back button, for the log line.
+constexpr int kBackKeyCode = 4;
+
+std::string pageImage(int page) {
+    return "Instructions_frame_" + std::to_string(page) + ".png";
+}
+
+engine::Animation titleFrames() {
+    engine::Animation animation;
+    animation.frameDelay = 0.25f;
+    for (int i = 1; i <= 10; ++i) {
+        animation.frames.push_back("Instructions_text_" + std::to_string(i) + ".png");
+    }
+    return animation;
+}
+
+bool hits(const engine::Node* node, engine::Vec2 point) {
+    return node->hasArea() && node->boundingBox().containsPoint(point);
+}
+
+} // namespace
+
+std::unique_ptr<engine::Scene> Instructions::createScene() {
+    auto scene = std::make_unique<engine::Scene>();
+    auto book = std::unique_ptr<Instructions>(new Instructions());
+    book->init();
+    scene->addChild(std::move(book));
+    return scene;
+}
+
+void Instructions::init() {
+    auto* hints = addChild(std::make_unique<helper_class>(), kEffectsZ);
+    hints->Hint_main();
+    effects = help_instruction = hints;
+    background = addChild(std::make_unique<engine::Sprite>("Instructions_bg.png"));
+    background->setPosition(design::onView(320, 568));
+    background->setScale(design::backgroundScale());
+    background->runAction(engine::delay(kStartupGuardSeconds));
+
+    auto& input = engine::Engine::current().input();
+    auto touches = std::make_unique<engine::TouchListener>();
+    touches->onBegan = [this](const std::vector<engine::Touch>& t) { onTouchBegan(t); };
+    touchListener = input.addTouchListener(*this, std::move(touches));
+    auto keys = std::make_unique<engine::KeyListener>();
+    keys->onReleased = [this](engine::Key key) {
+        onKeyReleased(key == engine::Key::Back ? kBackKeyCode : -1, key == engine::Key::Back);
+    };
+    keyListener = input.addKeyListener(*this, std::move(keys));
+
+    buildContent();
+    buildButtons();
+    addBannerBackdrop(*this);
+}
+
+void Instructions::buildContent() {
+    content = addChild(std::make_unique<engine::Node>());
+    const engine::Vec2 factors = design::axisFactors();
+    content->setPosition(GameLayerPositionX * factors.x, GameLayerPositionY * factors.y);
+    auto* title = content->addChild(std::make_unique<engine::Sprite>("Instructions_text_1.png"));
+    title->setPosition(320, 983);
+    title->runAction(engine::repeatForever(engine::animate(titleFrames())));
+    for (int page = 1; page <= kPageCount; ++page) {
+        pageSprites[page] = content->addChild(std::make_unique<engine::Sprite>(pageImage(page)));
+        pageSprites[page]->setPosition(305, 551);
+        pageSprites[page]->setScale(page == 1 ? 1.0f : 0.0f);
+    }
+}
+
+void Instructions::buildButtons() {
+    const float top = 1084 - LongdeviceScaleYDiff;
+    privacyButton = addChild(std::make_unique<engine::Sprite>("INstration_Btn_Privacy.png"));
+    privacyButton->setPosition(design::onView(534, 1085 - LongdeviceScaleYDiff));
+
+    nextButton = addChild(std::make_unique<engine::Sprite>("Level_btn_Next.png"));
+    nextButton->setPosition(design::onView(563, 163));
+    nextButton->setScale(kPageButtonScale);
+    previousButton = addChild(std::make_unique<engine::Sprite>("Level_btn_Pre.png"));
+    previousButton->setPosition(design::onView(73, 163));
+    previousButton->setScale(kPageButtonScale);
+    previousButton->setOpacity(kDimmed);
+
+    const float m = design::meanAxisFactor();
+    homeButton = addChild(std::make_unique<engine::Sprite>("Level_btn_Home.png"));
+    homeButton->setPosition(design::onView(68, top));
+    homeButton->setScale(m);
+    const float pause = 0.5f + 0.5f * engine::Engine::current().random().unitFloat();
+    homeButton->runAction(engine::repeatForever(
+        engine::sequence(engine::easeBackInOut(engine::scaleTo(0.5f, 0.9f * m)),
+                         engine::easeBackInOut(engine::scaleTo(0.5f, m)), engine::delay(pause))));
+}
+
+void Instructions::onTouchBegan(const std::vector<engine::Touch>& touches) {
+    if (touches.empty() || background->runningActionCount() > 0) {
+        return;
+    }
+    const engine::Vec2 point = convertToNodeSpace(touches.front().location);
+    if (hits(homeButton, point)) {
+        touchListener->setEnabled(false);
+        helper_class::Tap_sound();
+        helper_class::Scale_in_out_once(homeButton);
+        goHome();
+        const float m = design::meanAxisFactor();
+        homeButton->runAction(
+            engine::sequence(engine::scaleTo(0.2f, 0.9f * m), engine::scaleTo(0.2f, m)));
+    } else if (hits(privacyButton, point)) {
+        openPrivacyPage();
+    } else if (hits(nextButton, point) && nextButton->opacity() == kEnabled) {
+        turnPage(+1);
+    } else if (hits(previousButton, point) && previousButton->opacity() == kEnabled) {
+        turnPage(-1);
+    }
+}
+
+void Instructions::onKeyReleased(int keyCode, bool isBack) {
+    if (background->runningActionCount() > 0) {
+        return;
+    }
+    engine::logDebug("Key with keycode %d released", keyCode);
+    if (isBack) {
+        goHome();
+    }
+}
+
+void Instructions::goHome() {
+    engine::Engine::current().director().replaceSceneWithFade(LevelScreen::createScene());
+}
+
+void Instructions::openPrivacyPage() {
+    helper_class::Tap_sound();
+    helper_class::Scale_in_out_once(privacyButton);
+    engine::Engine::current().urls().openUrl(GameServices::current().settings().privacyPageUrl);
+}
+
+void Instructions::turnPage(int step) {
+    helper_class::Tap_sound();
+    helper_class::Scale_in_out_2_once(step > 0 ? nextButton : previousButton, kPageButtonScale);
+    currentPage += step;
+    showPage(currentPage);
+    if (step > 0 && currentPage == kPageCount) {
+        nextButton->setOpacity(kDimmed);
+    } else if (step > 0) {
+        previousButton->setOpacity(kEnabled);
+    } else if (currentPage == 1) {
+        previousButton->setOpacity(kDimmed);
+    } else {
+        nextButton->setOpacity(kEnabled);
+    }
+    lockAfterPageTurn();
+}
+
+void Instructions::showPage(int page) {
+    for (int n = 1; n <= kPageCount; ++n) {
+        pageSprites[n]->setScale(0);
+    }
+    pageSprites[page]->setTexture(pageImage(page));
+    pageSprites[page]->setScale(1);
+}
+
+void Instructions::lockAfterPageTurn() {
+    touchListener->setEnabled(false);
+    unschedule("setTouche");
+    scheduleOnce("setTouche", kPageTurnLockSeconds,
+                 [this](float) { touchListener->setEnabled(true); });
+}
+
+void Instructions::describeMembers(nlohmann::json& out) const {
+    out["currentPage"] = currentPage;
+}

@@ -1,0 +1,82 @@
+#include "screens/loading_screen.h"
+
+#include <nlohmann/json.hpp>
+
+#include "ads/ad_network.h"
+#include "engine/scene/actions.h"
+#include "engine/scene/director.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/progress_bar.h"
+#include "engine/scene/scene.h"
+#include "engine/system/log.h"
+#include "lobby/level_screen.h"
+#include "screens/instructions.h"
+#include "screens/loading_look.h"
+#include "stats/statastic.h"
+
+int sceneName = 0;
+
+namespace {
+
+// The interstitial is asked for half a second before the screen leaves.
+constexpr float kFullAdLead = 0.5f;
+
+} // namespace
+
+std::unique_ptr<engine::Scene> Loading_Screen::createScene(int target) {
+    sceneName = target;
+    auto scene = std::make_unique<engine::Scene>();
+    auto loading = std::unique_ptr<Loading_Screen>(new Loading_Screen());
+    loading->init();
+    scene->addChild(std::move(loading));
+    return scene;
+}
+
+float Loading_Screen::barSeconds(int target) {
+    return target == kBackToPusher ? 2.0f : 3.0f;
+}
+
+float Loading_Screen::fullAdAt(int target) {
+    return barSeconds(target) - kFullAdLead;
+}
+
+void Loading_Screen::init() {
+    progressBar = buildLoadingLook(*this);
+    const float leaveAt = barSeconds(sceneName);
+    progressBar->runAction(engine::progressFromTo(leaveAt, 0, 100));
+    scheduleOnce("showFullAd", fullAdAt(sceneName), [this](float dt) { showFullAd(dt); });
+    scheduleOnce("gotoHome", leaveAt, [this](float dt) { gotoHome(dt); });
+}
+
+void Loading_Screen::showFullAd(float) {
+    AdNetwork::getInstance().showFullAd();
+}
+
+void Loading_Screen::gotoHome(float) {
+    auto& director = engine::Engine::current().director();
+    switch (sceneName) {
+    case kInstructions:
+        director.replaceScene(Instructions::createScene());
+        break;
+    case kStatistics:
+        director.replaceScene(Statastic::createScene());
+        break;
+    case kBackToPusher:
+        if (director.stackSize() > 1) {
+            director.popScene();
+        } else {
+            // Nothing beneath to return to: the lobby rather than a game without a scene.
+            engine::logWarning("loading screen: no scene to return to, opening the lobby");
+            director.replaceScene(LevelScreen::createScene());
+        }
+        break;
+    default:
+        director.replaceScene(LevelScreen::createScene());
+        break;
+    }
+}
+
+void Loading_Screen::describeMembers(nlohmann::json& out) const {
+    out["sceneName"] = sceneName;
+    out["progress"] = progressBar ? progressBar->percentage() : 0.0f;
+}

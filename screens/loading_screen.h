@@ -1,0 +1,42 @@
+#pragma once
+// A short gate in front of an interstitial: the loading look while the interstitial is asked
+// for, then on to the screen it was opened for.
+#include <memory>
+
+#include "engine/scene/layer.h"
+#include "screens/screen_description.h"
+
+namespace engine {
+class ProgressBar;
+class Scene;
+} // namespace engine
+
+// Where the running loading screen leads: one of the Loading_Screen::Target values.
+extern int sceneName;
+
+class Loading_Screen : public engine::Layer, public ScreenDescription {
+public:
+    enum Target : int {
+        kInstructions = 3,
+        kStatistics = 4,
+        kBackToPusher = 6, // pushed over a screen: pops back to it
+    };
+
+    // Stores `target` in sceneName, then builds the screen.
+    static std::unique_ptr<engine::Scene> createScene(int target);
+
+    std::string screenClassName() const override { return "Loading_Screen"; }
+    void describeMembers(nlohmann::json& out) const override;
+
+    void showFullAd(float dt);
+    void gotoHome(float dt);
+
+    // Bar length, interstitial request and departure for a target, in seconds.
+    static float barSeconds(int target);
+    static float fullAdAt(int target);
+
+private:
+    void init();
+
+    engine::ProgressBar* progressBar = nullptr;
+};

@@ -1,0 +1,163 @@
+#include "stats/statastic.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/screen_adaptation.h"
+#include "effects/helper_class.h"
+#include "engine/scene/actions.h"
+#include "engine/scene/director.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/input_dispatcher.h"
+#include "engine/scene/label.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "engine/system/random_source.h"
+#include "lobby/level_screen.h"
+#include "screens/banner_backdrop.h"
+#include "screens/design_space.h"
+#include "state/comman_bridge.h"
+#include "stats/statistics_layout_data.h"
+
+namespace {
+
+namespace layout = game::statistics_layout;
+
+constexpr const char* kFont = "ARLRDBD.ttf";
+constexpr float kCounterFontSize = 25;
+constexpr int kEffectsZ = 101;
+
+std::string numbered(const char* pattern, int n) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, n);
+    return text;
+}
+
+engine::Animation frames(const char* pattern, int last, float seconds) {
+    engine::Animation animation;
+    animation.frameDelay = seconds;
+    for (int i = 1; i <= last; ++i) {
+        animation.frames.push_back(numbered(pattern, i));
+    }
+    return animation;
+}
+
+engine::Label* addCounter(engine::Node& panel, std::string_view key, layout::CounterPosition at,
+                          engine::Color3 colour) {
+    const int value = CommanBridge::getInstance().GetIntUserDefault(key);
+    auto* label = panel.addChild(
+        std::make_unique<engine::Label>(numbered("%d", value), kFont, kCounterFontSize));
+    label->setColor(colour);
+    label->setPosition(static_cast<float>(at.x), static_cast<float>(at.y));
+    return label;
+}
+
+} // namespace
+
+std::unique_ptr<engine::Scene> Statastic::createScene() {
+    auto scene = std::make_unique<engine::Scene>();
+    auto stats = std::unique_ptr<Statastic>(new Statastic());
+    stats->init();
+    scene->addChild(std::move(stats));
+    return scene;
+}
+
+void Statastic::init() {
+    auto* hints = addChild(std::make_unique<helper_class>(), kEffectsZ);
+    hints->Hint_main();
+    effects = hints;
+    auto& input = engine::Engine::current().input();
+    auto touches = std::make_unique<engine::TouchListener>();
+    touches->onBegan = [this](const std::vector<engine::Touch>& t) { onTouchBegan(t); };
+    touchListener = input.addTouchListener(*this, std::move(touches));
+    auto keys = std::make_unique<engine::KeyListener>();
+    keys->onReleased = [this](engine::Key key) {
+        if (key == engine::Key::Back) {
+            goHome();
+        }
+    };
+    keyListener = input.addKeyListener(*this, std::move(keys));
+
+    statsBackground = addChild(std::make_unique<engine::Sprite>("Statastic_BG.png"));
+    statsBackground->setPosition(design::onView(320, 568));
+    statsBackground->setScale(design::backgroundScale());
+
+    content = addChild(std::make_unique<engine::Node>());
+    content->setPosition(GameLayerPositionX, GameLayerPositionY);
+    buildPanels();
+    buildCounters();
+    buildHomeButton();
+    addBannerBackdrop(*this);
+}
+
+void Statastic::buildPanels() {
+    auto* title = content->addChild(std::make_unique<engine::Sprite>("Statastic_Text_1.png"));
+    title->setPosition(320, 1091);
+    title->runAction(
+        engine::repeatForever(engine::animate(frames("Statastic_Text_%d.png", 13, 0.2f))));
+
+    summaryPanel = content->addChild(std::make_unique<engine::Sprite>("Statastic_line.png"));
+    summaryPanel->setPosition(layout::kSummaryPanelPosition.x, layout::kSummaryPanelPosition.y);
+    numbersPanel = content->addChild(std::make_unique<engine::Sprite>("Statastic_Number_1.png"));
+    numbersPanel->setPosition(layout::kNumbersPanelPosition.x, layout::kNumbersPanelPosition.y);
+    numbersPanel->runAction(
+        engine::repeatForever(engine::animate(frames("Statastic_Number_%d.png", 15, 0.15f))));
+}
+
+void Statastic::buildCounters() {
+    for (int slot = 0; slot < layout::kNumberSlotCount; ++slot) {
+        const std::string key = numbered("Statastic_number_%d", slot);
+        numberLabels.push_back(
+            addCounter(*numbersPanel, key, layout::numberSlotPositions[slot], {0, 0, 0}));
+    }
+    for (const auto& counter : layout::summaryCounters) {
+        summaryLabels.push_back(
+            addCounter(*summaryPanel, counter.key, counter.position, {255, 255, 255}));
+    }
+}
+
+void Statastic::buildHomeButton() {
+    const float m = design::meanAxisFactor();
+    statsHomeButton = addChild(std::make_unique<engine::Sprite>("Level_btn_Home.png"));
+    statsHomeButton->setPosition(design::onView(68, 1092 * Check_Pos_Y - LongdeviceScaleYDiff));
+    statsHomeButton->setScale(m);
+    const float pause = 0.5f + 0.5f * engine::Engine::current().random().unitFloat();
+    statsHomeButton->runAction(engine::repeatForever(engine::sequence(
+        engine::easeBackInOut(engine::scaleTo(0.5f, 0.9f * m)),
+        engine::easeBackInOut(engine::scaleTo(0.5f, 0.95f * m)), engine::delay(pause))));
+}
+
+void Statastic::onTouchBegan(const std::vector<engine::Touch>& touches) {
+    if (touches.empty() || statsBackground->runningActionCount() > 0) {
+        return;
+    }
+    const engine::Vec2 point = convertToNodeSpace(touches.front().location);
+    if (!statsHomeButton->boundingBox().containsPoint(point)) {
+        return;
+    }
+    touchListener->setEnabled(false);
+    helper_class::Tap_sound();
+    helper_class::Scale_in_out_once(statsHomeButton);
+    goHome();
+    const float m = design::meanAxisFactor();
+    statsHomeButton->runAction(
+        engine::sequence(engine::scaleTo(0.2f, 0.9f * m), engine::scaleTo(0.2f, m)));
+}
+
+void Statastic::goHome() {
+    engine::Engine::current().director().replaceSceneWithFade(LevelScreen::createScene());
+}
+
+void Statastic::describeMembers(nlohmann::json& out) const {
+    nlohmann::json summary = nlohmann::json::object();
+    for (std::size_t i = 0; i < summaryLabels.size(); ++i) {
+        summary[std::string(layout::summaryCounters[i].key)] = summaryLabels[i]->text();
+    }
+    nlohmann::json numbers = nlohmann::json::array();
+    for (const auto* label : numberLabels) {
+        numbers.push_back(label->text());
+    }
+    out["summaryCounters"] = std::move(summary);
+    out["numberCounters"] = std::move(numbers);
+}

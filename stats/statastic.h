@@ -1,0 +1,45 @@
+#pragma once
+// The statistics screen: the lifetime counters as the store holds them, read once when the
+// screen is made.
+#include <memory>
+#include <vector>
+
+#include "engine/scene/layer.h"
+#include "screens/screen_description.h"
+
+namespace engine {
+class KeyListener;
+class Label;
+class Scene;
+class Sprite;
+class TouchListener;
+struct Touch;
+} // namespace engine
+
+class Statastic : public engine::Layer, public ScreenDescription {
+public:
+    static std::unique_ptr<engine::Scene> createScene();
+
+    std::string screenClassName() const override { return "Statastic"; }
+    void describeMembers(nlohmann::json& out) const override;
+
+private:
+    Statastic() = default;
+    void init();
+    void buildPanels();
+    void buildCounters();
+    void buildHomeButton();
+    void onTouchBegan(const std::vector<engine::Touch>& touches);
+    void goHome();
+
+    engine::Sprite* statsBackground = nullptr;
+    engine::Sprite* summaryPanel = nullptr;
+    engine::Sprite* numbersPanel = nullptr;
+    engine::Sprite* statsHomeButton = nullptr;
+    engine::TouchListener* touchListener = nullptr;
+    engine::KeyListener* keyListener = nullptr;
+    engine::Node* content = nullptr; // the design canvas, centred in the view
+    engine::Node* effects = nullptr; // the screen's helper_class layer
+    std::vector<engine::Label*> summaryLabels;
+    std::vector<engine::Label*> numberLabels; // slot 0 ... 40
+};

@@ -1,0 +1,80 @@
+// What the table tells the runner about itself, its per-frame duties and its ways out to the
+// other screens.
+#include <nlohmann/json.hpp>
+
+#include "ads/ad_network.h"
+#include "engine/scene/director.h"
+#include "engine/scene/engine.h"
+#include "rewards/reward_done_popup.h"
+#include "state/comman_bridge.h"
+#include "table/phase_1.h"
+
+namespace {
+
+template <class Values> nlohmann::json listOf(const Values& values) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& value : values) {
+        out.push_back(value);
+    }
+    return out;
+}
+
+} // namespace
+
+void Phase_1::describeMembers(nlohmann::json& out) const {
+    out["balance"] = bets_->balance();
+    out["roundStartBalance"] = bets_->roundStartBalance();
+    out["totalBet"] = bets_->totalBet();
+    out["selectedChip"] = selectedChip;
+    out["chipButtonPosition"] = chipButtonPosition;
+    out["chipSpriteTag"] = chipSpriteTag;
+    out["winningNumber"] = winningNumber;
+    out["recentTag"] = recentTag;
+    out["lastRoundWon"] = lastRoundWon;
+    out["lastRoundBet"] = lastRoundBet;
+    out["lastRoundWin"] = lastRoundWin;
+    out["roundWin"] = roundWin;
+    out["winFlag"] = winFlag;
+    out["roundResult"] = roundResult;
+    out["ballPathIndex"] = ballPathIndex;
+    out["ballLandDelay"] = ballLandDelay;
+    out["steerWeight"] = steerWeight;
+    out["rewardKind"] = rewardKind;
+    out["rewardCoins"] = rewardCoins;
+    out["which_phase"] = whichTable_;
+    nlohmann::json chips = nlohmann::json::object();
+    nlohmann::json numbers = nlohmann::json::object();
+    for (int spot = 1; spot <= 189; ++spot) {
+        if (!bets_->spotChips(spot).empty()) {
+            chips[std::to_string(spot)] = listOf(bets_->spotChips(spot));
+        }
+        if (!bets_->spotNumbers(spot).empty()) {
+            numbers[std::to_string(spot)] = listOf(bets_->spotNumbers(spot));
+        }
+    }
+    out["spotChips"] = chips;
+    out["spotNumbers"] = numbers;
+    out["spotHistory"] = listOf(bets_->spotHistory());
+    out["chipIndexHistory"] = listOf(bets_->chipIndexHistory());
+    out["chipValueHistory"] = listOf(bets_->chipValueHistory());
+}
+
+void Phase_1::update(float) {}
+
+void Phase_1::goToLobby() {}
+
+void Phase_1::showInterstitialOverTable() {}
+
+void Phase_1::onVideoOfferWatch() {
+    if (!CommanBridge::getInstance().isInternetConnected()) {
+        CommanBridge::getInstance().showNetworkErrorMessage();
+    }
+}
+
+void Phase_1::onRewardDoneButton(int tag) {
+    if (tag == RewardDonePopup::kCloseTag) {
+        AdNetwork::getInstance().rewardAdStatus = -1;
+        rewardDone_->hide();
+        restartBannerSuppression();
+    }
+}

@@ -1,0 +1,37 @@
+#include "table/recent_numbers.h"
+
+#include <algorithm>
+#include <string>
+
+#include "state/comman_bridge.h"
+
+namespace {
+
+constexpr int kFirstRecentTag = kNoRecentTag + 1;
+constexpr int kVisibleEntries = 6;
+
+} // namespace
+
+std::vector<int> recentTagsToShow(int recentTag) {
+    std::vector<int> tags;
+    const int oldest = std::max(kFirstRecentTag, recentTag - (kVisibleEntries - 1));
+    for (int tag = recentTag; tag >= oldest; --tag) {
+        tags.push_back(tag);
+    }
+    return tags;
+}
+
+int appendRecentNumber(int recentTag, int pocket, CommanBridge& bridge) {
+    const int tag = recentTag + 1;
+    bridge.SetIntUserDefault("Display_tag", tag);
+    bridge.SetIntUserDefault("Display_number_" + std::to_string(tag), pocket);
+    return tag;
+}
+
+std::vector<int> shiftedRecentTags(int recentTag) {
+    std::vector<int> tags;
+    for (int tag = std::max(kFirstRecentTag, recentTag - kVisibleEntries); tag < recentTag; ++tag) {
+        tags.push_back(tag);
+    }
+    return tags;
+}

@@ -1,0 +1,141 @@
+// The daily wheel's spin on the screen itself: the wheel comes to rest on the centre of the
+// segment that its prize belongs to, for every start speed.
+#include "tests/wheel/wheel_screen_fixture.h"
+
+#include "state/countdowns.h"
+#include "state/game_globals.h"
+#include "wheel/daily_wheel_prizes_data.h"
+
+namespace dw = game::daily_wheel;
+
+namespace wheel_tests {
+namespace {
+
+struct SpinCase {
+    int startSpeed;
+    float restRotation;
+    int prize;
+};
+
+// From the first rotation of -7.5 degrees, a spin of start speed s turns s(s + 1) / 2 degrees.
+constexpr SpinCase kEverySpeed[] = {
+    {50, 187.5f, 200}, {51, 232.5f, 300}, {52, 292.5f, 1000}, {53, 337.5f, 100},
+    {54, 37.5f, 300},  {55, 97.5f, 600},  {56, 142.5f, 800},  {57, 202.5f, 100},
+    {58, 262.5f, 500}, {59, 322.5f, 700}, {60, 22.5f, 800},   {61, 82.5f, 400},
+    {62, 142.5f, 800}, {63, 202.5f, 100}, {64, 277.5f, 600},  {65, 337.5f, 100},
+    {66, 37.5f, 300},  {67, 112.5f, 700}, {68, 172.5f, 5000}, {69, 247.5f, 3000},
+    {70, 322.5f, 700},
+};
+
+// The stop n whose centre 15n - 7.5 the wheel rests on; 0 when it rests between centres.
+int stopAtRest(float rotation) {
+    for (int n = 1; n <= dw::kSegmentCount; ++n) {
+        if (rotation == static_cast<float>(dw::stopRotationDegrees(n))) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+using DailyWheelSpin = WheelScreenTest;
+
+TEST_F(DailyWheelSpin, EveryStartSpeedRestsOnTheSegmentItPays) {
+    for (const SpinCase& c : kEverySpeed) {
+        SCOPED_TRACE("start speed " + std::to_string(c.startSpeed));
+        isSpinEnable = true;
+        nextSpinSeconds = nextSpinTime = 0;
+        openWheel();
+        const int balanceBefore = storedBalance();
+        nextStartSpeedIs(c.startSpeed);
+        tap(320, 525);
+        EXPECT_EQ(members()["spinSpeed"], c.startSpeed - 1); // the first tick ran at the tap
+        seconds(c.startSpeed * 0.1 + 0.2);
+
+        const auto m = members();
+        const float rest = m["wheelRotation"].get<float>();
+        EXPECT_FLOAT_EQ(rest, c.restRotation);
+        const int n = stopAtRest(rest);
+        ASSERT_NE(n, 0);
+        EXPECT_EQ(m["stopSegment"], 26 - n);
+        EXPECT_EQ(m["spinPrize"], c.prize);
+        EXPECT_EQ(m["spinPrize"], dw::prizeAtStop(n)); // what the art shows under the pointer
+        EXPECT_EQ(storedBalance(), balanceBefore + c.prize);
+        popWheel();
+    }
+}
+
+TEST_F(DailyWheelSpin, TheWheelStopsAfterOneTickPerDegreeOfStartSpeed) {
+    openWheel();
+    nextStartSpeedIs(50);
+    tap(320, 525); // the spin started one frame ago
+    frames(6 * 50 - 2);
+    EXPECT_EQ(members()["stopSegment"], 0);
+    EXPECT_EQ(members()["spinSpeed"], 0);
+    frames(1);
+    EXPECT_EQ(members()["stopSegment"], 13);
+    EXPECT_FALSE(members()["resultShown"].get<bool>());
+    seconds(1.5);
+    EXPECT_TRUE(members()["resultShown"].get<bool>());
+    EXPECT_EQ(members()["resultMode"], 2);
+}
+
+TEST_F(DailyWheelSpin, TheTickIsHeardOnlyInTheFastPartOfASpin) {
+    openWheel();
+    nextStartSpeedIs(50);
+    tap(320, 525);
+    seconds(5.5);
+    EXPECT_EQ(effectsPlayed("bottlesound.mp3"), 0);
+
+    isSpinEnable = true;
+    popWheel();
+    openWheel();
+    nextStartSpeedIs(60);
+    tap(320, 525);
+    seconds(6.5);
+    // speeds 60 down to 51 tick; a tick sound blocks the next ones for 0.2 s
+    const int ticks = effectsPlayed("bottlesound.mp3");
+    EXPECT_GE(ticks, 3);
+    EXPECT_LE(ticks, 5);
+}
+
+TEST_F(DailyWheelSpin, ASecondTapDuringASpinChangesNothing) {
+    openWheel();
+    nextStartSpeedIs(55);
+    tap(320, 525);
+    seconds(1);
+    const int speed = members()["spinSpeed"];
+    tap(320, 525);
+    tap(470, 525); // where the hint stood
+    const int speedAfterTaps = members()["spinSpeed"];
+    EXPECT_LE(speedAfterTaps, speed); // the taps take 4 frames: at most one more tick
+    EXPECT_GE(speedAfterTaps, speed - 1);
+    seconds(6);
+    EXPECT_EQ(members()["spinPrize"], 600);
+    EXPECT_EQ(storedBalance(), 2000 + 600);
+}
+
+TEST_F(DailyWheelSpin, TheWheelIsHiddenWithoutASpinAndShownWithOne) {
+    isSpinEnable = false;
+    nextSpinSeconds = 3'600'000;
+    nextSpinTime = now() + 1'800'000;
+    openWheel();
+    EXPECT_FALSE(members()["wheelShown"].get<bool>());
+    EXPECT_FALSE(members()["spinReady"].get<bool>());
+    EXPECT_TRUE(members()["resultShown"].get<bool>());
+    EXPECT_EQ(members()["resultMode"], 1);
+    tap(320, 525);
+    EXPECT_EQ(storedBalance(), 2000);
+}
+
+TEST_F(DailyWheelSpin, APrizeBeyondTheStoresRangeIsStoredAtItsTop) {
+    bed.store().setInt("Balance", 2'147'483'600);
+    openWheel();
+    nextStartSpeedIs(50);
+    tap(320, 525);
+    seconds(5.2);
+    EXPECT_EQ(members()["spinPrize"], 200);
+    EXPECT_EQ(storedBalance(), 2'147'483'647);
+}
+
+} // namespace
+} // namespace wheel_tests

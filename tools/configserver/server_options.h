@@ -1,0 +1,29 @@
+#pragma once
+// The command line of roulette_configserver.
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace configserver {
+
+inline constexpr const char* kUsage =
+    "usage: roulette_configserver --config FILE --port N [--port-file FILE]\n"
+    "                             [--status N] [--delay-ms N] [--hang-up]\n";
+
+struct ServerOptions {
+    std::string configFile;
+    uint16_t port = 0;
+    std::string portFile;
+    int status = 200;                   // the status of every answer; 200 to 599
+    std::chrono::milliseconds delay{0}; // waited before every answer; at most kLongestDelay
+    bool hangUp = false;                // close every connection without an answer
+};
+
+// The options of `arguments` (the program name left out); nullopt and `error` set when they
+// are not a valid command line.
+std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& arguments,
+                                                std::string& error);
+
+} // namespace configserver

@@ -1,0 +1,121 @@
+#pragma once
+// The daily spin wheel, pushed over the lobby: one free spin per daily-spin wait, its prize added
+// to the balance, then the result popup with the next-spin countdown and extra spins for
+// rewarded videos. Closing it pops back to the lobby underneath.
+#include <memory>
+#include <string>
+
+#include "engine/scene/layer.h"
+#include "screens/screen_description.h"
+#include "wheel/extra_spin_video.h"
+
+namespace engine {
+class ColorLayer;
+class KeyListener;
+class Label;
+class MenuItem;
+class Scene;
+class Sprite;
+} // namespace engine
+
+class Daily_Coin : public engine::Layer, public ScreenDescription {
+public:
+    // Button tags of the screen's menus.
+    static constexpr int kSpinTag = 101;      // spin button and spin hint
+    static constexpr int kCloseTag = 102;     // home button and the result popup's close
+    static constexpr int kExtraSpinTag = 103; // the result popup's video button
+    // Tags of the video popup's buttons and of the popup itself.
+    static constexpr int kVideoCloseTag = 101;
+    static constexpr int kVideoWatchTag = 102;
+    static constexpr int kVideoPopupTag = 6471;
+    // Modes of the result popup.
+    static constexpr int kNoSpinMode = 1;
+    static constexpr int kPrizeMode = 2;
+
+    // A new scene holding one new wheel screen.
+    static std::unique_ptr<engine::Scene> createScene();
+    static std::unique_ptr<Daily_Coin> create();
+
+    // The wheel when a spin is available, else the result popup without a prize.
+    void showSpinWheel(bool ignored = false);
+    void menuSpinCallback(engine::MenuItem& item);
+
+    void spinWheel();
+    void Rotation_chack();
+    void spinWheelDone();
+    void sound_true();
+
+    void showSpinWheelDonePopup(int mode);
+    void Create_Video_popup();
+    void menuvideocallback(engine::MenuItem& item);
+    // Video outcome, then the next-spin countdown.
+    void update(float dt) override;
+
+    std::string screenClassName() const override { return "Daily_Coin"; }
+    void describeMembers(nlohmann::json& out) const override;
+
+private:
+    Daily_Coin() = default;
+    bool init();
+
+    // Building the screen.
+    void addEffectsLayer();
+    void addBackKeyListener();
+    void addBackground();
+    void addWheelScreen();
+    void addWheelMenu();
+    void addResultPopup();
+    void addResultArt(engine::Layer& popup);
+    void addResultButtons(engine::Layer& popup);
+    void addBannerBackdrop();
+
+    // The result popup's parts.
+    void showPrizeParts(bool shown);
+    void showExtraSpinButton(int mode);
+    void showNextSpinCountdown();
+
+    // Outcomes and closing.
+    void takeVideoOutcome();
+    void grantExtraSpin();
+    void watchNextSpinWait();
+    void startNextSpinWait();
+    void closeScreen();
+    void onBackKey();
+    bool isVideoPopupOpen() const;
+    void removeVideoPopup();
+
+    // Wheel screen.
+    engine::Layer* wheelLayer = nullptr;
+    engine::ColorLayer* wheelDim = nullptr;
+    engine::Sprite* wheelSprite = nullptr;
+    engine::Sprite* wheelArrow = nullptr;
+    engine::MenuItem* spinButton = nullptr;
+    engine::MenuItem* spinHint = nullptr;
+    engine::MenuItem* homeButton = nullptr;
+    bool spinReady = false;
+    int spinSpeed = 0;
+    bool tickSoundBusy = false;
+    int spinPrize = 0;
+    int stopSegment = 0;
+    // The rotation the wheel reaches when its running turn ends.
+    float wheelTurnTarget_ = 0.f;
+    // From the spin tap until the prize popup opens.
+    bool spinInProgress_ = false;
+
+    // Result popup.
+    engine::ColorLayer* resultDim = nullptr;
+    engine::Layer* resultLayer = nullptr;
+    engine::Sprite* resultGlow = nullptr;
+    engine::Sprite* resultCoin = nullptr;
+    engine::Label* wonLabel = nullptr;
+    engine::Sprite* videoBox = nullptr;
+    engine::Label* nextSpinLabel = nullptr;
+    engine::MenuItem* extraSpinButton = nullptr;
+    engine::Label* videosLeftLabel = nullptr;
+    engine::Layer* videoPopup = nullptr;
+    int resultMode_ = 0; // 0 while the popup has not been shown
+
+    engine::KeyListener* backKey_ = nullptr;
+    game::daily_wheel::ExtraSpinVideo extraSpinVideo_;
+    bool closing_ = false;
+};

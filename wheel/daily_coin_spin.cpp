@@ -1,0 +1,112 @@
+// The spin of the daily wheel: a random start speed, one tick every 0.1 s that turns the wheel
+// by the speed and slows it by one degree, the snap to the centre of a segment and the prize.
+#include "engine/scene/actions.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/menu_item.h"
+#include "engine/scene/sprite.h"
+#include "engine/system/audio_device.h"
+#include "engine/system/random_source.h"
+#include "state/comman_bridge.h"
+#include "state/countdowns.h"
+#include "state/game_globals.h"
+#include "wheel/daily_coin.h"
+#include "wheel/free_chip.h"
+#include "wheel/wheel_stop.h"
+
+namespace dw = game::daily_wheel;
+
+namespace {
+
+constexpr int kSlowestStartSpeed = 50;
+constexpr int kFastestStartSpeed = 70;
+// The tick is heard only in the fast part of a spin.
+constexpr int kTickSoundSpeed = 51;
+constexpr float kTickSeconds = 0.1f;
+constexpr float kTickSoundSeconds = 0.2f;
+constexpr float kSnapSeconds = 0.1f;
+constexpr float kArrowWobbleDegrees = 10.f;
+constexpr float kArrowWobbleSeconds = 0.5f;
+constexpr float kPrizePopupDelaySeconds = 1.5f;
+constexpr int kWheelTurnTag = 1;
+constexpr int kArrowWobbleTag = 2;
+
+} // namespace
+
+void Daily_Coin::spinWheel() {
+    spinPrize = 0;
+    spinReady = false;
+    spinInProgress_ = true;
+    homeButton->setScale(0);
+    spinHint->setScale(0);
+    auto wobble = engine::repeatForever(
+        engine::sequence(engine::rotateBy(kArrowWobbleSeconds, kArrowWobbleDegrees),
+                         engine::rotateBy(kArrowWobbleSeconds, -kArrowWobbleDegrees)));
+    wobble->setTag(kArrowWobbleTag);
+    wheelArrow->stopActionByTag(kArrowWobbleTag);
+    wheelArrow->runAction(std::move(wobble));
+    spinSpeed =
+        engine::Engine::current().random().uniformInt(kSlowestStartSpeed, kFastestStartSpeed);
+    Rotation_chack();
+    schedule("Rotation_chack", kTickSeconds, [this](float) { Rotation_chack(); });
+}
+
+// Each turn ends where the next one starts: a tick first brings the wheel to the end of the turn
+// before it, so that the wheel turns exactly s + (s - 1) + ... + 1 degrees whatever the order in
+// which a frame runs the tick and the turn.
+void Daily_Coin::Rotation_chack() {
+    wheelSprite->stopActionByTag(kWheelTurnTag);
+    wheelSprite->setRotation(wheelTurnTarget_);
+    if (spinSpeed != 0) {
+        if (spinSpeed >= kTickSoundSpeed && !tickSoundBusy) {
+            tickSoundBusy = true;
+            auto& audio = engine::Engine::current().audio();
+            audio.stopAllEffects();
+            audio.playEffect("bottlesound.mp3", 1.0f, 0.0f, 1.0f);
+            scheduleOnce("sound_true", kTickSoundSeconds, [this](float) { sound_true(); });
+        }
+        auto turn = engine::rotateBy(kTickSeconds, static_cast<float>(spinSpeed));
+        turn->setTag(kWheelTurnTag);
+        wheelSprite->runAction(std::move(turn));
+        wheelTurnTarget_ += static_cast<float>(spinSpeed);
+        spinSpeed -= 1;
+        return;
+    }
+    const dw::WheelStop stop = dw::stopForRotation(wheelSprite->rotation());
+    stopSegment = stop.stopSegment;
+    auto snap = engine::rotateTo(kSnapSeconds, stop.snapRotation);
+    snap->setTag(kWheelTurnTag);
+    wheelSprite->runAction(std::move(snap));
+    wheelTurnTarget_ = stop.snapRotation;
+    unschedule("Rotation_chack");
+    wheelArrow->stopActionByTag(kArrowWobbleTag);
+    wheelArrow->setRotation(0);
+    spinWheelDone();
+}
+
+void Daily_Coin::sound_true() {
+    tickSoundBusy = false;
+}
+
+// The prize, the used-up spin and the next wait are stored together, at once: leaving the screen
+// or losing the process before the popup opens keeps all three.
+void Daily_Coin::spinWheelDone() {
+    spinPrize = free_Chip[static_cast<std::size_t>(stopSegment - 1)];
+    auto& bridge = CommanBridge::getInstance();
+    bridge.SetAmountUserDefault("Balance", bridge.GetAmountUserDefault("Balance") + spinPrize);
+    isSpinEnable = false;
+    bridge.SetBoolUserDefault("isSpinEnable", false);
+    startNextSpinWait();
+    stopAllActions();
+    runAction(engine::sequence(engine::delay(kPrizePopupDelaySeconds),
+                               engine::callback([this] { showSpinWheelDonePopup(kPrizeMode); })));
+}
+
+// A wait still recorded (an extra spin was granted during it) is lengthened rather than restarted.
+void Daily_Coin::startNextSpinWait() {
+    auto& bridge = CommanBridge::getInstance();
+    if (nextSpinSeconds != 0) {
+        bridge.addSpinTimerHours(nextSpinSeconds_value);
+    } else {
+        bridge.startSpinTimer(nextSpinSeconds_value);
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// How the daily wheel's screen puts its 640 x 1136 design on the device, from the adaptation
+// computed at launch.
+#include "engine/scene/geometry.h"
+
+namespace game::daily_wheel {
+
+// The two axis factors that take design units to the screen's.
+struct ScreenFactors {
+    float x = 1.f;
+    float y = 1.f;
+    float mean() const { return (x + y) / 2.f; }
+};
+ScreenFactors screenFactors();
+
+// A design point on the screen.
+engine::Vec2 designPoint(float x, float y);
+
+// Where a screen layer goes so that the design sits centred in the extended view.
+engine::Vec2 designOrigin();
+
+} // namespace game::daily_wheel
