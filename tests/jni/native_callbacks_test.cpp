@@ -63,8 +63,10 @@ TEST_F(NativeCallbacks, TheHostStringsComeFromTheSettingsOnAnyThread) {
     std::sort(answers.begin(), answers.end());
     EXPECT_EQ(answers, (std::vector<std::string>{"123456789", "test-sdk-key_0123456789"}));
     game.frames(1);
-    EXPECT_EQ(callbacks(),
-              nlohmann::json({"initScaleVal", "initStartApp", "initScaleVal", "initStartApp"}))
+    auto recorded = callbacks().get<std::vector<std::string>>();
+    std::sort(recorded.begin(), recorded.end()); // the Java threads run in either order
+    EXPECT_EQ(recorded, (std::vector<std::string>{"initScaleVal", "initScaleVal", "initStartApp",
+                                                  "initStartApp"}))
         << "recorded like every callback, on the game thread";
 }
 
