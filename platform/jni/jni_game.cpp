@@ -36,8 +36,9 @@ JniGame::JniGame(JniLaunch launch)
       host_(std::make_unique<JniHost>()),
       http_(std::make_unique<CurlHttpClient>(
           CurlHttpClientOptions{.delivery = HttpDelivery::Immediate})) {
-    // This thread came from the host, so it sees the host's classes; the game thread of a later
-    // frame may not.
+    // Looked up while the host's own call is on this thread's stack: JNI then searches the
+    // host's class loader. A thread with no Java caller gets the system loader, which on a phone
+    // does not see the app's classes.
     host_->prepareClass(settings_.hostMainClass);
     registerNativesFor(settings_);
     app_ = std::make_unique<GameApp>(*host_, *http_, settings_);
