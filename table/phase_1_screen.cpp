@@ -5,7 +5,10 @@
 #include "ads/ad_network.h"
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
+#include "lobby/level_screen.h"
 #include "rewards/reward_done_popup.h"
+#include "screens/loading_screen.h"
 #include "state/comman_bridge.h"
 #include "table/phase_1.h"
 
@@ -61,9 +64,15 @@ void Phase_1::describeMembers(nlohmann::json& out) const {
 
 void Phase_1::update(float) {}
 
-void Phase_1::goToLobby() {}
+void Phase_1::goToLobby() {
+    leaving_ = true;
+    engine::Engine::current().director().replaceScene(LevelScreen::createScene());
+}
 
-void Phase_1::showInterstitialOverTable() {}
+// The table waits underneath, paused, and carries on when the loading screen pops itself.
+void Phase_1::showInterstitialOverTable() {
+    engine::Engine::current().director().pushScene(Loading_Screen::createScene(6));
+}
 
 void Phase_1::onVideoOfferWatch() {
     if (!CommanBridge::getInstance().isInternetConnected()) {
