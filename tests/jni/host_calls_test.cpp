@@ -48,17 +48,32 @@ TEST(HostCallsAtLaunch, TheSplashAndTheBannerAskTheJavaHostOnTheGameThread) {
 }
 
 TEST_F(HostCalls, ARewardReportedOnAJavaThreadIsGrantedOnTheGameThread) {
-    host::callNativeOnNewThread(kAdActivity, "rewardAdSuccessCallback");
+    host::followWith("showAdmobRewardAd", kAdActivity, "rewardAdSuccessCallback", true);
+    askForRewardedVideo(game);
     host::joinThreads();
+    EXPECT_EQ(host::calls(), (Calls{"isConnected", "showAdmobRewardAd"}));
     EXPECT_EQ(rewardAdStatus(), 0) << "queued for the game thread, not run on the Java one";
     game.frames(1);
-    EXPECT_EQ(rewardAdStatus(), 1);
-    host::callNativeOnNewThread(kAdActivity, "rewardAdClose");
+    EXPECT_EQ(game.dump("host")["callbacks"], nlohmann::json({"rewardAdSuccessCallback"}));
+    EXPECT_EQ(rewardAdStatus(), -1) << "rewarded, and the lobby took it";
+    EXPECT_EQ(game.dump("store")["Balance"], 2200);
+}
+
+TEST_F(HostCalls, ARefusedRewardedVideoIsAskedOfTheNextNetwork) {
+    host::answer("showAdmobRewardAd", "false");
+    askForRewardedVideo(game);
+    EXPECT_EQ(hostCallsOf(game.dump("host")),
+              (Calls{"isConnected=true", "showAdmobRewardAd=false", "showApplovinRewardAd=true"}));
+}
+
+TEST_F(HostCalls, ARewardedVideoThatFailsOnAJavaThreadIsAskedOfTheNextNetwork) {
+    host::followWith("showAdmobRewardAd", kAdActivity, "rewardAdFailedCallback", true);
+    askForRewardedVideo(game);
     host::joinThreads();
+    EXPECT_EQ(host::calls(), (Calls{"isConnected", "showAdmobRewardAd"}));
     game.frames(1);
-    EXPECT_EQ(rewardAdStatus(), 1) << "closing the video does not cost the reward";
-    EXPECT_EQ(game.dump("host")["callbacks"],
-              nlohmann::json({"rewardAdSuccessCallback", "rewardAdClose"}));
+    EXPECT_EQ(host::calls(), (Calls{"isConnected", "showAdmobRewardAd", "showApplovinRewardAd"}));
+    EXPECT_EQ(rewardAdStatus(), 0) << "AppLovin shows it; its outcome comes later";
 }
 
 TEST_F(HostCalls, ARefusingNetworkPassesTheRequestToTheNext) {
@@ -96,16 +111,13 @@ TEST_F(HostCallsToOneNetwork, AMethodThatKeepsThrowingIsAskedEachTimeAndReported
 }
 
 TEST_F(HostCalls, ACallbackDuringAHostCallWaitsForTheNextFrame) {
-    // The host reports before its method has even returned, on the game thread.
-    host::followWith("showAdmobInterstitial", kAdActivity, "rewardAdSuccessCallback", false);
-    game.tap(488, 1083);
-    for (int frame = 0; frame < kFramesToInterstitial && host::calls().empty(); ++frame) {
-        game.frames(1);
-    }
-    EXPECT_EQ(host::calls(), Calls{"showAdmobInterstitial"});
-    EXPECT_EQ(rewardAdStatus(), 0) << "not during the frame of the host call";
+    // The host reports the reward before its method has even returned, on the game thread.
+    host::followWith("showAdmobRewardAd", kAdActivity, "rewardAdSuccessCallback", false);
+    askForRewardedVideo(game);
+    EXPECT_EQ(host::calls(), (Calls{"isConnected", "showAdmobRewardAd"}));
+    EXPECT_EQ(rewardAdStatus(), 0) << "not inside the host call";
     game.frames(1);
-    EXPECT_EQ(rewardAdStatus(), 1);
+    EXPECT_EQ(rewardAdStatus(), -1) << "rewarded at the next frame, and the lobby took it";
 }
 
 TEST_F(HostCalls, ABannerThatFailedToLoadIsAskedOfTheNextNetwork) {

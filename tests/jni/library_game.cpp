@@ -117,6 +117,15 @@ bool reachLobbyWithServedLists(LibraryGame& game, const ServedAds& served) {
         [&] { return game.dump("globals")["intertialAdSequence"] == interstitial; });
 }
 
+void askForRewardedVideo(LibraryGame& game) {
+    game.tap(64, 164);
+    game.frames(60); // the offer pops up
+    const float x = 320;
+    const float y = 1136 - 498; // the watch button, in window pixels
+    roulette_touch(game.handle(), ROULETTE_TOUCH_BEGAN, 0, x, y);
+    roulette_touch(game.handle(), ROULETTE_TOUCH_ENDED, 0, x, y);
+}
+
 void openStatisticsThroughAnInterstitial(LibraryGame& game) {
     game.tap(488, 1083);
     game.frames(kFramesToInterstitial);

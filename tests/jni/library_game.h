@@ -68,6 +68,10 @@ inline constexpr int kFramesToLobby = 306;
 // `game` brought to its lobby, with the configuration of `served` downloaded.
 bool reachLobbyWithServedLists(LibraryGame& game, const ServedAds& served);
 
+// The player asks for a rewarded video in the lobby: its video button, then the offer's watch
+// button. No frame follows the watch button's touch, so that the host's answer waits.
+void askForRewardedVideo(LibraryGame& game);
+
 // The player opens the statistics from the lobby; the first time an interstitial is due, so the
 // game walks the interstitial networks on the loading screen, in its third second.
 inline constexpr int kFramesToInterstitial = 180;

@@ -41,6 +41,16 @@ TEST_F(SpareHost, AMissingBoolMethodCountsAsFalse) {
               (Calls{"showAdmobInterstitial=false", "showApplovinFullAd=false"}));
 }
 
+TEST_F(SpareHost, WithoutAConnectivityTestTheGameCountsItselfOffline) {
+    game.dump("host");
+    host::reset();
+    askForRewardedVideo(game);
+    EXPECT_EQ(hostCallsOf(game.dump("host")),
+              (Calls{"isConnected=false", "showNetworkErrorMessage"}))
+        << "no video is asked for";
+    EXPECT_TRUE(host::calls().empty());
+}
+
 TEST_F(SpareHost, ItsCallbacksAreBoundByRegistration) {
     host::callNativeOnNewThread(kSpareAds, "failedToLoadBanner");
     host::callNativeOnNewThread(kSpareAds, "rewardAdSuccessCallback");
