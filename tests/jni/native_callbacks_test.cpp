@@ -52,6 +52,15 @@ TEST_F(NativeCallbacks, VolumeOffAndOnReachTheGameFromBothActivities) {
     }
 }
 
+TEST_F(NativeCallbacks, VolumeOnKeepsTheGameQuietWhileThePlayerHasMusicOff) {
+    game.frames(kFramesToLobby);
+    game.tap(66, 1083); // the lobby's sound button
+    ASSERT_EQ(game.dump("globals")["isMusicOn"], false);
+    host::callNative(kAdActivity, "volumeOff");
+    host::callNative(kAdActivity, "volumeOn");
+    EXPECT_EQ(game.dump("host")["volumes"], volumes(0.0, 0.001));
+}
+
 TEST_F(NativeCallbacks, TheHostStringsComeFromTheSettingsOnAnyThread) {
     EXPECT_EQ(callStaticString(kAdActivity, "initScaleVal", "()Ljava/lang/String;"),
               "test-sdk-key_0123456789");
