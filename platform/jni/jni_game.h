@@ -3,9 +3,9 @@
 // the JNI host, the HTTP client and the application object, built and torn down in that order.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "app/game_settings.h"
 #include "engine/scene/geometry.h"
@@ -42,8 +42,6 @@ public:
     JniGame(const JniGame&) = delete;
     JniGame& operator=(const JniGame&) = delete;
 
-    bool isGameThread() const { return std::this_thread::get_id() == gameThread_; }
-
     void stepFrame();
     void touch(engine::InputDispatcher::Phase phase, int touchId, engine::Vec2 windowPixel);
     void backKey();
@@ -53,7 +51,6 @@ public:
     std::optional<std::string> dump(std::string_view what);
 
 private:
-    const std::thread::id gameThread_;
     GameSettings settings_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<JniHost> host_;
