@@ -17,9 +17,9 @@ namespace engine {
 class Engine;
 } // namespace engine
 
-namespace platform {
+namespace engine {
 class HttpClient;
-} // namespace platform
+} // namespace engine
 
 namespace platform::jni {
 
@@ -54,7 +54,7 @@ private:
     GameSettings settings_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<JniHost> host_;
-    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<engine::HttpClient> http_;
     std::unique_ptr<GameApp> app_; // last: goes first, before everything it refers to
 };
 
