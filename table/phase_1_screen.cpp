@@ -39,6 +39,8 @@ void Phase_1::describeMembers(nlohmann::json& out) const {
     out["ballPathIndex"] = ballPathIndex;
     out["ballLandDelay"] = ballLandDelay;
     out["steerWeight"] = steerWeight;
+    out["unsteeredPocket"] = lastLanding_.unsteeredPocket;
+    out["steered"] = lastLanding_.steered;
     out["rewardKind"] = rewardKind;
     out["rewardCoins"] = rewardCoins;
     out["which_phase"] = whichTable_;
