@@ -173,7 +173,8 @@ std::optional<Report> runReport(const ReportOptions& options, std::string& error
     }
     std::vector<BlockJob> jobs;
     for (std::size_t s = 0; s < sessions.size(); ++s) {
-        for (uint64_t block = 0; block < blockCount(options.roundsPerSession); ++block) {
+        const uint64_t blocks = blockCount(options.roundsPerSession, options.roundsPerBlock);
+        for (uint64_t block = 0; block < blocks; ++block) {
             jobs.push_back({s, block});
         }
     }
@@ -182,7 +183,8 @@ std::optional<Report> runReport(const ReportOptions& options, std::string& error
         const BlockJob& job = jobs[index];
         const Session& session = sessions[job.session];
         const auto tally =
-            playBlock(options.assets, session, roundsInBlock(options.roundsPerSession, job.block),
+            playBlock(options.assets, session,
+                      roundsInBlock(options.roundsPerSession, job.block, options.roundsPerBlock),
                       blockSeed(options.seed, session, job.block), jobError);
         if (!tally) {
             return std::nullopt;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/odds/predictions.h"
+#include "tools/odds/session_blocks.h"
 #include "tools/odds/statistics.h"
 #include "tools/odds/tally.h"
 #include "tools/odds/wagers.h"
@@ -25,6 +26,9 @@ struct ReportOptions {
     int workers = 1;
     // Only the sessions whose key contains this text (empty: all).
     std::string sessionFilter;
+    // Rounds a block: a block's seed is drawn from its index, so this is part of what a seed
+    // means; the command line keeps the default.
+    uint64_t roundsPerBlock = kRoundsPerBlock;
 };
 
 struct SessionResult {

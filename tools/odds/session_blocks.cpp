@@ -30,16 +30,16 @@ uint32_t blockSeed(uint32_t reportSeed, const Session& session, uint64_t block) 
     return static_cast<uint32_t>(mixed >> 32);
 }
 
-uint64_t blockCount(uint64_t rounds) {
-    return (rounds + kRoundsPerBlock - 1) / kRoundsPerBlock;
+uint64_t blockCount(uint64_t rounds, uint64_t perBlock) {
+    return perBlock == 0 ? 0 : (rounds + perBlock - 1) / perBlock;
 }
 
-uint64_t roundsInBlock(uint64_t rounds, uint64_t block) {
-    const uint64_t first = block * kRoundsPerBlock;
+uint64_t roundsInBlock(uint64_t rounds, uint64_t block, uint64_t perBlock) {
+    const uint64_t first = block * perBlock;
     if (first >= rounds) {
         return 0;
     }
-    return std::min(kRoundsPerBlock, rounds - first);
+    return std::min(perBlock, rounds - first);
 }
 
 std::optional<SessionTally> playBlock(const std::filesystem::path& assets, const Session& session,

@@ -12,13 +12,15 @@
 
 namespace odds {
 
-inline constexpr uint64_t kRoundsPerBlock = 500;
+// Short enough that the table stays quick: every spin leaves a particle system in the effects
+// layer, each stepped every frame, so a frame costs more with every round a table has played.
+inline constexpr uint64_t kRoundsPerBlock = 250;
 
 uint32_t blockSeed(uint32_t reportSeed, const Session& session, uint64_t block);
 
-// The blocks that `rounds` rounds take, the last one possibly short.
-uint64_t blockCount(uint64_t rounds);
-uint64_t roundsInBlock(uint64_t rounds, uint64_t block);
+// The blocks of `perBlock` rounds that `rounds` rounds take, the last one possibly short.
+uint64_t blockCount(uint64_t rounds, uint64_t perBlock = kRoundsPerBlock);
+uint64_t roundsInBlock(uint64_t rounds, uint64_t block, uint64_t perBlock = kRoundsPerBlock);
 
 // Opens the table, plays its first spin (counted apart: the wheel starts at rest), then
 // `rounds` rounds of the session's wager.
