@@ -42,9 +42,8 @@ void expectReturn(const odds::Tally& tally, double predicted, const char* what) 
         odds::meanInterval(static_cast<double>(tally.payoutUnits),
                            static_cast<double>(tally.payoutUnitsSquared), tally.rounds, kZ);
     const odds::Interval rtp{payout.low / stake, payout.high / stake};
-    EXPECT_TRUE(rtp.contains(predicted))
-        << what << ": RTP " << payout.low / stake << "-" << payout.high / stake << " against "
-        << predicted;
+    EXPECT_TRUE(rtp.contains(predicted)) << what << ": RTP " << payout.low / stake << "-"
+                                         << payout.high / stake << " against " << predicted;
 }
 
 class OddsReportTest : public ::testing::Test {
