@@ -13,15 +13,14 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/input_dispatcher.h"
 #include "engine/scene/label.h"
-#include "engine/scene/menu_item.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/audio_device.h"
 #include "engine/system/platform_services.h"
 #include "lobby/table_entry.h"
-#include "rewards/not_enough_chips_popup.h"
-#include "rewards/reward_done_popup.h"
-#include "rewards/video_offer_popup.h"
+#include "rewards/reward_credit.h"
+#include "rewards/reward_rules.h"
+#include "rewards/reward_video_flow.h"
 #include "screens/design_space.h"
 #include "screens/instructions.h"
 #include "screens/loading_screen.h"
@@ -30,13 +29,12 @@
 #include "state/game_globals.h"
 #include "stats/statastic.h"
 #include "table/phase_1.h"
+#include "wheel/daily_coin.h"
 
 namespace {
 
 constexpr uint8_t kEnabled = 255;
 constexpr uint8_t kDimmed = 150;
-// Touches stay off while a closed offer popup slides away.
-constexpr float kOfferPopupCloseLockSeconds = 0.95f;
 constexpr float kPressScale = 0.9f;
 constexpr float kPressSeconds = 0.2f;
 constexpr int kEffectsZ = 101;
@@ -54,7 +52,7 @@ void press(engine::Node& button) {
 
 } // namespace
 
-LevelScreen::LevelScreen() = default;
+LevelScreen::LevelScreen() : rewardFlow(std::make_unique<RewardVideoFlow>(*this)) {}
 LevelScreen::~LevelScreen() = default;
 
 std::unique_ptr<engine::Scene> LevelScreen::createScene() {
@@ -134,42 +132,16 @@ bool LevelScreen::isStartupGuardRunning() const {
     return lobbyBackground->runningActionCount() > 0;
 }
 
-bool LevelScreen::isRewardDonePopupOpen() const {
-    return rewardDonePopup && rewardDonePopup->isOpen();
-}
-
+// The reward popups are asked first: an open one takes the touch, whatever it hits.
 void LevelScreen::onTouchBegan(const std::vector<engine::Touch>& touches) {
-    if (touches.empty() || isRewardDonePopupOpen()) {
+    if (touches.empty()) {
         return;
     }
     const engine::Vec2 world = touches.front().location;
-    if (routePopupTouch(world) || isStartupGuardRunning()) {
+    if (rewardFlow->touchBegan(world) || isStartupGuardRunning()) {
         return;
     }
     routeButtonTouch(convertToNodeSpace(world));
-}
-
-// An open video-offer or not-enough-chips popup takes the touch, whatever it hits.
-bool LevelScreen::routePopupTouch(engine::Vec2 worldPoint) {
-    OfferPopup* popup = VideoOfferPopup::find(*this);
-    if (popup == nullptr) {
-        popup = NotEnoughChipsPopup::find(*this);
-    }
-    if (popup == nullptr) {
-        return false;
-    }
-    if (popup->closeButton()->containsWorldPoint(worldPoint)) {
-        closeOfferPopup(*popup);
-    } else if (popup->watchButton()->containsWorldPoint(worldPoint)) {
-        watchOfferedVideo(*popup);
-    }
-    return true;
-}
-
-void LevelScreen::closeOfferPopup(OfferPopup& popup) {
-    clickAndBounce(popup.closeButton());
-    popup.leave();
-    setToucheOff(kOfferPopupCloseLockSeconds);
 }
 
 bool LevelScreen::routeButtonTouch(engine::Vec2 point) {
@@ -200,8 +172,7 @@ bool LevelScreen::routeButtonTouch(engine::Vec2 point) {
 }
 
 void LevelScreen::onBackKey() {
-    if (isRewardDonePopupOpen()) {
-        rewardDonePopup->hide();
+    if (rewardFlow->backKeyReleased()) {
         return;
     }
     CommanBridge::getInstance().showExitDialog();
@@ -295,50 +266,51 @@ void LevelScreen::openSocialPage() {
 // The daily wheel is pushed over the lobby from here.
 void LevelScreen::openDailyWheel() {
     helper_class::Tap_sound();
+    engine::Engine::current().director().pushScene(Daily_Coin::createScene());
 }
 
-// --- Popups ---
-
-engine::Vec2 LevelScreen::popupContainerPosition() const {
-    return {GameLayerPositionX, GameLayerPositionY};
-}
+// --- Popups and the reward-video flow ---
 
 void LevelScreen::Create_Video_popup() {
-    VideoOfferPopup::open(*this, popupContainerPosition());
+    rewardFlow->Create_Video_popup();
 }
 
 void LevelScreen::createNotEnoughChipsPopup() {
-    NotEnoughChipsPopup::open(*this, popupContainerPosition());
+    rewardFlow->createNotEnoughChipsPopup();
 }
-
-// The reward-video request from the offer popups' watch buttons comes with the reward flow.
-void LevelScreen::watchOfferedVideo(OfferPopup&) {}
 
 void LevelScreen::createRewardDonePopup() {
-    const RewardDoneView initial{std::to_string(lobbyBalance), earnCoinForVideoShow,
-                                 avalableNoOfChanceToViewVideo};
-    rewardDonePopup = std::make_unique<RewardDonePopup>(*this, popupContainerPosition(), initial);
-    rewardDonePopup->hide();
-    rewardDonePopup->onButton = [this](int tag, engine::MenuItem& item) {
-        onRewardDoneButton(tag, item);
-    };
+    rewardFlow->createRewardDonePopup();
 }
 
-// Watch again and reduce time start a video with the reward flow; close is handled here.
-void LevelScreen::onRewardDoneButton(int tag, engine::Node& item) {
-    if (tag != RewardDonePopup::kCloseTag) {
-        return;
-    }
-    helper_class::Scale_in_out_once(&item);
-    if (AdNetwork::hasInstance()) {
-        AdNetwork::getInstance().rewardAdStatus = -1;
-    }
-    rewardDonePopup->hide();
+RewardRules LevelScreen::rewardRules() const {
+    return kLobbyRewardRules;
+}
+
+engine::Vec2 LevelScreen::rewardContainerPosition() const {
+    return {GameLayerPositionX, GameLayerPositionY};
+}
+
+std::string LevelScreen::rewardBalanceText() const {
+    return std::to_string(lobbyBalance);
+}
+
+void LevelScreen::creditRewardChips(int coins) {
+    lobbyBalance = static_cast<int>(addRewardToStoredBalance(coins));
+}
+
+void LevelScreen::showVideoChances(int allowance) {
+    videoChancesLabel->setText(std::to_string(allowance));
+}
+
+void LevelScreen::showVideoPanelText(const std::string& text) {
+    videoPanelLabel->setText(text);
 }
 
 // --- Per frame ---
 
 void LevelScreen::update(float) {
+    rewardFlow->update();
     refreshBalanceAfterDailyWheel();
     refreshSpinPanel();
 }
@@ -377,4 +349,5 @@ void LevelScreen::describeMembers(nlohmann::json& out) const {
     out["tableIndex"] = tableIndex;
     out["lobbyBalance"] = lobbyBalance;
     out["touchEnabled"] = touchListener && touchListener->isEnabled();
+    rewardFlow->describeMembers(out);
 }

@@ -7,10 +7,10 @@
 
 #include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
+#include "rewards/reward_screen.h"
 #include "screens/screen_description.h"
 
-class OfferPopup;
-class RewardDonePopup;
+class RewardVideoFlow;
 
 namespace engine {
 class KeyListener;
@@ -21,7 +21,7 @@ class TouchListener;
 struct Touch;
 } // namespace engine
 
-class LevelScreen : public engine::Layer, public ScreenDescription {
+class LevelScreen : public engine::Layer, public ScreenDescription, public RewardScreen {
 public:
     static constexpr float kStartupGuardSeconds = 1.0f;
     static constexpr float kArrowLockSeconds = 0.5f;
@@ -42,15 +42,23 @@ public:
     // Touches off now, back on after `delay` seconds (replacing a pending re-enable).
     void setToucheOff(float delay);
 
-    // The popups over the lobby.
+    // The popups over the lobby (the reward-video flow's).
     void Create_Video_popup();
     void createNotEnoughChipsPopup();
     void createRewardDonePopup();
     // The daily wheel's way in from the spin-wheel button.
     void openDailyWheel();
-    // The watch buttons of the video-offer and not-enough-chips popups: the reward-video
-    // request starts here.
-    void watchOfferedVideo(OfferPopup& popup);
+
+    // What the reward-video flow asks of the lobby.
+    RewardRules rewardRules() const override;
+    engine::Node& rewardHost() override { return *this; }
+    engine::Vec2 rewardContainerPosition() const override;
+    std::string rewardBalanceText() const override;
+    void creditRewardChips(int coins) override;
+    void lockTouches(float seconds) override { setToucheOff(seconds); }
+    void refreshRewardBalance() override { refreshBalance(); }
+    void showVideoChances(int allowance) override;
+    void showVideoPanelText(const std::string& text) override;
 
     void update(float dt) override;
 
@@ -71,13 +79,8 @@ private:
 
     // Touches and keys.
     void onTouchBegan(const std::vector<engine::Touch>& touches);
-    bool routePopupTouch(engine::Vec2 worldPoint);
-    void closeOfferPopup(OfferPopup& popup);
-    void onRewardDoneButton(int tag, engine::Node& item);
-    engine::Vec2 popupContainerPosition() const;
     bool routeButtonTouch(engine::Vec2 point);
     void onBackKey();
-    bool isRewardDonePopupOpen() const;
     bool isStartupGuardRunning() const;
     void disableTouches();
 
@@ -129,5 +132,5 @@ private:
     engine::Sprite* spinWheelButton = nullptr;
     engine::Sprite* videoButton = nullptr;
     engine::Node* effects = nullptr; // the screen's helper_class layer
-    std::unique_ptr<RewardDonePopup> rewardDonePopup;
+    std::unique_ptr<RewardVideoFlow> rewardFlow;
 };

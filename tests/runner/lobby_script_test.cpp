@@ -99,6 +99,32 @@ TEST(LobbyScript, AnOfferPopupTakesEveryTouchUntilItsCloseButtonSendsItAway) {
     EXPECT_FALSE(hasNodeWithTag(scenes[4], 6471));
 }
 
+TEST(LobbyScript, AWatchedVideoFromTheRewardButtonReachesTheLobbysBalanceAndLabels) {
+    SeededData data;
+    const auto run = data.run(std::string(kToLobby) + tap(P::video) + "tap 320 498\ndump screen\n" +
+                              "host call rewardAdSuccessCallback\ndump screen\ndump store\n"
+                              "dump scene\nkey back\ndump scene\ndump host\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const auto screens = run.all("screen");
+    const auto scenes = run.all("scene");
+    EXPECT_EQ(screens[0]["loadingPanel"], true);
+    EXPECT_EQ(screens[1]["loadingPanel"], false);
+    EXPECT_EQ(screens[1]["lobbyBalance"], 2200);
+    EXPECT_EQ(run.first("store")["Balance"], 2200);
+    EXPECT_EQ(run.first("store")["avalableNoOfChanceToViewVideo"], 6);
+    const auto popupOpen = [](const nlohmann::json& scene) {
+        for (const auto& child : scene["children"][0]["children"])
+            if (child["tag"] == 12)
+                return child["scale"][0].get<double>() > 0.5;
+        return false;
+    };
+    EXPECT_TRUE(popupOpen(scenes[0])) << "the reward-done popup reports the chips";
+    EXPECT_FALSE(popupOpen(scenes[1])) << "the back key closes it";
+    const auto host = run.first("host");
+    for (const auto& call : host["calls"])
+        EXPECT_NE(call["method"], "showExitPop") << "and asks for no exit dialog";
+}
+
 TEST(LobbyScript, TapsDuringTheFirstSecondAreIgnored) {
     SeededData data;
     const auto run = data.run(std::string("wait 4.1\n") + "wait 0.9\n" + tap(P::next) +

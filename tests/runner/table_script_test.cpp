@@ -89,6 +89,31 @@ TEST(TableScript, AWholeRoundSettlesStoresAndGivesTheTouchesBack) {
     EXPECT_TRUE(spun);
 }
 
+TEST(TableScript, BackAndTheBackKeyLeaveForTheLobby) {
+    for (const char* leave : {"tap 65 336\n", "key back\n"}) {
+        SCOPED_TRACE(leave);
+        const auto run =
+            play(kTakeFirstChip + "tap 319 715\n" + leave + "dump screen\ndump store\n");
+        ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+        EXPECT_EQ(run.first("screen")["name"], "LevelScreen");
+        EXPECT_EQ(run.first("store")["Balance"], 2000)
+            << "chips left on the table are the player's";
+    }
+}
+
+TEST(TableScript, EveryTenthSpinShowsAnInterstitialOverTheTable) {
+    std::string script = "global AD_SHOW_COUNTER 0\n";
+    for (int spin = 1; spin < 10; ++spin)
+        script += "tap 543 223\nwait 12.25\n";
+    script += "tap 543 223\nwait 5\ndump screen\nwait 2\ndump screen\n";
+    const auto run = play(script);
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const auto screens = run.all("screen");
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(screens[0]["stack"], nlohmann::json::parse(R"(["Phase_1","Loading_Screen"])"));
+    EXPECT_EQ(screens[1]["stack"], nlohmann::json::parse(R"(["Phase_1"])"));
+}
+
 TEST(TableScript, OpenTableRefusesATableThatDoesNotExist) {
     TempDir data;
     const auto run = runRoulette(data.path(), "open table 6\n");

@@ -29,6 +29,19 @@ void setBodyWithoutLength(httplib::Response& response, std::string body) {
                                   });
 }
 
+void writeReply(Reply reply, httplib::Response& out) {
+    if (reply.hangUp) {
+        HttpServer::hangUpCurrentConnection();
+        return;
+    }
+    out.status = reply.status;
+    if (reply.withoutLength) {
+        setBodyWithoutLength(out, std::move(reply.body));
+    } else {
+        out.set_content(reply.body, kJson);
+    }
+}
+
 } // namespace
 
 ConfigServer::ConfigServer(Responder responder)
@@ -43,19 +56,9 @@ std::unique_ptr<ConfigServer> ConfigServer::start(uint16_t port, Responder respo
         return nullptr;
     }
     const auto handle = [self = server.get()](const httplib::Request& in, httplib::Response& out) {
-        Reply reply;
-        self->route({in.method, in.path, in.body}, reply);
-        if (reply.hangUp) {
-            HttpServer::hangUpCurrentConnection();
-            return;
-        }
-        out.status = reply.status;
-        if (reply.withoutLength) {
-            setBodyWithoutLength(out, std::move(reply.body));
-        } else {
-            out.set_content(reply.body, kJson);
-        }
+        writeReply(self->route({in.method, in.path, in.body}), out);
     };
+    // One handler for every method and path: route() answers the wrong ones itself.
     const std::string anyPath = ".*";
     http.Get(anyPath, handle);
     http.Post(anyPath, handle);
@@ -92,11 +95,12 @@ std::vector<Request> ConfigServer::requests() const {
     return requests_;
 }
 
-void ConfigServer::route(const Request& request, Reply& reply) {
+Reply ConfigServer::route(const Request& request) {
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(request);
     }
+    Reply reply;
     if (request.path != kConfigPath) {
         reply = problem(404, "not found");
     } else if (request.method != "POST") {
@@ -107,6 +111,7 @@ void ConfigServer::route(const Request& request, Reply& reply) {
     if (!waitFor(std::min(reply.delay, kLongestDelay))) {
         reply.hangUp = true; // the server is stopping: no answer any more
     }
+    return reply;
 }
 
 bool ConfigServer::waitFor(std::chrono::milliseconds delay) {

@@ -67,7 +67,8 @@ public:
 
 private:
     explicit ConfigServer(Responder responder);
-    void route(const Request& request, Reply& reply);
+    // Records the request and decides its reply, waiting out the reply's delay.
+    Reply route(const Request& request);
     // False when the server stopped during the wait.
     bool waitFor(std::chrono::milliseconds delay);
 

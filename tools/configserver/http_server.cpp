@@ -65,6 +65,8 @@ bool HttpServer::waitUntilRunning() const {
 
 void HttpServer::close() {
     closing_ = true;
+    // Stopping a server that has not started yet would do nothing, and run() would never return.
+    waitUntilRunning();
     stop();
 }
 

@@ -1,12 +1,17 @@
 #include "server_options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <string_view>
 
 #include "config_server.h"
 
 namespace configserver {
 namespace {
+
+constexpr std::string_view kOptionsWithAValue[] = {"--config", "--port", "--port-file", "--status",
+                                                   "--delay-ms"};
 
 // The whole of `text` as a decimal number in [low, high].
 std::optional<long> numberIn(std::string_view text, long low, long high) {
@@ -31,8 +36,7 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
             options.hangUp = true;
             continue;
         }
-        if (name != "--config" && name != "--port" && name != "--port-file" && name != "--status" &&
-            name != "--delay-ms") {
+        if (std::ranges::find(kOptionsWithAValue, name) == std::end(kOptionsWithAValue)) {
             error = "unknown option " + name;
             return std::nullopt;
         }
