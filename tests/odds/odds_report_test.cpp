@@ -12,11 +12,13 @@ namespace {
 // every figure, and a dozen checks at 95 % would then fail a correct table every other time.
 constexpr double kZ = 3.290527;
 
-// The sanitizer build plays about ten times slower.
+// The sanitizer build plays some fifty times slower: there the report runs, with wide intervals.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr uint64_t kRounds = 240;
+constexpr uint64_t kRounds = 60;
+constexpr uint64_t kRoundsPerBlock = 20;
 #else
 constexpr uint64_t kRounds = 1500;
+constexpr uint64_t kRoundsPerBlock = 100;
 #endif
 
 odds::ReportOptions options(const std::string& sessions, uint64_t rounds) {
@@ -26,7 +28,7 @@ odds::ReportOptions options(const std::string& sessions, uint64_t rounds) {
     out.seed = 20261223;
     out.workers = 3;
     out.sessionFilter = sessions;
-    out.roundsPerBlock = 100;
+    out.roundsPerBlock = kRoundsPerBlock;
     return out;
 }
 
@@ -95,8 +97,8 @@ TEST_F(OddsReportTest, WithTheFlagSetTablesThreeToFiveNeverSteer) {
 
 TEST_F(OddsReportTest, ASeedGivesTheSameFiguresWhateverTheWorkers) {
     std::string error;
-    odds::ReportOptions alone = options("straight 17 @ 5", 40);
-    alone.roundsPerBlock = 10;
+    odds::ReportOptions alone = options("straight 17 @ 5", 12);
+    alone.roundsPerBlock = 4;
     alone.workers = 1;
     odds::ReportOptions shared = alone;
     shared.workers = 3;
@@ -108,7 +110,7 @@ TEST_F(OddsReportTest, ASeedGivesTheSameFiguresWhateverTheWorkers) {
     for (std::size_t i = 0; i < first->sessions.size(); ++i) {
         EXPECT_EQ(first->sessions[i].tally, second->sessions[i].tally);
     }
-    EXPECT_EQ(first->sessions[0].tally.firstSpins.rounds, 4u) << "one a block";
+    EXPECT_EQ(first->sessions[0].tally.firstSpins.rounds, 3u) << "one a block";
 
     odds::ReportOptions reseeded = alone;
     reseeded.seed += 1;

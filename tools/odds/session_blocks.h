@@ -12,8 +12,8 @@
 
 namespace odds {
 
-// Short enough that the table stays quick: every spin leaves a particle system in the effects
-// layer, each stepped every frame, so a frame costs more with every round a table has played.
+// Small enough to spread a session over every worker, large enough that launching the game for
+// each block costs little.
 inline constexpr uint64_t kRoundsPerBlock = 250;
 
 uint32_t blockSeed(uint32_t reportSeed, const Session& session, uint64_t block);

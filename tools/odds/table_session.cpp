@@ -37,8 +37,8 @@ constexpr float kSmallestChipX = 127.8f + 44, kSmallestChipY = 177 + 90;
 constexpr float kSpinX = 543, kSpinY = 223;
 // The chip panel's opening and its 0.5 s touch lock, and its closing.
 constexpr int kPanelFrames = 31;
-// From the frame after SPIN was released until the touches are back (12.25 s) and one more.
-constexpr int kRoundFrames = 736;
+// From the frame after SPIN was released until the touches are back (12.25 s), and two more.
+constexpr int kRoundFrames = 737;
 // A screen pushed over the table (an interstitial) is waited for this long before giving up.
 constexpr int kMostFramesAway = 60 * 120;
 
@@ -194,8 +194,16 @@ bool TableSession::placeChips(const std::vector<int>& spots, std::string& error)
 }
 
 bool TableSession::waitForTheTable(std::string& error) {
-    for (int waited = 0; runningTable(engine()) == nullptr; ++waited) {
-        if (waited == kMostFramesAway) {
+    return tableFrames(0, error);
+}
+
+bool TableSession::tableFrames(int count, std::string& error) {
+    int own = 0;
+    int away = 0;
+    while (own < count || runningTable(engine()) == nullptr) {
+        if (runningTable(engine()) != nullptr) {
+            ++own;
+        } else if (++away > kMostFramesAway) {
             error = "the table did not come back";
             return false;
         }
@@ -220,8 +228,7 @@ std::optional<RoundOutcome> TableSession::playRound(const std::vector<int>& spot
     round.previousWon = membersOf(table())["lastRoundWon"].get<int>() == 1;
 
     tap(kSpinX, kSpinY);
-    frames(kRoundFrames);
-    if (!waitForTheTable(error)) {
+    if (!tableFrames(kRoundFrames, error)) {
         return std::nullopt;
     }
 

@@ -56,6 +56,9 @@ private:
     void chooseSmallestChip();
     bool placeChips(const std::vector<int>& spots, std::string& error);
     bool waitForTheTable(std::string& error);
+    // Steps until the table has run `count` frames and is on top: while a screen is pushed over
+    // it (an interstitial every tenth spin) the table is paused and its round waits.
+    bool tableFrames(int count, std::string& error);
 
     SessionSetup setup_;
     uint64_t chipValue_ = 0;
