@@ -17,7 +17,7 @@
 #include "engine/system/wall_clock.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/host/scripted_host.h"
-#include "platform/http_client.h"
+#include "engine/system/http_client.h"
 #include "state/comman_bridge.h"
 #include "table/bet_spots_data.h"
 #include "table/landing_check.h"
@@ -43,7 +43,7 @@ constexpr int kRoundFrames = 737;
 constexpr int kMostFramesAway = 60 * 120;
 
 // No configuration server: the game sends nothing without an endpoint.
-class NoHttp final : public platform::HttpClient {
+class NoHttp final : public engine::HttpClient {
 public:
     void post(std::string, std::string, Completion) override {}
     std::size_t outstanding() const override { return 0; }
