@@ -152,6 +152,16 @@ private:
         }
     }
 
+    // Ends the script; the game's teardown must run cleanly (under the sanitizers too).
+    bool quit(GameProcess& game) {
+        const int status = game.finish();
+        if (status != 0) {
+            fail("the game ended with status " + std::to_string(status) + "; see " +
+                 errorLog_.string());
+        }
+        return status == 0;
+    }
+
     bool sync(GameProcess& game) {
         if (game.sync("s" + std::to_string(++syncs_), options_.replyTimeout)) {
             return true;
@@ -176,8 +186,7 @@ private:
         if (!game || !dump(*game, "store")) {
             return false;
         }
-        game->finish();
-        return topUp();
+        return quit(*game) && topUp();
     }
 
     bool topUp() {
@@ -189,7 +198,9 @@ private:
         if (!store) {
             return false;
         }
-        game->finish();
+        if (!quit(*game)) {
+            return false;
+        }
         seen_ = *store;
         window_ = {};
         return true;
@@ -213,8 +224,7 @@ private:
             return;
         }
         if (intOf(seen_, "Balance") < kTopUpBelow) {
-            game->finish();
-            if (!topUp() || !(game = launch()) || !dump(*game, "store")) {
+            if (!quit(*game) || !topUp() || !(game = launch()) || !dump(*game, "store")) {
                 return;
             }
         }
@@ -493,7 +503,7 @@ private:
         if (const auto store = dump(*game, "store")) {
             judgeRestart(*store);
         }
-        game->finish();
+        quit(*game);
     }
 
     void countKill(Moment moment) {
