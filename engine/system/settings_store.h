@@ -21,7 +21,7 @@ struct StoredEntry {
 // Absent keys read as false, 0, 0.0f or "". Reading a key with another type than it was written
 // with converts as a string store would (int "1" reads as bool true, a non-numeric string as 0).
 // Backed by an embedded, crash-safe database in the writable directory: a set that has returned
-// survives the process being killed right after it.
+// survives the process being killed right after it (inside a Transaction: once it has ended).
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
