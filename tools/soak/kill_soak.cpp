@@ -117,7 +117,9 @@ private:
     std::unique_ptr<GameProcess> launch() {
         ++report_.lives;
         const uint32_t seed = static_cast<uint32_t>(random_());
-        clock_ += 60'000; // a minute between lives: never a new calendar day within a soak
+        // A minute between lives, so a long soak crosses days too: the daily rollover writes
+        // "check_Which_Max_Amount" = false, which tables 1 and 2 never set, so no check moves.
+        clock_ += 60'000;
         auto game = std::make_unique<GameProcess>(
             options_.game,
             std::vector<std::string>{"--headless", "--data", options_.dataDir.string(), "--seed",
