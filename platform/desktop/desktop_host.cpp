@@ -7,6 +7,7 @@
 #include "engine/system/activity_log.h"
 #include "engine/system/log.h"
 #include "platform/desktop/dialog_overlay.h"
+#include "platform/desktop/session_recorder.h"
 #include "platform/desktop/video_overlay.h"
 
 namespace desktop {
@@ -42,6 +43,7 @@ platform::HostCallResult DesktopHost::callStatic(std::string_view /*classPath*/,
     const bool returnsBool = signature == platform::kBoolMethodSignature;
     platform::HostCallResult result;
     result.found = hasMethod(method);
+    insideCall_ = true;
     if (result.found) {
         if (method == "showAdmobRewardAd" || method == "showApplovinRewardAd") {
             result.value = showRewarded();
@@ -68,8 +70,12 @@ platform::HostCallResult DesktopHost::callStatic(std::string_view /*classPath*/,
         }
         // "checkAPP": the desktop has no store page to check against.
     }
+    insideCall_ = false;
     if (!returnsBool) {
         result.value = false;
+    }
+    if (recorder_ != nullptr) {
+        recorder_->hostAnswered(method, returnsBool, result.found, result.value);
     }
     activity_.recordHostCall(std::string(method), std::string(signature),
                              returnsBool ? std::optional<bool>(result.value) : std::nullopt);
@@ -99,7 +105,16 @@ void DesktopHost::deliver(std::string name, std::string argument) {
         engine::logWarning("desktop host: no game to deliver \"%s\" to", name.c_str());
         return;
     }
-    sink_(std::move(name), std::move(argument));
+    const bool queued = insideCall_;
+    if (recorder_ == nullptr) {
+        sink_(std::move(name), std::move(argument));
+        return;
+    }
+    const std::string recordedName = name;
+    const std::string recordedArgument = argument;
+    if (sink_(std::move(name), std::move(argument))) {
+        recorder_->callbackDelivered(recordedName, recordedArgument, queued);
+    }
 }
 
 // The reward is granted when the video has played; closing it afterwards reports the close as

@@ -3,19 +3,26 @@
 // chosen here.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/scene/engine.h"
 #include "engine/system/settings_store.h"
 #include "engine/system/wall_clock.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/launch_options.h"
+#include "platform/headless/recording_header.h"
 #include "platform/headless/script_runner.h"
 #include "platform/host/scripted_host.h"
 #include "platform/http/curl_http_client.h"
+#include "platform/http/replayed_http_client.h"
 #include "platform/main/game_under_script.h"
 
 #ifdef ROULETTE_HAVE_DESKTOP
@@ -53,7 +60,16 @@ runner::HeadlessFrontEnd::Renderer headlessRenderer(engine::Engine& engine) {
 #endif
 }
 
-int runHeadless(const runner::LaunchOptions& options, GameSettings settings) {
+// A replay never reaches the network: the recording holds every answer the game received.
+std::unique_ptr<platform::HttpClient> makeHttpClient(const runner::RecordingHeader* recording) {
+    if (recording != nullptr)
+        return std::make_unique<platform::ReplayedHttpClient>(recording->httpAnswers);
+    return std::make_unique<platform::CurlHttpClient>(
+        platform::CurlHttpClientOptions{.delivery = platform::HttpDelivery::HeldUntilWaitIdle});
+}
+
+int runHeadless(const runner::LaunchOptions& options, GameSettings settings,
+                const runner::RecordingHeader* recording) {
     const int64_t startMs = options.clockMs.value_or(realTimeMs());
     auto clock = std::make_unique<engine::VirtualWallClock>(startMs);
     engine::VirtualWallClock& clockRef = *clock;
@@ -68,10 +84,15 @@ int runHeadless(const runner::LaunchOptions& options, GameSettings settings) {
     engine::Engine engine(std::move(setup));
 
     platform::ScriptedHost host;
-    GameUnderScript game(std::move(settings),
-                         std::make_unique<platform::CurlHttpClient>(platform::CurlHttpClientOptions{
-                             .delivery = platform::HttpDelivery::HeldUntilWaitIdle}),
-                         host, &host);
+    if (recording != nullptr) {
+        for (const auto& answer : recording->hostAnswers) {
+            if (answer.value)
+                host.setReturn(answer.method, *answer.value);
+            else
+                host.setMissing(answer.method);
+        }
+    }
+    GameUnderScript game(std::move(settings), makeHttpClient(recording), host, &host);
     runner::HeadlessFrontEnd frontEnd(
         engine, clockRef,
         [&game](double seconds) {
@@ -90,6 +111,80 @@ int runHeadless(const runner::LaunchOptions& options, GameSettings settings) {
     return scriptRunner.run(script);
 }
 
+bool isScriptFile(const runner::LaunchOptions& options) {
+    return !options.scriptFile.empty() && options.scriptFile != "-";
+}
+
+// The header of a recorded session, when the script is one; nullopt after printing the error of
+// a malformed one (as the runner reports a line it cannot run).
+std::optional<std::optional<runner::RecordingHeader>>
+readRecordingOf(const runner::LaunchOptions& options) {
+    if (!isScriptFile(options))
+        return std::optional<runner::RecordingHeader>{};
+    std::ifstream script(options.scriptFile);
+    if (!script)
+        return std::optional<runner::RecordingHeader>{}; // the runner reports it
+    auto read = runner::readRecording(script);
+    if (!read.error.empty()) {
+        const nlohmann::json line = {{"error", read.error}, {"line", read.errorLine}};
+        std::cout << line.dump() << '\n';
+        return std::nullopt;
+    }
+    return read.header;
+}
+
+// A fresh data folder for a replay that was given none, so that replaying never touches the
+// player's own store; removed when the replay ends.
+class ReplayDataDir {
+public:
+    ReplayDataDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "roulette-replay-XXXXXX");
+        if (mkdtemp(pattern.data()) != nullptr)
+            path_ = pattern;
+    }
+    ~ReplayDataDir() {
+        std::error_code ignored;
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+int runReplayOrScript(runner::LaunchOptions options) {
+    auto recording = readRecordingOf(options);
+    if (!recording)
+        return kUsageError;
+    std::optional<ReplayDataDir> replayData;
+    if (*recording) {
+        options = runner::withRecordingHeader(std::move(options), **recording);
+        if (!options.dataDirGiven) {
+            replayData.emplace();
+            if (replayData->path().empty()) {
+                std::fputs("roulette: cannot make a data folder for the replay\n", stderr);
+                return kUsageError;
+            }
+            options.dataDir = replayData->path();
+        }
+    }
+    std::optional<GameSettings> settings;
+    if (*recording && (*recording)->settingsJson && options.settingsFile.empty()) {
+        std::string error;
+        settings =
+            parseGameSettings(*(*recording)->settingsJson, "the recording's settings", error);
+        if (!settings)
+            std::fprintf(stderr, "roulette: %s\n", error.c_str());
+    } else {
+        settings = readSettings(options);
+    }
+    if (!settings)
+        return kUsageError;
+    return runHeadless(options, std::move(*settings),
+                       recording->has_value() ? &**recording : nullptr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -103,11 +198,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "roulette: %s\n%s", parsed.error.c_str(), runner::launchUsage());
         return kUsageError;
     }
+    if (parsed.options->headless) {
+        if (!parsed.options->recordFile.empty()) {
+            std::fputs("roulette: --record records a session in the window; a headless run is "
+                       "already its script\n",
+                       stderr);
+            return kUsageError;
+        }
+        return runReplayOrScript(*parsed.options);
+    }
     auto settings = readSettings(*parsed.options);
     if (!settings)
         return kUsageError;
-    if (parsed.options->headless)
-        return runHeadless(*parsed.options, std::move(*settings));
 #ifdef ROULETTE_HAVE_DESKTOP
     return runDesktopGame(*parsed.options, std::move(*settings));
 #else
