@@ -143,6 +143,14 @@ TEST(RecordedSession, AReplayOfAWindowedSessionEndsWithTheSameScreenAndStore) {
     std::ofstream(settings) << R"({"adConfigUrl":"http://127.0.0.1:)" << server->port()
                             << R"(/advertisement/ads/list","adSdkKey":"not-for-bug-reports"})";
     const auto recording = dir / "session.txt";
+    // A data folder the player has played on before: the recording must carry its store.
+    {
+        PipedProgram earlier((kBinaries / "roulette").string(),
+                             {"--headless", "--data", (dir / "data").string()},
+                             (dir / "earlier.log").string());
+        earlier.writeLine("frames 1\nset Balance int 3100");
+        ASSERT_EQ(earlier.finish(60s), 0);
+    }
 
     std::vector<Json> end;
     {
@@ -161,7 +169,7 @@ TEST(RecordedSession, AReplayOfAWindowedSessionEndsWithTheSameScreenAndStore) {
         game.run("wait 5.8\n"); // the rewarded video plays to its end
         game.click(close.x, close.y);
         const auto lobby = game.run("wait 0.5\ndump screen\n");
-        ASSERT_EQ(first(lobby, "screen")["lobbyBalance"], 2200) << "the video was not watched";
+        ASSERT_EQ(first(lobby, "screen")["lobbyBalance"], 3300) << "the video was not watched";
         const engine::Vec2 closePopup = squeezed(587, 754);
         game.click(closePopup.x, closePopup.y);
         game.run("wait 1.2\n");
