@@ -43,7 +43,6 @@ platform::HostCallResult DesktopHost::callStatic(std::string_view /*classPath*/,
     const bool returnsBool = signature == platform::kBoolMethodSignature;
     platform::HostCallResult result;
     result.found = hasMethod(method);
-    insideCall_ = true;
     if (result.found) {
         if (method == "showAdmobRewardAd" || method == "showApplovinRewardAd") {
             result.value = showRewarded();
@@ -70,7 +69,6 @@ platform::HostCallResult DesktopHost::callStatic(std::string_view /*classPath*/,
         }
         // "checkAPP": the desktop has no store page to check against.
     }
-    insideCall_ = false;
     if (!returnsBool) {
         result.value = false;
     }
@@ -105,15 +103,15 @@ void DesktopHost::deliver(std::string name, std::string argument) {
         engine::logWarning("desktop host: no game to deliver \"%s\" to", name.c_str());
         return;
     }
-    const bool queued = insideCall_;
     if (recorder_ == nullptr) {
         sink_(std::move(name), std::move(argument));
         return;
     }
+    // Recorded once the game has taken it, after the host answers its handling asked for.
     const std::string recordedName = name;
     const std::string recordedArgument = argument;
     if (sink_(std::move(name), std::move(argument))) {
-        recorder_->callbackDelivered(recordedName, recordedArgument, queued);
+        recorder_->callbackDelivered(recordedName, recordedArgument);
     }
 }
 

@@ -71,7 +71,6 @@ private:
     VideoLengths lengths_;
     CallbackSink sink_;
     SessionRecorder* recorder_ = nullptr;
-    bool insideCall_ = false; // a callback delivered now waits for the game's next frame
     std::set<std::string, std::less<>> bannersShown_; // networks whose banner is up
     const Overlay* video_ = nullptr;                  // the ad video now playing (not owned)
     double now_ = 0;

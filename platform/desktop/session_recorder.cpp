@@ -158,9 +158,7 @@ void SessionRecorder::hostAnswered(std::string_view method, bool returnsBool, bo
     add(stepBoundary(), runner::hostAnswerLine(*line).substr(3), false);
 }
 
-void SessionRecorder::callbackDelivered(std::string_view name, std::string_view argument,
-                                        bool queued) {
-    (void)queued; // queued or not, the game runs it before the frame after the current one
+void SessionRecorder::callbackDelivered(std::string_view name, std::string_view argument) {
     if (!isScriptWord(name))
         return;
     std::string text = "host call " + std::string(name);

@@ -68,8 +68,10 @@ public:
 
     // The host answered a call of the game (`value` counts for "()Z" methods only).
     void hostAnswered(std::string_view method, bool returnsBool, bool found, bool value);
-    // The host delivered a native callback; `queued` when the game runs it at its next frame.
-    void callbackDelivered(std::string_view name, std::string_view argument, bool queued);
+    // The host delivered a native callback. Whether the game ran it at once (between frames) or
+    // queued it (it came inside a host call, so the next frame's step runs it first), it ran
+    // before the next frame's game logic: that is where its line goes.
+    void callbackDelivered(std::string_view name, std::string_view argument);
     // A network answer reached the game.
     void httpAnswered(runner::RecordedHttpAnswer answer);
 

@@ -3,15 +3,10 @@
 // chosen here.
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/scene/engine.h"
 #include "engine/system/settings_store.h"
@@ -24,6 +19,7 @@
 #include "platform/http/curl_http_client.h"
 #include "platform/http/replayed_http_client.h"
 #include "platform/main/game_under_script.h"
+#include "platform/main/replay_launch.h"
 
 #ifdef ROULETTE_HAVE_DESKTOP
 #include "platform/desktop/scene_png.h"
@@ -37,16 +33,6 @@ constexpr int kUsageError = 2;
 int64_t realTimeMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-std::optional<GameSettings> readSettings(const runner::LaunchOptions& options) {
-    if (options.settingsFile.empty())
-        return GameSettings{};
-    std::string error;
-    auto settings = loadGameSettings(options.settingsFile, error);
-    if (!settings)
-        std::fprintf(stderr, "roulette: %s\n", error.c_str());
-    return settings;
 }
 
 runner::HeadlessFrontEnd::Renderer headlessRenderer(engine::Engine& engine) {
@@ -111,78 +97,13 @@ int runHeadless(const runner::LaunchOptions& options, GameSettings settings,
     return scriptRunner.run(script);
 }
 
-bool isScriptFile(const runner::LaunchOptions& options) {
-    return !options.scriptFile.empty() && options.scriptFile != "-";
-}
-
-// The header of a recorded session, when the script is one; nullopt after printing the error of
-// a malformed one (as the runner reports a line it cannot run).
-std::optional<std::optional<runner::RecordingHeader>>
-readRecordingOf(const runner::LaunchOptions& options) {
-    if (!isScriptFile(options))
-        return std::optional<runner::RecordingHeader>{};
-    std::ifstream script(options.scriptFile);
-    if (!script)
-        return std::optional<runner::RecordingHeader>{}; // the runner reports it
-    auto read = runner::readRecording(script);
-    if (!read.error.empty()) {
-        const nlohmann::json line = {{"error", read.error}, {"line", read.errorLine}};
-        std::cout << line.dump() << '\n';
-        return std::nullopt;
-    }
-    return read.header;
-}
-
-// A fresh data folder for a replay that was given none, so that replaying never touches the
-// player's own store; removed when the replay ends.
-class ReplayDataDir {
-public:
-    ReplayDataDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "roulette-replay-XXXXXX");
-        if (mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
-    }
-    ~ReplayDataDir() {
-        std::error_code ignored;
-        if (!path_.empty())
-            std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
+// A script, or a recorded session replayed from its header.
 int runReplayOrScript(runner::LaunchOptions options) {
-    auto recording = readRecordingOf(options);
-    if (!recording)
+    auto launch = prepareHeadlessLaunch(std::move(options));
+    if (!launch)
         return kUsageError;
-    std::optional<ReplayDataDir> replayData;
-    if (*recording) {
-        options = runner::withRecordingHeader(std::move(options), **recording);
-        if (!options.dataDirGiven) {
-            replayData.emplace();
-            if (replayData->path().empty()) {
-                std::fputs("roulette: cannot make a data folder for the replay\n", stderr);
-                return kUsageError;
-            }
-            options.dataDir = replayData->path();
-        }
-    }
-    std::optional<GameSettings> settings;
-    if (*recording && (*recording)->settingsJson && options.settingsFile.empty()) {
-        std::string error;
-        settings =
-            parseGameSettings(*(*recording)->settingsJson, "the recording's settings", error);
-        if (!settings)
-            std::fprintf(stderr, "roulette: %s\n", error.c_str());
-    } else {
-        settings = readSettings(options);
-    }
-    if (!settings)
-        return kUsageError;
-    return runHeadless(options, std::move(*settings),
-                       recording->has_value() ? &**recording : nullptr);
+    return runHeadless(launch->options, std::move(launch->settings),
+                       launch->recording ? &*launch->recording : nullptr);
 }
 
 } // namespace

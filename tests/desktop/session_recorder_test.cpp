@@ -141,16 +141,16 @@ TEST_F(SessionRecorderTest, OnlyAnswersTheReplaysHostWouldNotGiveAreWritten) {
 }
 
 TEST_F(SessionRecorderTest, CallbacksRunBeforeTheFrameAfterTheOneThatReceivedThem) {
-    frame(0, [&] { recorder_->callbackDelivered("resetviewscale", "100", true); });
+    frame(0, [&] { recorder_->callbackDelivered("resetviewscale", "100"); });
     frame();
-    recorder_->callbackDelivered("rewardAdSuccessCallback", "", false); // a video's end
+    recorder_->callbackDelivered("rewardAdSuccessCallback", ""); // a video's end
     frame(); // the frame the callback line steps
     // The answers the callback's own host calls get come before it.
     recorder_->hostAnswered("showAdmobInterstitial", true, true, false);
-    recorder_->callbackDelivered("rewardAdClose", "", false);
-    recorder_->callbackDelivered("whenCloseFullAd", "", false); // a second one: a frame late
+    recorder_->callbackDelivered("rewardAdClose", "");
+    recorder_->callbackDelivered("whenCloseFullAd", ""); // a second one: a frame late
     frames(3);
-    recorder_->callbackDelivered("an argument with spaces", "", false); // cannot be a line
+    recorder_->callbackDelivered("an argument with spaces", ""); // cannot be a line
     const auto lines = body();
     EXPECT_EQ(lines, (Lines{"frames 1", "host call resetviewscale 100",
                             "host call "
@@ -165,7 +165,7 @@ TEST_F(SessionRecorderTest, ANetworkAnswerIsHeldForTheFrameWhoseStepReceivedIt) 
     frame(0, [&] {
         recorder_->httpAnswered({"http://127.0.0.1:8/list", 200, "{\"ads\":1}", ""});
         recorder_->hostAnswered("isConnected", true, true, false);
-        recorder_->callbackDelivered("resetviewscale", "90", true);
+        recorder_->callbackDelivered("resetviewscale", "90");
     });
     frames(2);
     const auto lines = body();
