@@ -29,6 +29,7 @@
 #include "state/game_globals.h"
 #include "stats/statastic.h"
 #include "table/phase_1.h"
+#include "wheel/daily_coin.h"
 
 namespace {
 
@@ -265,6 +266,7 @@ void LevelScreen::openSocialPage() {
 // The daily wheel is pushed over the lobby from here.
 void LevelScreen::openDailyWheel() {
     helper_class::Tap_sound();
+    engine::Engine::current().director().pushScene(Daily_Coin::createScene());
 }
 
 // --- Popups and the reward-video flow ---

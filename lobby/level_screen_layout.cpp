@@ -23,29 +23,17 @@ constexpr float kAvatarFrameSeconds = 0.2f;
 constexpr float kTotalsGlowFrameSeconds = 0.2f;
 constexpr float kCyclePauseSeconds = 1.0f;
 
-std::string numbered(const char* pattern, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, n);
-    return text;
-}
+using engine::numberedName;
 
 std::string decimal(int value) {
-    return numbered("%d", value);
-}
-
-engine::Animation frames(const char* pattern, int last, float seconds) {
-    engine::Animation animation;
-    animation.frameDelay = seconds;
-    for (int i = 1; i <= last; ++i) {
-        animation.frames.push_back(numbered(pattern, i));
-    }
-    return animation;
+    return numberedName("%d", value);
 }
 
 // Plays the frames, pauses, and again, forever.
 engine::ActionPtr framesWithPause(const char* pattern, int last, float seconds) {
-    return engine::repeatForever(engine::sequence(engine::animate(frames(pattern, last, seconds)),
-                                                  engine::delay(kCyclePauseSeconds)));
+    return engine::repeatForever(
+        engine::sequence(engine::animate(engine::Animation::numbered(pattern, last, seconds)),
+                         engine::delay(kCyclePauseSeconds)));
 }
 
 engine::ActionPtr turnForever(float seconds) {
@@ -113,7 +101,7 @@ void LevelScreen::buildCarousel() {
         ->runAction(framesWithPause("Level_Table_Ani_%d.png", 10, kTableGlowFrameSeconds));
     addSprite("Level_Table_Back.png", {328, 615});
     for (int n = 1; n <= 5; ++n) {
-        tableSprites[n] = addSprite(numbered("Level_Table_%d.png", n).c_str(), {322, 622});
+        tableSprites[n] = addSprite(numberedName("Level_Table_%d.png", n).c_str(), {322, 622});
         tableSprites[n]->setScale(0);
     }
     tableSprites[1]->setScale(design::meanAxisFactor());
@@ -168,8 +156,8 @@ void LevelScreen::buildSpinWheelButton() {
     auto* sparkle =
         spinWheelButton->addChild(std::make_unique<engine::Sprite>("Level_Spiner_Ani_1.png"));
     sparkle->setPosition(centreOf(*spinWheelButton));
-    sparkle->runAction(
-        engine::repeatForever(engine::animate(frames("Level_Spiner_Ani_%d.png", 3, 0.25f))));
+    sparkle->runAction(engine::repeatForever(
+        engine::animate(engine::Animation::numbered("Level_Spiner_Ani_%d.png", 3, 0.25f))));
 
     spinPanel = addSprite("Level_Spiner_Panel.png", {572, 107});
     spinPanel->setVisible(false);
@@ -181,11 +169,12 @@ void LevelScreen::buildVideoButton() {
     addSprite("Level_Video_Btn_back.png", {64, 164})->runAction(turnForever(10));
     addSprite("Level_Video_Btn_Chip.png", {64, 164});
     videoButton = addSprite("Level_Video_Btn_Ani_1.png", {64, 164});
-    videoButton->runAction(
-        engine::repeatForever(engine::animate(frames("Level_Video_Btn_Ani_%d.png", 2, 0.5f))));
+    videoButton->runAction(engine::repeatForever(
+        engine::animate(engine::Animation::numbered("Level_Video_Btn_Ani_%d.png", 2, 0.5f))));
 
     auto* panel = addSprite("Level_Video_Btn_Panel.png", {70, 106});
-    videoPanelLabel = panel->addChild(whiteLabel(numbered("+ %d", earnCoinForVideoShow), 25, true));
+    videoPanelLabel =
+        panel->addChild(whiteLabel(numberedName("+ %d", earnCoinForVideoShow), 25, true));
     videoPanelLabel->setPosition(centreOf(*panel));
     // The badge sits on the panel's top-right corner.
     auto* badge = panel->addChild(std::make_unique<engine::Sprite>("MN_red.png"));

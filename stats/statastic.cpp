@@ -28,26 +28,13 @@ constexpr const char* kFont = "ARLRDBD.ttf";
 constexpr float kCounterFontSize = 25;
 constexpr int kEffectsZ = 101;
 
-std::string numbered(const char* pattern, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, n);
-    return text;
-}
-
-engine::Animation frames(const char* pattern, int last, float seconds) {
-    engine::Animation animation;
-    animation.frameDelay = seconds;
-    for (int i = 1; i <= last; ++i) {
-        animation.frames.push_back(numbered(pattern, i));
-    }
-    return animation;
-}
+using engine::numberedName;
 
 engine::Label* addCounter(engine::Node& panel, std::string_view key, layout::CounterPosition at,
                           engine::Color3 colour) {
     const int value = CommanBridge::getInstance().GetIntUserDefault(key);
     auto* label = panel.addChild(
-        std::make_unique<engine::Label>(numbered("%d", value), kFont, kCounterFontSize));
+        std::make_unique<engine::Label>(numberedName("%d", value), kFont, kCounterFontSize));
     label->setColor(colour);
     label->setPosition(static_cast<float>(at.x), static_cast<float>(at.y));
     return label;
@@ -94,20 +81,20 @@ void Statastic::init() {
 void Statastic::buildPanels() {
     auto* title = content->addChild(std::make_unique<engine::Sprite>("Statastic_Text_1.png"));
     title->setPosition(320, 1091);
-    title->runAction(
-        engine::repeatForever(engine::animate(frames("Statastic_Text_%d.png", 13, 0.2f))));
+    title->runAction(engine::repeatForever(
+        engine::animate(engine::Animation::numbered("Statastic_Text_%d.png", 13, 0.2f))));
 
     summaryPanel = content->addChild(std::make_unique<engine::Sprite>("Statastic_line.png"));
     summaryPanel->setPosition(layout::kSummaryPanelPosition.x, layout::kSummaryPanelPosition.y);
     numbersPanel = content->addChild(std::make_unique<engine::Sprite>("Statastic_Number_1.png"));
     numbersPanel->setPosition(layout::kNumbersPanelPosition.x, layout::kNumbersPanelPosition.y);
-    numbersPanel->runAction(
-        engine::repeatForever(engine::animate(frames("Statastic_Number_%d.png", 15, 0.15f))));
+    numbersPanel->runAction(engine::repeatForever(
+        engine::animate(engine::Animation::numbered("Statastic_Number_%d.png", 15, 0.15f))));
 }
 
 void Statastic::buildCounters() {
     for (int slot = 0; slot < layout::kNumberSlotCount; ++slot) {
-        const std::string key = numbered("Statastic_number_%d", slot);
+        const std::string key = numberedName("Statastic_number_%d", slot);
         numberLabels.push_back(
             addCounter(*numbersPanel, key, layout::numberSlotPositions[slot], {0, 0, 0}));
     }

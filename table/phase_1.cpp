@@ -14,7 +14,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/file_system.h"
-#include "rewards/reward_done_popup.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 #include "table/bet_spots_data.h"
@@ -28,9 +27,7 @@ using namespace table_layout;
 
 namespace {
 
-std::string numbered(const char* prefix, int n) {
-    return prefix + std::to_string(n) + ".png";
-}
+using engine::numberedName;
 
 engine::Sprite* addSprite(engine::Node& parent, const std::string& image, Vec2 at, int z = 0) {
     auto* sprite = parent.addChild(std::make_unique<engine::Sprite>(image), z);
@@ -38,17 +35,9 @@ engine::Sprite* addSprite(engine::Node& parent, const std::string& image, Vec2 a
     return sprite;
 }
 
-engine::Animation frames(const char* prefix, int count, float delay) {
-    engine::Animation animation;
-    animation.frameDelay = delay;
-    for (int i = 1; i <= count; ++i) {
-        animation.frames.push_back(numbered(prefix, i));
-    }
-    return animation;
-}
-
-void animateForever(engine::Sprite& sprite, const char* prefix, int count, float delay) {
-    sprite.runAction(engine::repeatForever(engine::animate(frames(prefix, count, delay))));
+void animateForever(engine::Sprite& sprite, const char* pattern, int count, float delay) {
+    sprite.runAction(
+        engine::repeatForever(engine::animate(engine::Animation::numbered(pattern, count, delay))));
 }
 
 } // namespace
@@ -106,11 +95,7 @@ bool Phase_1::init() {
     bets_ = std::make_unique<TableBets>(layout_, whichTable_, stored);
     refreshBetLabels();
 
-    rewardDone_ = std::make_unique<RewardDonePopup>(
-        *this, Vec2{GameLayerPositionX, GameLayerPositionY},
-        RewardDoneView{std::to_string(bets_->balance()), earnCoinForVideoShow,
-                       avalableNoOfChanceToViewVideo});
-    rewardDone_->onButton = [this](int tag, engine::MenuItem&) { onRewardDoneButton(tag); };
+    rewardFlow.createRewardDonePopup();
     scheduleUpdate();
     startBannerSuppression();
     addAdSizeMarker();
@@ -165,7 +150,7 @@ void Phase_1::buildHud() {
     for (Vec2 glow : {Vec2{113, 132}, Vec2{320, 132}, Vec2{530, 132}}) {
         addSprite(*gameLayer, "Play_area_Board_Bg.png", at(glow.x, glow.y));
         auto* frames = addSprite(*gameLayer, "Play_area_Board_Ani_1.png", at(glow.x, glow.y));
-        animateForever(*frames, "Play_area_Board_Ani_", 8, 0.1f);
+        animateForever(*frames, "Play_area_Board_Ani_%d.png", 8, 0.1f);
     }
     auto hudLabel = [this](const char* image, Vec2 box) {
         auto* sprite = addSprite(*gameLayer, image, at(box.x, box.y));
@@ -177,12 +162,12 @@ void Phase_1::buildHud() {
     totalBetLabel = hudLabel("Play_area_Board_3.png", {315, 152});
     lastWinLabel = hudLabel("Play_area_Board_4.png", {528, 152});
     auto* spinGlow = addSprite(*gameLayer, "Upper_button_5_Ani_1.png", at(543, 223));
-    animateForever(*spinGlow, "Upper_button_5_Ani_", 7, 0.1f);
+    animateForever(*spinGlow, "Upper_button_5_Ani_%d.png", 7, 0.1f);
 }
 
 void Phase_1::buildUpperButtons() {
     for (const UpperButton& button : kUpperButtons) {
-        auto* sprite = addSprite(*gameLayer, numbered("Upper_button_", button.number),
+        auto* sprite = addSprite(*gameLayer, numberedName("Upper_button_%d.png", button.number),
                                  at(button.position.x, button.position.y));
         upperButtons[static_cast<std::size_t>(button.number)] = sprite;
     }
@@ -194,14 +179,16 @@ void Phase_1::buildChipPanel() {
     chipPanel->setAnchorPoint({0.05f, 0});
     chipPanel->setScale(0);
     auto* glow = addSprite(*chipPanel, "Chips_Popup_Ani_1.png", {142, 67});
-    animateForever(*glow, "Chips_Popup_Ani_", 11, 0.2f);
+    animateForever(*glow, "Chips_Popup_Ani_%d.png", 11, 0.2f);
 
     firstChip_ = std::max(1, firstChipIndex(whichTable_));
     chipPanelToggle = addSprite(*gameLayer, "Coin_main_BG.png", at(66, 227));
-    currentChipSprite = addSprite(*gameLayer, numbered("Coin_main_", firstChip_), at(66, 227));
+    currentChipSprite =
+        addSprite(*gameLayer, numberedName("Coin_main_%d.png", firstChip_), at(66, 227));
     currentChipSprite->setVisible(true);
     for (std::size_t i = 0; i < chipButtons.size(); ++i) {
-        auto* chip = addSprite(*chipPanel, numbered("Coin_main_", firstChip_ + static_cast<int>(i)),
+        auto* chip = addSprite(*chipPanel,
+                               numberedName("Coin_main_%d.png", firstChip_ + static_cast<int>(i)),
                                kChipButtonPositions[i]);
         chip->setScale(0.8f);
         chipButtons[i] = chip;
@@ -211,8 +198,8 @@ void Phase_1::buildChipPanel() {
 void Phase_1::buildHighlights() {
     namespace spots = game::bet_spots;
     for (int n = 1; n <= 50; ++n) {
-        auto* highlight =
-            addSprite(*gameLayer, numbered("Shadow_sprite_", spots::highlightImage(n)), {});
+        auto* highlight = addSprite(
+            *gameLayer, numberedName("Shadow_sprite_%d.png", spots::highlightImage(n)), {});
         highlight->setAnchorPoint({0.5f, 0});
         if (n <= 36) {
             const auto point = spots::spotPoint(n);

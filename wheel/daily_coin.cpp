@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_network.h"
+#include "app/axis_factors.h"
 #include "app/screen_adaptation.h"
+#include "effects/helper_class.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/describe.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/menu_item.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "screens/banner_backdrop.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 #include "wheel/daily_coin_layout.h"
@@ -35,7 +38,6 @@ constexpr uint8_t kDimAlpha = 170;
 constexpr int kDimZ = 5000;
 constexpr int kWheelZ = 5000;
 constexpr int kEffectsZ = 1001;
-constexpr int kBannerBackdropZ = 10000;
 
 } // namespace
 
@@ -62,12 +64,13 @@ bool Daily_Coin::init() {
     addWheelScreen();
     addResultPopup();
     showSpinWheel(true);
-    addBannerBackdrop();
+    ::addBannerBackdrop(*this);
     return true;
 }
 
 void Daily_Coin::addEffectsLayer() {
-    (void)kEffectsZ;
+    effects = addChild(std::make_unique<helper_class>(), kEffectsZ);
+    effects->Hint_main();
 }
 
 // The back key works only once the screen has been up for a moment, so that the press that
@@ -88,7 +91,7 @@ void Daily_Coin::addBackKeyListener() {
 void Daily_Coin::addBackground() {
     auto decoration = designLayer();
     auto background = spriteAt("Daily_Reword_Bg_2.png", layout::kScreenCentre);
-    background->setScale(BackgroundScale * dw::screenFactors().mean());
+    background->setScale(BackgroundScale * meanAxisFactor());
     decoration->addChild(std::move(background));
     decoration->addChild(spriteAt("Daily_Reword_Ligh_Panel.png", layout::kLightPanel));
     decoration->addChild(blinkingSpriteAt("Daily_Reword_Light_1.png", "Daily_Reword_Light_2.png",
@@ -131,16 +134,6 @@ void Daily_Coin::addWheelMenu() {
     wheelLayer->addChild(std::move(menu));
 }
 
-// The banner's backdrop lies just below the bottom edge; it comes into view when a banner
-// squeezes the scene.
-void Daily_Coin::addBannerBackdrop() {
-    const float x = layout::kScreenCentre.x * ViewResolutionSize.width / screenSize.width;
-    auto backdrop = std::make_unique<engine::Sprite>("Ad_Size.png");
-    backdrop->setAnchorPoint({0.5f, 1.0f});
-    backdrop->setPosition(screenSize.width > 0 ? x : layout::kScreenCentre.x, 0);
-    addChild(std::move(backdrop), kBannerBackdropZ);
-}
-
 void Daily_Coin::showSpinWheel(bool /*ignored*/) {
     if (!isSpinEnable) {
         showSpinWheelDonePopup(kNoSpinMode);
@@ -150,7 +143,7 @@ void Daily_Coin::showSpinWheel(bool /*ignored*/) {
     resultLayer->setScale(0);
     resultDim->setScale(0);
     spinReady = true;
-    const float f = dw::screenFactors().mean();
+    const float f = meanAxisFactor();
     spinHint->setScale(f);
     homeButton->setScale(f);
     wheelLayer->setScale(1);

@@ -18,6 +18,8 @@ class Scene;
 class Sprite;
 } // namespace engine
 
+class helper_class;
+
 class Daily_Coin : public engine::Layer, public ScreenDescription {
 public:
     // Button tags of the screen's menus.
@@ -67,7 +69,6 @@ private:
     void addResultPopup();
     void addResultArt(engine::Layer& popup);
     void addResultButtons(engine::Layer& popup);
-    void addBannerBackdrop();
 
     // The result popup's parts.
     void showPrizeParts(bool shown);
@@ -83,6 +84,8 @@ private:
     void onBackKey();
     bool isVideoPopupOpen() const;
     void removeVideoPopup();
+
+    helper_class* effects = nullptr;
 
     // Wheel screen.
     engine::Layer* wheelLayer = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/ad_network.h"
+#include "app/axis_factors.h"
 #include "app/screen_adaptation.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/color_layer.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
+#include "rewards/popup_backdrop.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
@@ -118,7 +120,7 @@ void Daily_Coin::showSpinWheelDonePopup(int mode) {
 }
 
 void Daily_Coin::showPrizeParts(bool shown) {
-    const float f = dw::screenFactors().mean();
+    const float f = meanAxisFactor();
     resultGlow->setScale(shown ? kGlowScale : 0.f);
     resultCoin->setScale(shown ? f : 0.f);
     wonLabel->setScale(shown ? f : 0.f);
@@ -146,9 +148,7 @@ void Daily_Coin::Create_Video_popup() {
         return;
     }
     auto popup = designLayer();
-    auto shade = spriteAt("BG_BLACK.png", layout::kScreenCentre);
-    shade->setScale(BackgroundScale * dw::screenFactors().mean());
-    popup->addChild(std::move(shade));
+    addPopupBackdrop(*popup);
     popup->addChild(spriteAt("text_popup.png", layout::kVideoPanel));
     const engine::Vec2 text{layout::kVideoPanel.x,
                             layout::kVideoPanel.y + layout::kVideoTextAbovePanel};

@@ -5,14 +5,6 @@
 
 namespace game::daily_wheel {
 
-// The two axis factors that take design units to the screen's.
-struct ScreenFactors {
-    float x = 1.f;
-    float y = 1.f;
-    float mean() const { return (x + y) / 2.f; }
-};
-ScreenFactors screenFactors();
-
 // A design point on the screen.
 engine::Vec2 designPoint(float x, float y);
 

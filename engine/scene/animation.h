@@ -11,6 +11,14 @@ struct Animation {
     float frameDelay = 0.1f;
 
     float duration() const { return frameDelay * static_cast<float>(frames.size()); }
+
+    // The images `pattern` names with 1 ... count ("Glow_%d.png"), each shown frameDelay
+    // seconds.
+    static Animation numbered(const char* pattern, int count, float frameDelay);
 };
+
+// `pattern` with its one %d replaced by n: numberedName("Coin_main_%d.png", 3) is
+// "Coin_main_3.png".
+std::string numberedName(const char* pattern, int n);
 
 } // namespace engine

@@ -4,13 +4,13 @@
 
 namespace desktop {
 
-RecordingHttpClient::RecordingHttpClient(std::unique_ptr<platform::HttpClient> inner,
+RecordingHttpClient::RecordingHttpClient(std::unique_ptr<engine::HttpClient> inner,
                                          SessionRecorder& recorder)
     : inner_(std::move(inner)), recorder_(recorder) {}
 
 void RecordingHttpClient::post(std::string url, std::string body, Completion onDone) {
-    auto done = [this, url, onDone = std::move(onDone)](platform::HttpClient&,
-                                                        const platform::HttpResponse& response) {
+    auto done = [this, url, onDone = std::move(onDone)](engine::HttpClient&,
+                                                        const engine::HttpResponse& response) {
         recorder_.httpAnswered({url, response.status, response.body, response.error});
         onDone(*this, response);
     };

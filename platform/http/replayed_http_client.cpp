@@ -26,7 +26,7 @@ bool ReplayedHttpClient::waitIdle(std::chrono::milliseconds /*timeout*/) {
                                          [&](const auto& a) { return a.url == request->url; });
         if (answer == answers_.end())
             continue;
-        HttpResponse response{answer->status, answer->body, answer->error};
+        engine::HttpResponse response{answer->status, answer->body, answer->error};
         answers_.erase(answer);
         auto done = std::make_shared<Request>(std::move(*request));
         waiting_.erase(request);

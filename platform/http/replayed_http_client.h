@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/system/http_client.h"
 #include "platform/headless/recording_header.h"
-#include "platform/http_client.h"
 
 namespace platform {
 
-class ReplayedHttpClient final : public HttpClient {
+class ReplayedHttpClient final : public engine::HttpClient {
 public:
     explicit ReplayedHttpClient(std::vector<runner::RecordedHttpAnswer> answers);
     ~ReplayedHttpClient() override;

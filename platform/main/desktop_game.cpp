@@ -12,7 +12,7 @@
 
 int runDesktopGame(const runner::LaunchOptions& options, GameSettings settings) {
     return desktop::runDesktop(options, [&settings](engine::Engine&, desktop::DesktopHost& host) {
-        std::unique_ptr<platform::HttpClient> http = std::make_unique<platform::CurlHttpClient>(
+        std::unique_ptr<engine::HttpClient> http = std::make_unique<platform::CurlHttpClient>(
             platform::CurlHttpClientOptions{.delivery = platform::HttpDelivery::Immediate});
         if (desktop::SessionRecorder* recorder = host.recorder()) {
             http = std::make_unique<desktop::RecordingHttpClient>(std::move(http), *recorder);

@@ -47,7 +47,7 @@ runner::HeadlessFrontEnd::Renderer headlessRenderer(engine::Engine& engine) {
 }
 
 // A replay never reaches the network: the recording holds every answer the game received.
-std::unique_ptr<platform::HttpClient> makeHttpClient(const runner::RecordingHeader* recording) {
+std::unique_ptr<engine::HttpClient> makeHttpClient(const runner::RecordingHeader* recording) {
     if (recording != nullptr)
         return std::make_unique<platform::ReplayedHttpClient>(recording->httpAnswers);
     return std::make_unique<platform::CurlHttpClient>(

@@ -4,7 +4,8 @@
 //
 // Each input starts the ad service over a known earlier configuration, answers its request, and
 // checks that an answer that reads is applied to memory and store entry by entry, that anything
-// else leaves both as they were, and that the next start reads back what was stored.
+// else leaves both as they were, that the walks over the lists stay within them, and that the
+// next start reads back what was stored.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -19,8 +20,9 @@
 #include "app/game_settings.h"
 #include "bridge/game_services.h"
 #include "engine/scene/engine.h"
+#include "engine/system/activity_log.h"
+#include "engine/system/http_client.h"
 #include "platform/host/scripted_host.h"
-#include "platform/http_client.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
@@ -39,7 +41,7 @@ struct Configuration {
 const Configuration kEarlier{42, {"ADMOB", "UNITY"}, {"APPLOVIN"}, {"UNITY", "ADMOB"}};
 
 // Holds the requests until the target answers them.
-class HeldHttpClient final : public platform::HttpClient {
+class HeldHttpClient final : public engine::HttpClient {
 public:
     void post(std::string, std::string, Completion onDone) override {
         pending_.push_back(std::move(onDone));
@@ -47,7 +49,7 @@ public:
     std::size_t outstanding() const override { return pending_.size(); }
     bool waitIdle(std::chrono::milliseconds) override { return pending_.empty(); }
 
-    void answer(const platform::HttpResponse& response) {
+    void answer(const engine::HttpResponse& response) {
         Completion onDone = std::move(pending_.front());
         pending_.pop_front();
         onDone(*this, response);
@@ -58,7 +60,14 @@ private:
 };
 
 struct GameRun {
-    GameRun() { settings.adConfigUrl = "http://127.0.0.1:9/advertisement/ads/list"; }
+    GameRun() {
+        settings.adConfigUrl = "http://127.0.0.1:9/advertisement/ads/list";
+        // Every network declines, so the walks go through the whole of each list.
+        for (const char* method : {"showAdmobRewardAd", "showApplovinRewardAd",
+                                   "showAdmobInterstitial", "showApplovinFullAd"}) {
+            host.setReturn(method, false);
+        }
+    }
 
     engine::Engine engine{engine::EngineSetup{}};
     platform::ScriptedHost host;
@@ -72,12 +81,12 @@ GameRun& gameRun() {
     return run;
 }
 
-platform::HttpResponse responseFrom(std::string_view input) {
+engine::HttpResponse responseFrom(std::string_view input) {
     const auto lineEnd = input.find('\n');
     const std::string_view first = input.substr(0, lineEnd);
     const std::string_view rest =
         lineEnd == std::string_view::npos ? std::string_view() : input.substr(lineEnd + 1);
-    platform::HttpResponse response;
+    engine::HttpResponse response;
     if (first.substr(0, 5) == "error") {
         response.error = first.size() > 6 ? std::string(first.substr(6)) : "transfer failed";
         return response;
@@ -128,7 +137,7 @@ void clearMemory() {
 }
 
 // What the handler must leave: the answer over the earlier configuration when it reads as one.
-Configuration expectedAfter(const platform::HttpResponse& response) {
+Configuration expectedAfter(const engine::HttpResponse& response) {
     if (!response.error.empty() || response.status != 200 || response.body.empty()) {
         return kEarlier;
     }
@@ -159,6 +168,22 @@ Configuration reloaded(Configuration stored) {
     return stored;
 }
 
+// The walks over the lists as the screens start them, each network declining; the banner walk
+// is resumed by the host's failure callback until the list is used up.
+void walkTheLists(GameRun& run) {
+    AdNetwork& ads = AdNetwork::getInstance();
+    ads.showRewardAd();
+    FUZZ_EXPECT(ads.rewardAdSequenceIndex <= rewardAdSequence.size());
+    ads.showFullAd();
+    FUZZ_EXPECT(ads.fullAdSequenceIndex <= intertialAdSequence.size());
+    ads.showBannerAds();
+    for (std::size_t n = 0; n < bannerAdSequence.size(); ++n) {
+        ads.showBannerAdWithSequence();
+    }
+    FUZZ_EXPECT(ads.bannerAdSequenceIndex == bannerAdSequence.size());
+    run.engine.activity().clear();
+}
+
 bool withinLimits(const Configuration& configuration) {
     return configuration.banner.size() <= kMaxAdSequenceEntries &&
            configuration.interstitial.size() <= kMaxAdSequenceEntries &&
@@ -170,8 +195,7 @@ bool withinLimits(const Configuration& configuration) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameRun& run = gameRun();
     auto& store = run.engine.store();
-    const platform::HttpResponse response =
-        responseFrom({reinterpret_cast<const char*>(data), size});
+    const engine::HttpResponse response = responseFrom({reinterpret_cast<const char*>(data), size});
 
     clearMemory();
     storeConfiguration(store, kEarlier);
@@ -184,6 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_EXPECT(withinLimits(expected));
     FUZZ_EXPECT(inMemory() == expected);
     FUZZ_EXPECT(inStore(store) == expected);
+    walkTheLists(run);
 
     clearMemory();
     loadAdSequences();

@@ -137,5 +137,26 @@ TEST_F(DailyWheelSpin, APrizeBeyondTheStoresRangeIsStoredAtItsTop) {
     EXPECT_EQ(storedBalance(), 2'147'483'647);
 }
 
+// A second spin on the same screen starts where the first one rested: from 187.5 degrees a start
+// speed of 68 turns 2346 degrees to 2533.5, the segment that pays nothing.
+TEST_F(DailyWheelSpin, ASecondSpinStartsWhereTheFirstRestedAndMayPayNothing) {
+    openWheel();
+    nextStartSpeedIs(50);
+    spinAndWaitForPopup();
+    tap(320, 430); // an extra spin for a video
+    tap(320, 498);
+    hostCallback("rewardAdSuccessCallback");
+    frames(1);
+    ASSERT_TRUE(members()["spinReady"].get<bool>());
+    nextStartSpeedIs(68);
+    spinAndWaitForPopup();
+    const auto m = members();
+    EXPECT_EQ(m["wheelRotation"], 7.5);
+    EXPECT_EQ(m["stopSegment"], 25);
+    EXPECT_EQ(m["spinPrize"], 0);
+    EXPECT_TRUE(find("YOU WON ! \n0 \nCoins").shown);
+    EXPECT_EQ(storedBalance(), 2200);
+}
+
 } // namespace
 } // namespace wheel_tests

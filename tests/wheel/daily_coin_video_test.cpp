@@ -157,5 +157,21 @@ TEST_F(DailyWheelVideo, ARewardDuringASpinWaitsForThePopup) {
     EXPECT_EQ(storedBalance(), 2200);
 }
 
+// The game ends while the video plays: the paused wait kept its deadline, so the next run
+// counts down to the same moment and then offers the spin.
+TEST_F(DailyWheelVideo, AWaitPausedForAVideoSurvivesTheEndOfTheGame) {
+    const int64_t deadline = nextSpinTime;
+    watchVideo();
+    bed.relaunch();
+    EXPECT_FALSE(isSpinEnable);
+    EXPECT_TRUE(isSpinTimerStart);
+    EXPECT_EQ(nextSpinTime, deadline);
+    EXPECT_EQ(nextSpinSeconds, kLeftMs);
+    bed.clock().set(deadline);
+    bed.relaunch();
+    EXPECT_TRUE(isSpinEnable);
+    EXPECT_EQ(nextSpinTime, 0);
+}
+
 } // namespace
 } // namespace wheel_tests

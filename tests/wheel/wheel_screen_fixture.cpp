@@ -59,6 +59,8 @@ void collect(const engine::Node& node, bool parentShown, std::vector<ShownNode>&
 WheelScreenTest::WheelScreenTest() {
     linkAssetPack(bed.assetFolder());
     bed.app().launch();
+    // The wheel goes over a plain scene rather than the splash screen that launch runs.
+    bed.engine().director().replaceScene(std::make_unique<engine::Scene>());
     bed.frames(1);
 }
 
