@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -53,6 +54,34 @@ private:
     PipedProgram server_;
     std::string port_;
 };
+
+// An environment variable set for the programs started while this lives.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// Under the sanitizers, the window's X and GL libraries are unloaded before the leak check runs
+// and leave allocations it can no longer name; the window's run is checked for everything but
+// leaks (the headless replay, the game's own code, is checked for leaks too).
+std::string windowSanitizerOptions() {
+    const char* given = std::getenv("ASAN_OPTIONS");
+    return std::string(given ? given : "") + (given && *given ? ":" : "") + "detect_leaks=0";
+}
 
 // The game in its window, driven by a script on standard input and by the pointer.
 class WindowedGame {
@@ -154,9 +183,11 @@ TEST(RecordedSession, AReplayOfAWindowedSessionEndsWithTheSameScreenAndStore) {
 
     std::vector<Json> end;
     {
+        std::optional<ScopedEnv> sanitizer(std::in_place, "ASAN_OPTIONS", windowSanitizerOptions());
         WindowedGame game({"--data", (dir / "data").string(), "--settings", settings.string(),
                            "--zoom", "0.5", "--record", recording.string(), "--script", "-"},
                           (dir / "window.log").string());
+        sanitizer.reset();
         const engine::Vec2 close = videoCloseButton();
         game.run("wait 5.5\n"); // the splash, then the lobby under the app-open ad
         game.click(close.x, close.y);
