@@ -3,7 +3,7 @@
 namespace desktop {
 
 AdjustableWallClock::AdjustableWallClock(int64_t startMs, Source source)
-    : source_(source), offset_(startMs - source()) {}
+    : source_(std::move(source)), offset_(startMs - source_()) {}
 
 int64_t AdjustableWallClock::steadyMs() {
     using namespace std::chrono;

@@ -4,6 +4,7 @@
 // set it (`clock +MS`, `clock =MS`).
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 #include "engine/system/wall_clock.h"
 
@@ -11,7 +12,9 @@ namespace desktop {
 
 class AdjustableWallClock final : public engine::WallClock {
 public:
-    using Source = int64_t (*)(); // real milliseconds, any origin, never going back
+    // Milliseconds, any origin, never going back: real time, or the time a recorded session
+    // gives the game.
+    using Source = std::function<int64_t()>;
     explicit AdjustableWallClock(int64_t startMs, Source source = steadyMs);
 
     int64_t nowMs() const override { return source_() + offset_; }

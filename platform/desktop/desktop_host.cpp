@@ -7,6 +7,7 @@
 #include "engine/system/activity_log.h"
 #include "engine/system/log.h"
 #include "platform/desktop/dialog_overlay.h"
+#include "platform/desktop/session_recorder.h"
 #include "platform/desktop/video_overlay.h"
 
 namespace desktop {
@@ -70,6 +71,9 @@ HostCallResult DesktopHost::callStatic(std::string_view /*classPath*/, std::stri
     if (!returnsBool) {
         result.value = false;
     }
+    if (recorder_ != nullptr) {
+        recorder_->hostAnswered(method, returnsBool, result.found, result.value);
+    }
     activity_.recordHostCall(std::string(method), std::string(signature),
                              returnsBool ? std::optional<bool>(result.value) : std::nullopt);
     return result;
@@ -98,7 +102,16 @@ void DesktopHost::deliver(std::string name, std::string argument) {
         engine::logWarning("desktop host: no game to deliver \"%s\" to", name.c_str());
         return;
     }
-    sink_(std::move(name), std::move(argument));
+    if (recorder_ == nullptr) {
+        sink_(std::move(name), std::move(argument));
+        return;
+    }
+    // Recorded once the game has taken it, after the host answers its handling asked for.
+    const std::string recordedName = name;
+    const std::string recordedArgument = argument;
+    if (sink_(std::move(name), std::move(argument))) {
+        recorder_->callbackDelivered(recordedName, recordedArgument);
+    }
 }
 
 // The reward is granted when the video has played; closing it afterwards reports the close as

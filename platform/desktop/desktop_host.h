@@ -25,6 +25,8 @@ struct VideoLengths {
     double appOpenSeconds = 3.0;
 };
 
+class SessionRecorder;
+
 class DesktopHost final : public HostBridge {
 public:
     // Delivers a native callback to the game (name, text argument); false for an unknown name.
@@ -34,6 +36,9 @@ public:
 
     // Where native callbacks go; until set they are dropped with a warning.
     void setCallbackSink(CallbackSink sink) { sink_ = std::move(sink); }
+    // Where the answers and callbacks go when the session is recorded (null: nowhere).
+    void setRecorder(SessionRecorder* recorder) { recorder_ = recorder; }
+    SessionRecorder* recorder() const { return recorder_; }
 
     HostCallResult callStatic(std::string_view classPath, std::string_view method,
                               std::string_view signature) override;
@@ -65,6 +70,7 @@ private:
     DesktopPanels& panels_;
     VideoLengths lengths_;
     CallbackSink sink_;
+    SessionRecorder* recorder_ = nullptr;
     std::set<std::string, std::less<>> bannersShown_; // networks whose banner is up
     const Overlay* video_ = nullptr;                  // the ad video now playing (not owned)
     double now_ = 0;

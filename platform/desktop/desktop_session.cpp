@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_session.h"
 
 #include <cmath>
+#include <random>
 
 #include "engine/scene/engine.h"
 #include "engine/system/log.h"
@@ -13,6 +14,7 @@
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/frame_loop.h"
 #include "platform/desktop/sdl_audio_device.h"
+#include "platform/desktop/session_recorder.h"
 
 namespace desktop {
 namespace {
@@ -32,16 +34,33 @@ struct Backends {
     AdjustableWallClock* clock = nullptr;
 };
 
-Backends makeBackends(const runner::LaunchOptions& options, DesktopPanels& panels) {
+// The seed and the start clock a run uses, fixed before anything reads them.
+runner::LaunchOptions withSeedAndClock(runner::LaunchOptions options) {
+    if (!options.clockMs) {
+        options.clockMs = AdjustableWallClock::systemMs();
+    }
+    if (!options.seed) {
+        options.seed = options.recordFile.empty() ? static_cast<uint32_t>(*options.clockMs)
+                                                  : std::random_device{}();
+    }
+    return options;
+}
+
+// `recorder`, when set, gives the game its wall clock.
+Backends makeBackends(const runner::LaunchOptions& options, DesktopPanels& panels,
+                      std::unique_ptr<engine::SettingsStore> store,
+                      const SessionRecorder* recorder) {
     Backends backends;
-    const int64_t startMs = options.clockMs.value_or(AdjustableWallClock::systemMs());
+    const int64_t startMs = *options.clockMs;
     engine::EngineSetup& setup = backends.setup;
     setup.assetDir = options.assetDir;
     setup.writableDir = options.dataDir;
     setup.windowSize = options.window;
-    setup.seed = options.seed.value_or(static_cast<uint32_t>(startMs));
-    setup.store = engine::SettingsStore::open(options.dataDir / "settings.db");
-    auto clock = std::make_unique<AdjustableWallClock>(startMs);
+    setup.seed = *options.seed;
+    setup.store = std::move(store);
+    auto clock = recorder == nullptr ? std::make_unique<AdjustableWallClock>(startMs)
+                                     : std::make_unique<AdjustableWallClock>(
+                                           startMs, [recorder] { return recorder->gameTimeMs(); });
     backends.clock = clock.get();
     setup.clock = std::move(clock);
     auto audio = std::make_unique<SdlAudioDevice>();
@@ -74,9 +93,10 @@ DesktopSession::~DesktopSession() {
     engine_.reset();
 }
 
-std::unique_ptr<DesktopSession> DesktopSession::open(const runner::LaunchOptions& options,
+std::unique_ptr<DesktopSession> DesktopSession::open(const runner::LaunchOptions& given,
                                                      const DesktopGameFactory& makeGame,
                                                      std::string& error) {
+    const runner::LaunchOptions options = withSeedAndClock(given);
     std::unique_ptr<DesktopSession> session(new DesktopSession());
     if (!session->video_.ok()) {
         error = "no display: " + session->video_.error();
@@ -91,18 +111,30 @@ std::unique_ptr<DesktopSession> DesktopSession::open(const runner::LaunchOptions
         return nullptr;
     }
     session->panels_ = std::make_unique<DesktopPanels>(picture);
-    Backends backends = makeBackends(options, *session->panels_);
+    auto store = engine::SettingsStore::open(options.dataDir / "settings.db");
+    if (!options.recordFile.empty()) {
+        SessionRecorder::Start start{*options.seed, *options.clockMs, options.window,
+                                     settingsForRecording(options.settingsFile), store->entries()};
+        session->recorder_ = SessionRecorder::open(options.recordFile, std::move(start), error);
+        if (!session->recorder_) {
+            return nullptr;
+        }
+    }
+    Backends backends =
+        makeBackends(options, *session->panels_, std::move(store), session->recorder_.get());
     session->clock_ = backends.clock;
     session->engine_ = std::make_unique<engine::Engine>(std::move(backends.setup));
     bindToEngine(backends, *session->engine_);
     session->host_ = std::make_unique<DesktopHost>(session->engine_->activity(), *session->panels_);
     session->host_->setOffline(readOfflineSetting(options.settingsFile));
+    session->host_->setRecorder(session->recorder_.get());
 
     DesktopSession* self = session.get();
     FrameLoop::Lifecycle lifecycle{[self] { self->game_.app->background(); },
                                    [self] { self->game_.app->foreground(); }};
     session->loop_ = std::make_unique<FrameLoop>(*session->window_, *session->engine_,
                                                  *session->host_, *session->panels_, lifecycle);
+    session->loop_->setRecorder(session->recorder_.get());
     session->game_ = makeGame(*session->engine_, *session->host_);
     if (!session->game_.app) {
         error = "the game could not be built";

@@ -15,6 +15,7 @@ class DesktopHost;
 class DesktopPanels;
 class DesktopWindow;
 class FrameLoop;
+class SessionRecorder;
 
 class DesktopSession {
 public:
@@ -33,6 +34,8 @@ public:
     DesktopGame& game() { return game_; }
     AdjustableWallClock& clock() { return *clock_; }
     DesktopWindow& window() { return *window_; }
+    // Null unless the session is recorded (--record).
+    SessionRecorder* recorder() { return recorder_.get(); }
 
 private:
     DesktopSession();
@@ -41,7 +44,8 @@ private:
     SdlLibraries audio_;
     std::unique_ptr<DesktopWindow> window_;
     std::unique_ptr<DesktopPanels> panels_;
-    AdjustableWallClock* clock_ = nullptr; // owned by the engine
+    std::unique_ptr<SessionRecorder> recorder_; // outlives the game, so it sees the last frame
+    AdjustableWallClock* clock_ = nullptr;      // owned by the engine
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<DesktopHost> host_;
     std::unique_ptr<FrameLoop> loop_;

@@ -10,6 +10,7 @@
 #include "platform/desktop/desktop_panels.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/offscreen_canvas.h"
+#include "platform/desktop/session_recorder.h"
 
 namespace desktop {
 namespace {
@@ -67,9 +68,17 @@ void FrameLoop::waitForNextFrame() {
     }
 }
 
+void FrameLoop::setRecorder(SessionRecorder* recorder) {
+    recorder_ = recorder;
+    input_.setRecorder(recorder);
+}
+
 void FrameLoop::runFrame() {
     if (closed_) {
         return;
+    }
+    if (recorder_ != nullptr) {
+        recorder_->frameBegins();
     }
     takeEvents();
     if (host_.quitRequested()) {
@@ -78,7 +87,13 @@ void FrameLoop::runFrame() {
     if (closed_) {
         return;
     }
+    if (recorder_ != nullptr) {
+        recorder_->frameStepBegins();
+    }
     engine_.stepFrame();
+    if (recorder_ != nullptr) {
+        recorder_->frameStepEnds();
+    }
     if (forgetActivity_) {
         engine_.activity().clear();
     }

@@ -19,6 +19,7 @@ namespace desktop {
 class DesktopHost;
 class DesktopPanels;
 class DesktopWindow;
+class SessionRecorder;
 
 class FrameLoop {
 public:
@@ -43,6 +44,8 @@ public:
     bool screenshot(const std::string& file, std::string& error);
     // Keep the activity log from growing when nobody reads it (no script).
     void setForgetActivity(bool forget) { forgetActivity_ = forget; }
+    // Records the session: the frames, and the input that reaches the game (null: no recording).
+    void setRecorder(SessionRecorder* recorder);
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
@@ -62,6 +65,7 @@ private:
     double nextFrame_ = 0;
     bool closed_ = false;
     bool forgetActivity_ = false;
+    SessionRecorder* recorder_ = nullptr;
 };
 
 } // namespace desktop

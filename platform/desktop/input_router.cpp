@@ -3,6 +3,7 @@
 #include "engine/scene/input_dispatcher.h"
 #include "engine/scene/view.h"
 #include "platform/desktop/desktop_panels.h"
+#include "platform/desktop/session_recorder.h"
 
 namespace desktop {
 namespace {
@@ -94,12 +95,18 @@ void InputRouter::windowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         if (!background_) {
             background_ = true;
+            if (recorder_ != nullptr) {
+                recorder_->background();
+            }
             call(hooks_.background);
         }
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         if (background_) {
             background_ = false;
+            if (recorder_ != nullptr) {
+                recorder_->foreground();
+            }
             call(hooks_.foreground);
         }
         break;
@@ -122,19 +129,31 @@ void InputRouter::pointerDown(engine::Vec2 windowPoint) {
         return;
     }
     touchOwner_ = Owner::Game;
-    input_.touchBegan(kTouchId, viewPoint(point));
+    const engine::Vec2 at = viewPoint(point);
+    if (recorder_ != nullptr) {
+        recorder_->touch(runner::TouchPhase::Down, at);
+    }
+    input_.touchBegan(kTouchId, at);
 }
 
 void InputRouter::pointerMoved(engine::Vec2 windowPoint) {
     if (touchOwner_ == Owner::Game) {
-        input_.touchMoved(kTouchId, viewPoint(toPicture_(windowPoint)));
+        const engine::Vec2 at = viewPoint(toPicture_(windowPoint));
+        if (recorder_ != nullptr) {
+            recorder_->touch(runner::TouchPhase::Move, at);
+        }
+        input_.touchMoved(kTouchId, at);
     }
 }
 
 void InputRouter::pointerUp(engine::Vec2 windowPoint) {
     const GamePoint point = toPicture_(windowPoint);
     if (touchOwner_ == Owner::Game) {
-        input_.touchEnded(kTouchId, viewPoint(point));
+        const engine::Vec2 at = viewPoint(point);
+        if (recorder_ != nullptr) {
+            recorder_->touch(runner::TouchPhase::Up, at);
+        }
+        input_.touchEnded(kTouchId, at);
     } else if (touchOwner_ == Owner::Panels && point.inside) {
         panels_.tap(point.pixel);
     }
@@ -166,6 +185,9 @@ void InputRouter::keyUp(const SDL_KeyboardEvent& key) {
     }
     if (backOwner_ == Owner::Game) {
         input_.backKeyReleased();
+        if (recorder_ != nullptr) {
+            recorder_->backKey();
+        }
     }
     backOwner_ = Owner::None;
 }

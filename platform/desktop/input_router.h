@@ -19,6 +19,7 @@ class View;
 namespace desktop {
 
 class DesktopPanels;
+class SessionRecorder;
 
 class InputRouter {
 public:
@@ -38,6 +39,8 @@ public:
 
     void handle(const SDL_Event& event);
     bool inBackground() const { return background_; }
+    // Where what reaches the game is also written when the session is recorded (null: nowhere).
+    void setRecorder(SessionRecorder* recorder) { recorder_ = recorder; }
 
     static constexpr int kTouchId = 0;
 
@@ -63,6 +66,7 @@ private:
     std::optional<SDL_FingerID> finger_;
     Owner backOwner_ = Owner::None;
     bool background_ = false;
+    SessionRecorder* recorder_ = nullptr;
 };
 
 // Whether a key stands for the phone's back key.

@@ -15,7 +15,9 @@ template <class Int> std::optional<Int> parseInteger(const std::string& text) {
     return value;
 }
 
-std::optional<engine::Size> parseWindow(const std::string& text) {
+} // namespace
+
+std::optional<engine::Size> parseWindowSize(const std::string& text) {
     const auto x = text.find_first_of("xX");
     if (x == std::string::npos)
         return std::nullopt;
@@ -25,8 +27,6 @@ std::optional<engine::Size> parseWindow(const std::string& text) {
         return std::nullopt;
     return engine::Size(static_cast<float>(*w), static_cast<float>(*h));
 }
-
-} // namespace
 
 std::filesystem::path defaultDataDirectory() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
@@ -38,7 +38,8 @@ std::filesystem::path defaultDataDirectory() {
 
 const char* launchUsage() {
     return "usage: roulette [--headless] [--data DIR] [--assets DIR] [--window WxH] [--seed N]\n"
-           "                [--clock MS] [--settings FILE] [--script FILE|-] [--zoom Z]\n";
+           "                [--clock MS] [--settings FILE] [--script FILE|-] [--zoom Z]\n"
+           "                [--record FILE]\n";
 }
 
 ParsedOptions parseLaunchOptions(const std::vector<std::string>& args,
@@ -65,13 +66,15 @@ ParsedOptions parseLaunchOptions(const std::vector<std::string>& args,
         const std::string& value = args[++i];
         if (arg == "--data") {
             options.dataDir = value;
+            options.dataDirGiven = true;
         } else if (arg == "--assets") {
             options.assetDir = value;
         } else if (arg == "--window") {
-            auto window = parseWindow(value);
+            auto window = parseWindowSize(value);
             if (!window)
                 return fail("--window takes WxH, for example 640x1136");
             options.window = *window;
+            options.windowGiven = true;
         } else if (arg == "--seed") {
             auto seed = parseInteger<uint32_t>(value);
             if (!seed)
@@ -86,6 +89,10 @@ ParsedOptions parseLaunchOptions(const std::vector<std::string>& args,
             options.settingsFile = value;
         } else if (arg == "--script") {
             options.scriptFile = value;
+        } else if (arg == "--record") {
+            if (value.empty())
+                return fail("--record takes a file name");
+            options.recordFile = value;
         } else if (arg == "--zoom") {
             char* end = nullptr;
             const float zoom = std::strtof(value.c_str(), &end);

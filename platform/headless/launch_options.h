@@ -13,13 +13,16 @@ namespace runner {
 struct LaunchOptions {
     bool headless = false;
     std::filesystem::path dataDir;  // the writable directory
+    bool dataDirGiven = false;      // --data was on the command line
     std::filesystem::path assetDir; // the asset folder
     engine::Size window{640, 1136}; // pixels reported to the game at launch
+    bool windowGiven = false;       // --window was on the command line
     std::optional<uint32_t> seed;   // none: taken from the clock
     std::optional<int64_t> clockMs; // none: the real time
     std::filesystem::path settingsFile;
-    std::string scriptFile; // "-" or empty: standard input (headless)
-    float zoom = 0;         // desktop window zoom; 0 = fit the screen
+    std::string scriptFile;           // "-" or empty: standard input (headless)
+    float zoom = 0;                   // desktop window zoom; 0 = fit the screen
+    std::filesystem::path recordFile; // desktop: where the session is recorded as a script
 };
 
 struct ParsedOptions {
@@ -31,6 +34,9 @@ struct ParsedOptions {
 // `defaultAssets` is the asset pack built with the project.
 ParsedOptions parseLaunchOptions(const std::vector<std::string>& args,
                                  const std::filesystem::path& defaultAssets);
+
+// "WxH" with both sides from 1 to 16384 pixels.
+std::optional<engine::Size> parseWindowSize(const std::string& text);
 
 // The per-user data directory: $XDG_DATA_HOME/roulette, else ~/.local/share/roulette.
 std::filesystem::path defaultDataDirectory();

@@ -5,14 +5,18 @@
 #include <chrono>
 
 #include "platform/desktop/desktop_host.h"
+#include "platform/desktop/recording_http_client.h"
 #include "platform/desktop/run_desktop.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/main/game_under_script.h"
 
 int runDesktopGame(const runner::LaunchOptions& options, GameSettings settings) {
     return desktop::runDesktop(options, [&settings](engine::Engine&, desktop::DesktopHost& host) {
-        auto http = std::make_unique<platform::CurlHttpClient>(
+        std::unique_ptr<engine::HttpClient> http = std::make_unique<platform::CurlHttpClient>(
             platform::CurlHttpClientOptions{.delivery = platform::HttpDelivery::Immediate});
+        if (desktop::SessionRecorder* recorder = host.recorder()) {
+            http = std::make_unique<desktop::RecordingHttpClient>(std::move(http), *recorder);
+        }
         auto game =
             std::make_unique<GameUnderScript>(std::move(settings), std::move(http), host, nullptr);
         GameUnderScript* raw = game.get();

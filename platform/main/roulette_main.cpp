@@ -13,10 +13,13 @@
 #include "engine/system/wall_clock.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/launch_options.h"
+#include "platform/headless/recording_header.h"
 #include "platform/headless/script_runner.h"
 #include "platform/host/scripted_host.h"
 #include "platform/http/curl_http_client.h"
+#include "platform/http/replayed_http_client.h"
 #include "platform/main/game_under_script.h"
+#include "platform/main/replay_launch.h"
 
 #ifdef ROULETTE_HAVE_DESKTOP
 #include "platform/desktop/scene_png.h"
@@ -32,16 +35,6 @@ int64_t realTimeMs() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::optional<GameSettings> readSettings(const runner::LaunchOptions& options) {
-    if (options.settingsFile.empty())
-        return GameSettings{};
-    std::string error;
-    auto settings = loadGameSettings(options.settingsFile, error);
-    if (!settings)
-        std::fprintf(stderr, "roulette: %s\n", error.c_str());
-    return settings;
-}
-
 runner::HeadlessFrontEnd::Renderer headlessRenderer(engine::Engine& engine) {
 #ifdef ROULETTE_HAVE_DESKTOP
     return [&engine](const std::string& file, std::string& error) {
@@ -53,7 +46,16 @@ runner::HeadlessFrontEnd::Renderer headlessRenderer(engine::Engine& engine) {
 #endif
 }
 
-int runHeadless(const runner::LaunchOptions& options, GameSettings settings) {
+// A replay never reaches the network: the recording holds every answer the game received.
+std::unique_ptr<engine::HttpClient> makeHttpClient(const runner::RecordingHeader* recording) {
+    if (recording != nullptr)
+        return std::make_unique<platform::ReplayedHttpClient>(recording->httpAnswers);
+    return std::make_unique<platform::CurlHttpClient>(
+        platform::CurlHttpClientOptions{.delivery = platform::HttpDelivery::HeldUntilWaitIdle});
+}
+
+int runHeadless(const runner::LaunchOptions& options, GameSettings settings,
+                const runner::RecordingHeader* recording) {
     const int64_t startMs = options.clockMs.value_or(realTimeMs());
     auto clock = std::make_unique<engine::VirtualWallClock>(startMs);
     engine::VirtualWallClock& clockRef = *clock;
@@ -68,10 +70,15 @@ int runHeadless(const runner::LaunchOptions& options, GameSettings settings) {
     engine::Engine engine(std::move(setup));
 
     platform::ScriptedHost host;
-    GameUnderScript game(std::move(settings),
-                         std::make_unique<platform::CurlHttpClient>(platform::CurlHttpClientOptions{
-                             .delivery = platform::HttpDelivery::HeldUntilWaitIdle}),
-                         host, &host);
+    if (recording != nullptr) {
+        for (const auto& answer : recording->hostAnswers) {
+            if (answer.value)
+                host.setReturn(answer.method, *answer.value);
+            else
+                host.setMissing(answer.method);
+        }
+    }
+    GameUnderScript game(std::move(settings), makeHttpClient(recording), host, &host);
     runner::HeadlessFrontEnd frontEnd(
         engine, clockRef,
         [&game](double seconds) {
@@ -90,6 +97,15 @@ int runHeadless(const runner::LaunchOptions& options, GameSettings settings) {
     return scriptRunner.run(script);
 }
 
+// A script, or a recorded session replayed from its header.
+int runReplayOrScript(runner::LaunchOptions options) {
+    auto launch = prepareHeadlessLaunch(std::move(options));
+    if (!launch)
+        return kUsageError;
+    return runHeadless(launch->options, std::move(launch->settings),
+                       launch->recording ? &*launch->recording : nullptr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -103,11 +119,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "roulette: %s\n%s", parsed.error.c_str(), runner::launchUsage());
         return kUsageError;
     }
+    if (parsed.options->headless) {
+        if (!parsed.options->recordFile.empty()) {
+            std::fputs("roulette: --record records a session in the window; a headless run is "
+                       "already its script\n",
+                       stderr);
+            return kUsageError;
+        }
+        return runReplayOrScript(*parsed.options);
+    }
     auto settings = readSettings(*parsed.options);
     if (!settings)
         return kUsageError;
-    if (parsed.options->headless)
-        return runHeadless(*parsed.options, std::move(*settings));
 #ifdef ROULETTE_HAVE_DESKTOP
     return runDesktopGame(*parsed.options, std::move(*settings));
 #else

@@ -40,13 +40,19 @@ std::vector<nlohmann::json> RunResult::all(const std::string& key) const {
 
 RunResult runRoulette(const std::filesystem::path& dataDir, const std::string& script,
                       const std::vector<std::string>& args) {
+    std::vector<std::string> withData{"--data", dataDir.string()};
+    withData.insert(withData.end(), args.begin(), args.end());
+    return runRouletteWith(withData, script);
+}
+
+RunResult runRouletteWith(const std::vector<std::string>& args, const std::string& script) {
     TempDir io;
     const auto scriptFile = io.path() / "script.txt";
     const auto outFile = io.path() / "out.txt";
     const auto errFile = io.path() / "err.txt";
     std::ofstream(scriptFile) << script;
 
-    std::vector<std::string> argv{ROULETTE_EXECUTABLE, "--headless", "--data", dataDir.string()};
+    std::vector<std::string> argv{ROULETTE_EXECUTABLE, "--headless"};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;
     for (auto& a : argv)

@@ -23,5 +23,7 @@ struct RunResult {
 // Runs `roulette --headless --data DATA ARGS...` with `script` on standard input.
 RunResult runRoulette(const std::filesystem::path& dataDir, const std::string& script,
                       const std::vector<std::string>& args = {});
+// Runs `roulette --headless ARGS...` (no data folder of its own) with `script` on standard input.
+RunResult runRouletteWith(const std::vector<std::string>& args, const std::string& script = {});
 
 } // namespace runner_test
