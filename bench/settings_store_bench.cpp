@@ -34,7 +34,7 @@ using engine::StoredValue;
 constexpr int kStoredKeys = 200;
 
 class BenchDir {
-  public:
+public:
     BenchDir() {
         const char* base = std::getenv("ROULETTE_BENCH_DIR");
         std::string pattern =
@@ -49,7 +49,7 @@ class BenchDir {
     BenchDir& operator=(const BenchDir&) = delete;
     const fs::path& path() const { return path_; }
 
-  private:
+private:
     fs::path path_;
 };
 
@@ -97,7 +97,7 @@ void appendEscaped(std::string& out, const std::string& text) {
 }
 
 class XmlRewriteStore {
-  public:
+public:
     explicit XmlRewriteStore(fs::path file) : file_(std::move(file)) {}
 
     void set(const std::string& key, StoredValue value) { values_[key] = std::move(value); }
@@ -116,7 +116,7 @@ class XmlRewriteStore {
         }
     }
 
-  private:
+private:
     std::string serialize() const {
         std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n";
         for (const auto& [key, value] : values_) {
@@ -235,5 +235,21 @@ void BM_SettingsStore_GetInt(benchmark::State& state) {
     timeEachIteration(state, [&](int64_t) { benchmark::DoNotOptimize(store->getInt(key)); });
 }
 BENCHMARK(BM_SettingsStore_GetInt)->UseManualTime();
+
+// What a launch pays to open the store (the integrity check included) and the end of the run
+// to close it, with the game's 200 keys stored.
+void BM_SettingsStore_OpenThenClose(benchmark::State& state) {
+    const BenchDir dir;
+    const auto file = dir.path() / "settings.db";
+    {
+        auto store = engine::SettingsStore::open(file);
+        for (int k = 0; k < kStoredKeys; ++k) {
+            store->setInt(keyName(k), k);
+        }
+    }
+    timeEachIteration(
+        state, [&](int64_t) { benchmark::DoNotOptimize(engine::SettingsStore::open(file)); });
+}
+BENCHMARK(BM_SettingsStore_OpenThenClose)->UseManualTime();
 
 } // namespace

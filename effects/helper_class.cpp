@@ -1,5 +1,6 @@
 #include "effects/helper_class.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -78,6 +79,7 @@ void helper_class::Hint_main() {
 }
 
 void helper_class::parti_main(engine::Vec2 position, float delay) {
+    removeSpentBursts();
     auto burst =
         std::make_unique<engine::ParticleSystem>(kBurstFiles[random32() % kBurstFiles.size()]);
     burst->setPosition(position);
@@ -92,6 +94,23 @@ void helper_class::parti_main(engine::Vec2 position, float delay) {
 void helper_class::reset_parti() {
     playEffect(random32() % 2 == 0 ? "particle_sparkle.mp3" : "particle1.mp3");
     playEffect("particle_sparkle.mp3");
-    if (burstParticle)
+    if (burstParticle) {
         burstParticle->resetSystem();
+        if (std::find(firedBursts_.begin(), firedBursts_.end(), burstParticle) ==
+            firedBursts_.end()) {
+            firedBursts_.push_back(burstParticle);
+        }
+    }
+}
+
+// A burst that has fired and whose sparks have all died shows nothing any more; without this a
+// screen that celebrates every round would gather one dead emitter per round.
+void helper_class::removeSpentBursts() {
+    std::erase_if(firedBursts_, [](engine::ParticleSystem* burst) {
+        if (burst->isEmitting() || !burst->particles().empty()) {
+            return false;
+        }
+        burst->removeFromParent();
+        return true;
+    });
 }

@@ -2,6 +2,8 @@
 // The effects layer every screen owns: the tap sound, the button bounces, the celebration burst
 // with its sounds, and the hint sprites.
 #include "engine/scene/geometry.h"
+#include <vector>
+
 #include "engine/scene/layer.h"
 
 namespace engine {
@@ -38,6 +40,11 @@ public:
     engine::Sprite* particleHint = nullptr;
     engine::Sprite* blinkHand = nullptr;
     engine::ParticleSystem* burstParticle = nullptr;
+
+private:
+    void removeSpentBursts();
+
+    std::vector<engine::ParticleSystem*> firedBursts_; // children of this layer
 };
 
 // The effects layer each screen publishes while it is shown; nullptr when its screen is gone.

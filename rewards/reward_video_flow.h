@@ -63,7 +63,7 @@ public:
     // Built by createRewardDonePopup.
     RewardDonePopup* rewardDonePopup() { return popup_ ? &*popup_ : nullptr; }
 
-    // rewardKind, rewardCoins and whether a request is in flight, for the screen's dump.
+    // rewardKind, rewardCoins and whether a request is in flight (loadingPanel), for the dumps.
     void describeMembers(nlohmann::json& out) const;
 
 private:

@@ -14,7 +14,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/file_system.h"
-#include "rewards/reward_done_popup.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 #include "table/bet_spots_data.h"
@@ -96,11 +95,7 @@ bool Phase_1::init() {
     bets_ = std::make_unique<TableBets>(layout_, whichTable_, stored);
     refreshBetLabels();
 
-    rewardDone_ = std::make_unique<RewardDonePopup>(
-        *this, Vec2{GameLayerPositionX, GameLayerPositionY},
-        RewardDoneView{std::to_string(bets_->balance()), earnCoinForVideoShow,
-                       avalableNoOfChanceToViewVideo});
-    rewardDone_->onButton = [this](int tag, engine::MenuItem&) { onRewardDoneButton(tag); };
+    rewardFlow.createRewardDonePopup();
     scheduleUpdate();
     startBannerSuppression();
     addAdSizeMarker();

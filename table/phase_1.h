@@ -14,6 +14,8 @@
 
 #include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
+#include "rewards/reward_screen.h"
+#include "rewards/reward_video_flow.h"
 #include "screens/screen_description.h"
 #include "table/bet_layout.h"
 #include "table/table_bets.h"
@@ -30,10 +32,9 @@ enum class Key;
 } // namespace engine
 
 class helper_class;
-class RewardDonePopup;
 struct Settlement;
 
-class Phase_1 : public engine::Layer, public ScreenDescription {
+class Phase_1 : public engine::Layer, public ScreenDescription, public RewardScreen {
 public:
     // A new scene holding one new table, for the table chosen in `which_phase`.
     static std::unique_ptr<engine::Scene> createScene();
@@ -62,9 +63,20 @@ public:
     void Hide_Banner_Continue();
     void restartBannerSuppression();
 
-    // --- Popups ---
+    // --- Popups (the reward-video flow, rewardFlow, runs them) ---
     void Create_Video_popup();
     void createNotEnoughChipsPopup();
+
+    // What the reward-video flow asks of the table.
+    RewardRules rewardRules() const override { return kTableRewardRules; }
+    engine::Node& rewardHost() override { return *this; }
+    engine::Vec2 rewardContainerPosition() const override;
+    std::string rewardBalanceText() const override;
+    void creditRewardChips(int coins) override;
+    void lockTouches(float seconds) override { setToucheOff(seconds); }
+    void rewardPopupOpening() override;
+    void rewardControlUsed() override { restartBannerSuppression(); }
+    void notEnoughChipsDismissed() override;
 
     // --- Spin, settlement, round end ---
     void startSpin();
@@ -103,8 +115,6 @@ private:
     void onTouchesEnded(const std::vector<engine::Touch>& touches);
     void onTouchCancelled(const std::vector<engine::Touch>& touches);
     void onKeyReleased(engine::Key key);
-    bool routeVideoOfferPopup(engine::Vec2 world);
-    bool routeNotEnoughChipsPopup(engine::Vec2 world);
     void routeMainControls(engine::Vec2 world);
     void pressUpperButton(int index);
     void chooseChip(int position);
@@ -113,10 +123,6 @@ private:
     // The scene changes that other screens provide.
     void goToLobby();
     void showInterstitialOverTable();
-    // The video-offer popup's watch button: what the video is for and asking for it.
-    void onVideoOfferWatch();
-    // The reward-done popup's buttons: close, watch again, reduce time.
-    void onRewardDoneButton(int tag);
 
     // Drag and drop of the chip in hand.
     void startDrag(engine::Vec2 inGameLayer);
@@ -175,7 +181,6 @@ private:
     engine::Sprite* chipInHand = nullptr;
     engine::Layer* recentPanel = nullptr;
     engine::Sprite* resultPopup = nullptr;
-    std::unique_ptr<RewardDonePopup> rewardDone_;
 
     // --- Chips and touches ---
     int selectedChip = 0;
@@ -207,7 +212,6 @@ private:
     int64_t payoutMultiplier = 0;
     float winRatio = 0;
 
-    // --- Reward videos ---
-    int rewardKind = 0;
-    int rewardCoins = 0;
+    // --- Reward videos: rewardKind, rewardCoins, the popups ---
+    RewardVideoFlow rewardFlow{*this};
 };

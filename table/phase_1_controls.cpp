@@ -13,8 +13,6 @@
 #include "engine/system/log.h"
 #include "engine/system/platform_services.h"
 #include "rewards/not_enough_chips_popup.h"
-#include "rewards/reward_done_popup.h"
-#include "rewards/video_offer_popup.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 #include "table/bet_spots_data.h"
@@ -31,7 +29,6 @@ namespace {
 // How far above the finger the chip and the probe float while a chip is dragged.
 constexpr Vec2 kChipAboveFinger{0, 65};
 constexpr Vec2 kProbeAboveFinger{0, 85};
-constexpr float kPopupCloseLock = 0.95f;
 constexpr float kRefusalLock = 0.75f;
 constexpr float kPanelToggleLock = 0.5f;
 
@@ -61,66 +58,13 @@ void Phase_1::onTouchesBegan(const std::vector<engine::Touch>& touches) {
     }
     const engine::Touch& touch = touches.front();
     const Vec2 world = touch.location;
-    if (tableBackground->runningActionCount() > 0 || rewardDone_->isOpen()) {
-        return;
-    }
-    if (routeVideoOfferPopup(world) || routeNotEnoughChipsPopup(world)) {
+    if (tableBackground->runningActionCount() > 0 || rewardFlow.touchBegan(world)) {
         return;
     }
     routeMainControls(world);
     if (chipInHand != nullptr) {
         dragTouchId_ = touch.id;
     }
-}
-
-bool Phase_1::routeVideoOfferPopup(Vec2 world) {
-    auto* popup = VideoOfferPopup::find(*this);
-    if (popup == nullptr) {
-        return false;
-    }
-    if (hits(popup->closeButton(), world)) {
-        helper_class::Tap_sound();
-        helper_class::Scale_in_out_once(popup->closeButton());
-        restartBannerSuppression();
-        popup->leave();
-        setToucheOff(kPopupCloseLock);
-    } else if (hits(popup->watchButton(), world)) {
-        helper_class::Tap_sound();
-        helper_class::Scale_in_out_once(popup->watchButton());
-        restartBannerSuppression();
-        popup->removeNow();
-        onVideoOfferWatch();
-    }
-    return true;
-}
-
-bool Phase_1::routeNotEnoughChipsPopup(Vec2 world) {
-    auto* popup = NotEnoughChipsPopup::find(*this);
-    if (popup == nullptr) {
-        return false;
-    }
-    if (hits(popup->closeButton(), world)) {
-        helper_class::Tap_sound();
-        helper_class::Scale_in_out_once(popup->closeButton());
-        selectedChip = 0;
-        setChipButtonsOpacity(kEnabled);
-        popup->leave();
-        restartBannerSuppression();
-        setToucheOff(kPopupCloseLock);
-    } else if (hits(popup->watchButton(), world)) {
-        helper_class::Tap_sound();
-        helper_class::Scale_in_out_once(popup->watchButton());
-        selectedChip = 0;
-        setChipButtonsOpacity(kEnabled);
-        popup->removeNow();
-        restartBannerSuppression();
-        if (CommanBridge::getInstance().isInternetConnected()) {
-            Create_Video_popup();
-        } else {
-            CommanBridge::getInstance().showNetworkErrorMessage();
-        }
-    }
-    return true;
 }
 
 void Phase_1::routeMainControls(Vec2 world) {
@@ -488,8 +432,7 @@ void Phase_1::onKeyReleased(engine::Key key) {
     if (key != engine::Key::Back) {
         return;
     }
-    if (rewardDone_->isOpen()) {
-        rewardDone_->hide();
+    if (rewardFlow.backKeyReleased()) {
         return;
     }
     if (spinInProgress_) {
@@ -501,13 +444,23 @@ void Phase_1::onKeyReleased(engine::Key key) {
 // --- Popups ---
 
 void Phase_1::Create_Video_popup() {
-    unschedule("Hide_Banner_Continue");
-    AdNetwork::getInstance().showBannerAds();
-    VideoOfferPopup::open(*this, {GameLayerPositionX, GameLayerPositionY});
+    rewardFlow.Create_Video_popup();
 }
 
 void Phase_1::createNotEnoughChipsPopup() {
+    rewardFlow.createNotEnoughChipsPopup();
+}
+
+Vec2 Phase_1::rewardContainerPosition() const {
+    return {GameLayerPositionX, GameLayerPositionY};
+}
+
+void Phase_1::rewardPopupOpening() {
     unschedule("Hide_Banner_Continue");
     AdNetwork::getInstance().showBannerAds();
-    NotEnoughChipsPopup::open(*this, {GameLayerPositionX, GameLayerPositionY});
+}
+
+void Phase_1::notEnoughChipsDismissed() {
+    selectedChip = 0;
+    setChipButtonsOpacity(kEnabled);
 }

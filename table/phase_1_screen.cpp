@@ -7,7 +7,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "lobby/level_screen.h"
-#include "rewards/reward_done_popup.h"
+#include "rewards/reward_credit.h"
 #include "screens/loading_screen.h"
 #include "state/comman_bridge.h"
 #include "table/phase_1.h"
@@ -42,8 +42,7 @@ void Phase_1::describeMembers(nlohmann::json& out) const {
     out["ballPathIndex"] = ballPathIndex;
     out["ballLandDelay"] = ballLandDelay;
     out["steerWeight"] = steerWeight;
-    out["rewardKind"] = rewardKind;
-    out["rewardCoins"] = rewardCoins;
+    rewardFlow.describeMembers(out);
     out["which_phase"] = whichTable_;
     nlohmann::json chips = nlohmann::json::object();
     nlohmann::json numbers = nlohmann::json::object();
@@ -62,7 +61,9 @@ void Phase_1::describeMembers(nlohmann::json& out) const {
     out["chipValueHistory"] = listOf(bets_->chipValueHistory());
 }
 
-void Phase_1::update(float) {}
+void Phase_1::update(float) {
+    rewardFlow.update();
+}
 
 void Phase_1::goToLobby() {
     leaving_ = true;
@@ -74,16 +75,13 @@ void Phase_1::showInterstitialOverTable() {
     engine::Engine::current().director().pushScene(Loading_Screen::createScene(6));
 }
 
-void Phase_1::onVideoOfferWatch() {
-    if (!CommanBridge::getInstance().isInternetConnected()) {
-        CommanBridge::getInstance().showNetworkErrorMessage();
-    }
+std::string Phase_1::rewardBalanceText() const {
+    return std::to_string(bets_->balance());
 }
 
-void Phase_1::onRewardDoneButton(int tag) {
-    if (tag == RewardDonePopup::kCloseTag) {
-        AdNetwork::getInstance().rewardAdStatus = -1;
-        rewardDone_->hide();
-        restartBannerSuppression();
-    }
+// The chips on the layout stay counted in the stored balance.
+void Phase_1::creditRewardChips(int coins) {
+    bets_->credit(static_cast<uint64_t>(coins));
+    refreshBetLabels();
+    storeTableBalance(bets_->balance(), bets_->totalBet());
 }

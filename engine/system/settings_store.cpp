@@ -282,8 +282,8 @@ bool execute(sqlite3* db, const char* sql, OpenFailure& failure) {
 
 // The first row of integrity_check is "ok" for a sound database. (quick_check would skip the
 // order of the keys, and the settings table is its key order: a key out of place is listed but
-// never found, and writing it again adds a second row with the same key.) A store of a few
-// hundred keys is checked in well under a millisecond.
+// never found, and writing it again adds a second row with the same key.) For a store of a few
+// hundred keys it adds well under a millisecond to the open (BM_SettingsStore_OpenThenClose).
 bool passesIntegrityCheck(sqlite3* db, OpenFailure& failure) {
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &raw, nullptr) != SQLITE_OK) {

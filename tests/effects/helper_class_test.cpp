@@ -150,6 +150,18 @@ TEST_F(HelperClassTest, ASecondBurstReplacesTheFirstBeforeItFires) {
     EXPECT_TRUE(first->particles().empty());
 }
 
+// One burst a round: the spent ones go when the next is prepared, so the layer does not grow.
+TEST_F(HelperClassTest, ABurstThatFiredAndDiedGoesWhenTheNextIsPrepared) {
+    std::size_t childrenAfterFirstRound = 0;
+    for (int round = 0; round < 20; ++round) {
+        effects->parti_main({100, 100}, 0.1f);
+        t.step(300); // fires, and every spark has died
+        if (round == 0)
+            childrenAfterFirstRound = effects->children().size();
+    }
+    EXPECT_EQ(effects->children().size(), childrenAfterFirstRound);
+}
+
 TEST_F(HelperClassTest, BurstFilesAndSoundsAreAllPickedUnderSomeSeed) {
     std::set<std::string> files;
     std::set<std::string> firstSounds;

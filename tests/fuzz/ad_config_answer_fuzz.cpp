@@ -4,7 +4,8 @@
 //
 // Each input starts the ad service over a known earlier configuration, answers its request, and
 // checks that an answer that reads is applied to memory and store entry by entry, that anything
-// else leaves both as they were, and that the next start reads back what was stored.
+// else leaves both as they were, that the walks over the lists stay within them, and that the
+// next start reads back what was stored.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -19,6 +20,7 @@
 #include "app/game_settings.h"
 #include "bridge/game_services.h"
 #include "engine/scene/engine.h"
+#include "engine/system/activity_log.h"
 #include "platform/host/scripted_host.h"
 #include "platform/http_client.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -58,7 +60,14 @@ private:
 };
 
 struct GameRun {
-    GameRun() { settings.adConfigUrl = "http://127.0.0.1:9/advertisement/ads/list"; }
+    GameRun() {
+        settings.adConfigUrl = "http://127.0.0.1:9/advertisement/ads/list";
+        // Every network declines, so the walks go through the whole of each list.
+        for (const char* method : {"showAdmobRewardAd", "showApplovinRewardAd",
+                                   "showAdmobInterstitial", "showApplovinFullAd"}) {
+            host.setReturn(method, false);
+        }
+    }
 
     engine::Engine engine{engine::EngineSetup{}};
     platform::ScriptedHost host;
@@ -159,6 +168,22 @@ Configuration reloaded(Configuration stored) {
     return stored;
 }
 
+// The walks over the lists as the screens start them, each network declining; the banner walk
+// is resumed by the host's failure callback until the list is used up.
+void walkTheLists(GameRun& run) {
+    AdNetwork& ads = AdNetwork::getInstance();
+    ads.showRewardAd();
+    FUZZ_EXPECT(ads.rewardAdSequenceIndex <= rewardAdSequence.size());
+    ads.showFullAd();
+    FUZZ_EXPECT(ads.fullAdSequenceIndex <= intertialAdSequence.size());
+    ads.showBannerAds();
+    for (std::size_t n = 0; n < bannerAdSequence.size(); ++n) {
+        ads.showBannerAdWithSequence();
+    }
+    FUZZ_EXPECT(ads.bannerAdSequenceIndex == bannerAdSequence.size());
+    run.engine.activity().clear();
+}
+
 bool withinLimits(const Configuration& configuration) {
     return configuration.banner.size() <= kMaxAdSequenceEntries &&
            configuration.interstitial.size() <= kMaxAdSequenceEntries &&
@@ -184,6 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_EXPECT(withinLimits(expected));
     FUZZ_EXPECT(inMemory() == expected);
     FUZZ_EXPECT(inStore(store) == expected);
+    walkTheLists(run);
 
     clearMemory();
     loadAdSequences();

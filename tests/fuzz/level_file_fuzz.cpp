@@ -1,18 +1,24 @@
 // The level file as the launch finds it in the assets: read by the property-list reader and, when
-// it holds a dictionary, copied to the writable folder, where every later launch reads it.
+// it holds a dictionary, copied to the writable folder, where the table reads its betting layout
+// from it.
 //
 // Checks that the reader never fails in any other way than saying no, that a dictionary is
-// always copied, and that the copy reads back as the same dictionary.
+// always copied, that the copy reads back as the same dictionary, and that the table's layout
+// from the copy is the layout of the asset, with rows of at most ten numbers.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <variant>
 
 #include "app/launch_steps.h"
 #include "engine/scene/engine.h"
 #include "engine/system/plist.h"
+#include "table/bet_layout.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/support/temp_dir.h"
 
@@ -56,6 +62,28 @@ bool holdsNul(const engine::PlistValue& value) {
         }
     }
     return false;
+}
+
+bool sameLayout(const BetLayout& a, const BetLayout& b) {
+    for (int spot = BetLayout::kFirstSpot; spot <= BetLayout::kLastSpot; ++spot) {
+        if (a.insideSpotCount(spot) != b.insideSpotCount(spot) ||
+            a.insideSpotNumbers(spot) != b.insideSpotNumbers(spot)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool rowsWithinBounds(const BetLayout& layout) {
+    for (int spot = BetLayout::kFirstSpot; spot <= BetLayout::kLastSpot; ++spot) {
+        const int count = layout.insideSpotCount(spot);
+        const std::size_t covered = layout.coverage(spot).size();
+        if (count < 0 || count > static_cast<int>(BetLayout::kRowSlots) ||
+            (spot >= BetLayout::kFirstInsideSpot && covered > static_cast<std::size_t>(count))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool sameReal(double a, double b) {
@@ -112,6 +140,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Texts are written up to their first NUL, so only values without one come back whole.
     if (!holdsNul(*level)) {
         FUZZ_EXPECT(sameValue(*copied, *level));
+    }
+    const BetLayout layout = BetLayout::fromLevelFile(copy);
+    FUZZ_EXPECT(rowsWithinBounds(layout));
+    if (!holdsNul(*level)) {
+        FUZZ_EXPECT(sameLayout(layout, BetLayout::fromLevelData(*level)));
     }
     return 0;
 }

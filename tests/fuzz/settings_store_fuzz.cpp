@@ -7,6 +7,7 @@
 // Checks that opening always gives a store that works, that a file the store cannot use is kept
 // byte for byte under its aside name rather than deleted, that every stored key reads with every
 // type, and that what is written survives a restart that needs no recovery.
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
