@@ -65,14 +65,16 @@ bool showsTag(const json& scene, int tag) {
     return !node.is_null() && isShown(node);
 }
 
-// True when a shown label anywhere under `node` reads `text`.
-bool showsText(const json& node, const std::string& text, bool parentShown = true) {
+// True when a node shown on screen (it and every parent visible, none scaled to nothing) has
+// `value` under `key` ("text" for labels, "image" for sprites).
+bool showsNode(const json& node, const char* key, const std::string& value,
+               bool parentShown = true) {
     const bool shown = parentShown && node.value("visible", true) &&
                        node["scale"][0].get<double>() != 0 && node["scale"][1].get<double>() != 0;
-    if (shown && node.value("text", "") == text)
+    if (shown && node.value(key, "") == value)
         return true;
     for (const auto& child : node.value("children", json::array()))
-        if (showsText(child, text, shown))
+        if (showsNode(child, key, value, shown))
             return true;
     return false;
 }
@@ -132,7 +134,7 @@ std::vector<Stop> walk() {
                          const auto scenes = out.all("scene");
                          ASSERT_EQ(scenes.size(), 2u);
                          EXPECT_TRUE(showsTag(scenes[0], kRewardDone));
-                         EXPECT_TRUE(showsText(scenes[0], "200 COINS\nRewarded"));
+                         EXPECT_TRUE(showsNode(scenes[0], "text", "200 COINS\nRewarded"));
                          EXPECT_FALSE(showsTag(scenes[1], kRewardDone)) << "its close button";
                      }});
     stops.push_back({"lobby: video offer",
@@ -179,14 +181,15 @@ std::vector<Stop> walk() {
                          ASSERT_EQ(screens.size(), 2u);
                          EXPECT_EQ(screens[0]["spotChips"], json::parse(R"({"17":[10]})"));
                          const json scene = out.first("scene");
-                         EXPECT_TRUE(showsText(scene, "You Win") || showsText(scene, "You Lost"))
+                         EXPECT_TRUE(showsNode(scene, "text", "You Win") ||
+                                     showsNode(scene, "text", "You Lost"))
                              << "the result popup";
                      }});
     stops.push_back(
         {"lobby again", std::string(kTableBack) + "dump screen\n",
          [](const StopOutput& out) { EXPECT_EQ(out.first("screen")["name"], "LevelScreen"); }});
     stops.push_back(
-        {"loading screen", tap(P::statistics) + "dump screen\ndump scene\n",
+        {"loading screen", tap(P::statistics) + "dump screen\n",
          [](const StopOutput& out) { EXPECT_EQ(out.first("screen")["name"], "Loading_Screen"); }});
     stops.push_back(
         {"statistics", "wait 3.5\ndump screen\n" + std::string(kStatsHome),
@@ -208,6 +211,8 @@ std::vector<Stop> walk() {
                          ASSERT_EQ(screens.size(), 2u);
                          EXPECT_EQ(screens[0]["name"], "Daily_Coin");
                          EXPECT_EQ(screens[1]["resultMode"], 2) << "a prize was won";
+                         EXPECT_TRUE(
+                             showsNode(out.first("scene"), "image", "Daily_Reword_Congress_1.png"));
                      }});
     stops.push_back({"daily wheel: extra-spin video popup",
                      std::string(kExtraSpin) + "dump scene\n" + kWatchOnVideoOffer + kVideoWatched +
