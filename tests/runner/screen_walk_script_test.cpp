@@ -109,7 +109,7 @@ constexpr const char* kInstructionsHome = "tap 68 1084\nwait 0.6\n";
 
 std::vector<Stop> walk() {
     std::vector<Stop> stops;
-    stops.push_back({"splash", "frames 1\ndump screen\ndump scene\n", [](const StopOutput& out) {
+    stops.push_back({"splash", "frames 1\ndump screen\n", [](const StopOutput& out) {
                          EXPECT_EQ(out.first("screen")["name"], "SplashScreen");
                      }});
     stops.push_back({"lobby", std::string(kToLobby) + "dump screen\n", [](const StopOutput& out) {
