@@ -5,8 +5,8 @@
 #include "ads/ad_network.h"
 #include "ads/ad_sequences.h"
 #include "bridge/game_services.h"
+#include "engine/system/http_client.h"
 #include "engine/system/log.h"
-#include "platform/http_client.h"
 #include "state/comman_bridge.h"
 
 namespace {
@@ -61,15 +61,15 @@ void AdNetwork::getAdValues() {
     const uint64_t serial = serial_;
     services.http().post(
         settings.adConfigUrl, "platform=Android&package_name=" + formEncoded(settings.packageName),
-        [serial](platform::HttpClient& client, const platform::HttpResponse& response) {
+        [serial](engine::HttpClient& client, const engine::HttpResponse& response) {
             if (hasInstance() && getInstance().serial_ == serial) {
                 getInstance().onHttpRequestCompleted(client, response);
             }
         });
 }
 
-void AdNetwork::onHttpRequestCompleted(platform::HttpClient& /*client*/,
-                                       const platform::HttpResponse& response) {
+void AdNetwork::onHttpRequestCompleted(engine::HttpClient& /*client*/,
+                                       const engine::HttpResponse& response) {
     if (!response.error.empty()) {
         logKept("no answer: " + response.error);
         logConfiguration(false);

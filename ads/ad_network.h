@@ -8,10 +8,10 @@
 
 struct AdConfigAnswer;
 
-namespace platform {
+namespace engine {
 class HttpClient;
 struct HttpResponse;
-} // namespace platform
+} // namespace engine
 
 class AdNetwork {
 public:
@@ -57,8 +57,7 @@ public:
 
     // The configuration download.
     void getAdValues();
-    void onHttpRequestCompleted(platform::HttpClient& client,
-                                const platform::HttpResponse& response);
+    void onHttpRequestCompleted(engine::HttpClient& client, const engine::HttpResponse& response);
 
     // Per network.
     bool showAdMobRewardAd();

@@ -31,8 +31,7 @@ engine::AudioDevice& audio() {
 
 } // namespace
 
-GameApp::GameApp(platform::HostBridge& host, platform::HttpClient& http,
-                 const GameSettings& settings)
+GameApp::GameApp(HostBridge& host, engine::HttpClient& http, const GameSettings& settings)
     : services_(host, http, settings), callbacks_(engine::Engine::current().mainQueue()),
       previous_(currentApp) {
     currentApp = this;

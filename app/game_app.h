@@ -8,10 +8,10 @@
 
 struct GameSettings;
 
-namespace platform {
 class HostBridge;
+namespace engine {
 class HttpClient;
-} // namespace platform
+} // namespace engine
 
 class GameApp {
 public:
@@ -27,7 +27,7 @@ public:
     };
 
     // Call on the game thread, with the engine already built.
-    GameApp(platform::HostBridge& host, platform::HttpClient& http, const GameSettings& settings);
+    GameApp(HostBridge& host, engine::HttpClient& http, const GameSettings& settings);
     // Ends the ad service of this run too.
     ~GameApp();
     GameApp(const GameApp&) = delete;

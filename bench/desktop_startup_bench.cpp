@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 // The game as the window drives it, without a script.
 class LaunchedGame final : public runner::ScriptedGame {
 public:
-    LaunchedGame(platform::HostBridge& host)
+    LaunchedGame(HostBridge& host)
         : http_(platform::CurlHttpClientOptions{.delivery = platform::HttpDelivery::Immediate}),
           app_(std::make_unique<GameApp>(host, http_, settings_)) {}
     ~LaunchedGame() override { app_.reset(); }

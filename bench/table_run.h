@@ -12,10 +12,10 @@
 #include "app/screen_entry.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/input_dispatcher.h"
+#include "engine/system/http_client.h"
 #include "engine/system/settings_store.h"
 #include "engine/system/wall_clock.h"
 #include "platform/host/scripted_host.h"
-#include "platform/http_client.h"
 #include "state/comman_bridge.h"
 
 namespace bench {
@@ -23,7 +23,7 @@ namespace bench {
 namespace fs = std::filesystem;
 
 // No configuration server in this run: the game sends nothing without an endpoint.
-class NoHttp final : public platform::HttpClient {
+class NoHttp final : public engine::HttpClient {
 public:
     void post(std::string, std::string, Completion) override {}
     std::size_t outstanding() const override { return 0; }

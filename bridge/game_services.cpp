@@ -9,8 +9,7 @@ GameServices* currentServices = nullptr;
 
 } // namespace
 
-GameServices::GameServices(platform::HostBridge& host, platform::HttpClient& http,
-                           const GameSettings& settings)
+GameServices::GameServices(HostBridge& host, engine::HttpClient& http, const GameSettings& settings)
     : host_(host), http_(http), settings_(settings), previous_(currentServices) {
     currentServices = this;
 }

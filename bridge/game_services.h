@@ -4,14 +4,14 @@
 // the current one. It refers to the services and owns none of them.
 #include "app/game_settings.h"
 
-namespace platform {
 class HostBridge;
+namespace engine {
 class HttpClient;
-} // namespace platform
+} // namespace engine
 
 class GameServices {
 public:
-    GameServices(platform::HostBridge& host, platform::HttpClient& http,
+    GameServices(HostBridge& host, engine::HttpClient& http,
                  const GameSettings& settings); // becomes the current services
     ~GameServices();
     GameServices(const GameServices&) = delete;
@@ -20,13 +20,13 @@ public:
     static GameServices& current(); // aborts when none exists
     static bool exists();
 
-    platform::HostBridge& host() const { return host_; }
-    platform::HttpClient& http() const { return http_; }
+    HostBridge& host() const { return host_; }
+    engine::HttpClient& http() const { return http_; }
     const GameSettings& settings() const { return settings_; }
 
 private:
-    platform::HostBridge& host_;
-    platform::HttpClient& http_;
+    HostBridge& host_;
+    engine::HttpClient& http_;
     const GameSettings& settings_;
     GameServices* previous_;
 };

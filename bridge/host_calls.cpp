@@ -1,14 +1,14 @@
 #include "bridge/host_calls.h"
 
 #include "bridge/game_services.h"
+#include "bridge/host_bridge.h"
 #include "engine/system/log.h"
-#include "platform/host_bridge.h"
 
 namespace {
 
 int hostCallDepth = 0;
 
-platform::HostCallResult callHost(std::string_view method, std::string_view signature) {
+HostCallResult callHost(std::string_view method, std::string_view signature) {
     const auto& services = GameServices::current();
     ++hostCallDepth;
     const auto result =
@@ -24,12 +24,12 @@ platform::HostCallResult callHost(std::string_view method, std::string_view sign
 } // namespace
 
 bool callHostBoolMethod(std::string_view method) {
-    const auto result = callHost(method, platform::kBoolMethodSignature);
+    const auto result = callHost(method, kBoolMethodSignature);
     return result.found && result.value;
 }
 
 void callHostVoidMethod(std::string_view method) {
-    callHost(method, platform::kVoidMethodSignature);
+    callHost(method, kVoidMethodSignature);
 }
 
 bool isInsideHostCall() {

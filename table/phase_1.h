@@ -91,6 +91,13 @@ public:
     const BetLayout& layout() const { return layout_; }
     // Forces the result of the next landing check (pocket index 0-37); tests only.
     void forceNextPocket(int pocket) { forcedPocket_ = pocket; }
+    // What the last landing check saw: the pocket under the ball before any steer (-1 before the
+    // first spin), and whether the result was steered onto a bet number instead.
+    struct LandingObservation {
+        int unsteeredPocket = -1;
+        bool steered = false;
+    };
+    const LandingObservation& lastLanding() const { return lastLanding_; }
 
 private:
     Phase_1();
@@ -200,6 +207,7 @@ private:
     uint64_t lastRoundBet = 0;
     bool spinInProgress_ = false; // from SPIN until the round is settled
     std::optional<int> forcedPocket_;
+    LandingObservation lastLanding_;
     bool leaving_ = false;
 
     // --- Settlement ---

@@ -141,6 +141,7 @@ void Phase_1::landingCheck() {
     const bool maxAmountFlag =
         CommanBridge::getInstance().GetBoolUserDefault("check_Which_Max_Amount");
     int pocket = 0;
+    lastLanding_ = {pocketUnder(inWheel), false};
     if (forcedPocket_) {
         pocket = *forcedPocket_;
         forcedPocket_.reset();
@@ -151,6 +152,7 @@ void Phase_1::landingCheck() {
         pocket = landing.pocket;
         steerCandidates = landing.candidates;
         steerWeight = landing.steerWeight;
+        lastLanding_.steered = landing.steered;
     }
     winningNumber = static_cast<uint64_t>(pocketToNumberId(pocket));
     pocketMarkers[static_cast<std::size_t>(pocket)]->setVisible(true);

@@ -42,6 +42,8 @@ void Phase_1::describeMembers(nlohmann::json& out) const {
     out["ballPathIndex"] = ballPathIndex;
     out["ballLandDelay"] = ballLandDelay;
     out["steerWeight"] = steerWeight;
+    out["unsteeredPocket"] = lastLanding_.unsteeredPocket;
+    out["steered"] = lastLanding_.steered;
     rewardFlow.describeMembers(out);
     out["which_phase"] = whichTable_;
     nlohmann::json chips = nlohmann::json::object();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/scene/engine.h"
+#include "engine/system/settings_store.h"
 #include "state/comman_bridge.h"
 
 namespace {
@@ -23,6 +25,8 @@ std::vector<int> recentTagsToShow(int recentTag) {
 
 int appendRecentNumber(int recentTag, int pocket, CommanBridge& bridge) {
     const int tag = recentTag + 1;
+    // Together: a tag stored without its pocket would come back as a 0 that never came up.
+    const engine::SettingsStore::Transaction entry(engine::Engine::current().store());
     bridge.SetIntUserDefault("Display_tag", tag);
     bridge.SetIntUserDefault("Display_number_" + std::to_string(tag), pocket);
     return tag;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/scene/engine.h"
+#include "engine/system/settings_store.h"
 #include "state/comman_bridge.h"
 #include "table/bet_spots_data.h"
 
@@ -55,6 +57,13 @@ void addToCounter(CommanBridge& bridge, const char* key, int added) {
     const int64_t total = int64_t{bridge.GetIntUserDefault(key)} + added;
     bridge.SetIntUserDefault(
         key, static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max())));
+}
+
+void storeRoundWin(CommanBridge& bridge, int64_t win) {
+    bridge.SetAmountUserDefault("Last_win", win);
+    if (win > bridge.GetAmountUserDefault("Biggets_win")) {
+        bridge.SetAmountUserDefault("Biggets_win", win);
+    }
 }
 
 } // namespace
@@ -109,6 +118,9 @@ void writeSettlement(const Settlement& settlement, CommanBridge& bridge) {
     if (!settlement.anyChips) {
         return;
     }
+    // One commit for the whole round: a game killed while paying must not keep the new balance
+    // without the statistics of the win, nor the reverse.
+    const engine::SettingsStore::Transaction round(engine::Engine::current().store());
     bridge.SetAmountUserDefault("Balance", asAmount(settlement.balanceAfter));
     if (!settlement.anyWin) {
         return;
@@ -131,12 +143,11 @@ void writeSettlement(const Settlement& settlement, CommanBridge& bridge) {
     if (settlement.setsMaxAmountFlag) {
         bridge.SetBoolUserDefault("check_Which_Max_Amount", true);
     }
+    // The round effects store these again a moment later; stored here too, a kill in between
+    // cannot leave a paid win out of "Last_win" and "Biggets_win".
+    storeRoundWin(bridge, asAmount(settlement.roundWin));
 }
 
 void writeRoundEffects(uint64_t roundWin, CommanBridge& bridge) {
-    const int64_t win = asAmount(roundWin);
-    bridge.SetAmountUserDefault("Last_win", win);
-    if (win > bridge.GetAmountUserDefault("Biggets_win")) {
-        bridge.SetAmountUserDefault("Biggets_win", win);
-    }
+    storeRoundWin(bridge, asAmount(roundWin));
 }

@@ -253,6 +253,9 @@ public:
 
     std::vector<StoredEntry> entries() const override;
 
+    void beginTransaction() override;
+    void commitTransaction() override;
+
 private:
     explicit SqliteSettingsStore(Connection db) : db_(std::move(db)) {}
 
@@ -265,6 +268,8 @@ private:
     Statement selectOne_;
     Statement upsert_;
     Statement selectAll_;
+    int transactionDepth_ = 0;
+    bool transactionOpen_ = false; // the outermost scope's BEGIN succeeded
 };
 
 bool execute(sqlite3* db, const char* sql, OpenFailure& failure) {
@@ -387,6 +392,33 @@ std::vector<StoredEntry> SqliteSettingsStore::entries() const {
         logWarning("settings store: listing keys failed: %s", sqlite3_errmsg(db_.get()));
     }
     return result;
+}
+
+// The write lock is taken at the start, so that no set inside can fail because another
+// connection wrote after this one had read.
+void SqliteSettingsStore::beginTransaction() {
+    if (transactionDepth_++ > 0) {
+        return;
+    }
+    OpenFailure failure;
+    transactionOpen_ = execute(db_.get(), "BEGIN IMMEDIATE", failure);
+    if (!transactionOpen_) {
+        logWarning("settings store: cannot start a transaction (%s); each set commits alone",
+                   failure.reason.c_str());
+    }
+}
+
+void SqliteSettingsStore::commitTransaction() {
+    if (transactionDepth_ == 0 || --transactionDepth_ > 0 || !transactionOpen_) {
+        return;
+    }
+    transactionOpen_ = false;
+    OpenFailure failure;
+    if (!execute(db_.get(), "COMMIT", failure)) {
+        logWarning("settings store: a transaction could not be committed (%s); its sets are lost",
+                   failure.reason.c_str());
+        execute(db_.get(), "ROLLBACK", failure);
+    }
 }
 
 // ---- moving an unusable file aside ----

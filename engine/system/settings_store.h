@@ -21,9 +21,9 @@ struct StoredEntry {
 // Absent keys read as false, 0, 0.0f or "". Reading a key with another type than it was written
 // with converts as a string store would (int "1" reads as bool true, a non-numeric string as 0).
 // Backed by an embedded, crash-safe database in the writable directory: a set that has returned
-// survives the process being killed right after it.
+// survives the process being killed right after it (inside a Transaction: once it has ended).
 class SettingsStore {
-  public:
+public:
     virtual ~SettingsStore() = default;
 
     virtual bool getBool(std::string_view key) const = 0;
@@ -38,11 +38,29 @@ class SettingsStore {
     virtual void setString(std::string_view key, std::string_view value) = 0;
 
     // Makes every earlier set durable. (The database store commits each set as it happens, so
-    // for it this has nothing left to do.)
+    // for it this has nothing left to do; inside a Transaction the sets wait for its end.)
     virtual void flush() = 0;
 
     // Every stored key, sorted by key.
     virtual std::vector<StoredEntry> entries() const = 0;
+
+    // Groups the sets made while it lives into one commit: when the process dies before the
+    // outermost scope ends, none of them is in the file; after it, all are. Scopes nest (an inner
+    // one only joins the outer one), and reads inside see the sets made so far.
+    class Transaction {
+    public:
+        explicit Transaction(SettingsStore& store) : store_(store) { store_.beginTransaction(); }
+        ~Transaction() { store_.commitTransaction(); }
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        SettingsStore& store_;
+    };
+
+    // The two ends of a Transaction; calls pair up and nest. Prefer the scope object.
+    virtual void beginTransaction() = 0;
+    virtual void commitTransaction() = 0;
 
     // Opens (or creates) the store in `file`. A file that is corrupt or cannot be opened is moved
     // aside (its name gains a timestamp), a fresh store is started and a warning is logged;

@@ -36,11 +36,10 @@ bool DesktopHost::hasMethod(std::string_view method) {
     return std::find(kMethods.begin(), kMethods.end(), method) != kMethods.end();
 }
 
-platform::HostCallResult DesktopHost::callStatic(std::string_view /*classPath*/,
-                                                 std::string_view method,
-                                                 std::string_view signature) {
-    const bool returnsBool = signature == platform::kBoolMethodSignature;
-    platform::HostCallResult result;
+HostCallResult DesktopHost::callStatic(std::string_view /*classPath*/, std::string_view method,
+                                       std::string_view signature) {
+    const bool returnsBool = signature == kBoolMethodSignature;
+    HostCallResult result;
     result.found = hasMethod(method);
     if (result.found) {
         if (method == "showAdmobRewardAd" || method == "showApplovinRewardAd") {

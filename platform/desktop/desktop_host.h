@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "bridge/host_bridge.h"
 #include "platform/desktop/desktop_panels.h"
-#include "platform/host_bridge.h"
 
 namespace engine {
 class ActivityLog;
@@ -25,7 +25,7 @@ struct VideoLengths {
     double appOpenSeconds = 3.0;
 };
 
-class DesktopHost final : public platform::HostBridge {
+class DesktopHost final : public HostBridge {
 public:
     // Delivers a native callback to the game (name, text argument); false for an unknown name.
     using CallbackSink = std::function<bool(std::string name, std::string argument)>;
@@ -35,8 +35,8 @@ public:
     // Where native callbacks go; until set they are dropped with a warning.
     void setCallbackSink(CallbackSink sink) { sink_ = std::move(sink); }
 
-    platform::HostCallResult callStatic(std::string_view classPath, std::string_view method,
-                                        std::string_view signature) override;
+    HostCallResult callStatic(std::string_view classPath, std::string_view method,
+                              std::string_view signature) override;
 
     bool isOffline() const { return offline_; }
     void setOffline(bool offline);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/host_bridge.h"
+#include "bridge/host_bridge.h"
 
 namespace platform {
 

@@ -114,17 +114,17 @@ void CurlHttpClient::workerLoop() {
             job = std::move(queued_.front());
             queued_.pop_front();
         }
-        HttpResponse response = perform(job);
+        engine::HttpResponse response = perform(job);
         handOver({std::move(job), std::move(response)});
     }
 }
 
-HttpResponse CurlHttpClient::perform(const Job& job) {
+engine::HttpResponse CurlHttpClient::perform(const Job& job) {
     TransferState state;
     state.maxBodyBytes = options_.maxBodyBytes;
     state.abort = &abortTransfer_;
 
-    HttpResponse response;
+    engine::HttpResponse response;
     CURL* curl = curl_easy_init();
     if (curl == nullptr) {
         response.error = "the HTTP library could not start a transfer";
@@ -193,7 +193,7 @@ void CurlHttpClient::postToGameThread(Finished finished) {
         if (alive.expired()) {
             return;
         }
-        const HttpResponse& response = done->response;
+        const engine::HttpResponse& response = done->response;
         done->job.activity->setHttpStatus(done->job.activityId,
                                           response.answered() ? response.status : -1);
         done->job.onDone(*this, response);

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/http_client.h"
+#include "engine/system/http_client.h"
 
 namespace engine {
 class ActivityLog;
@@ -30,7 +30,7 @@ struct CurlHttpClientOptions {
     std::size_t maxBodyBytes = std::size_t{1} << 20;
 };
 
-class CurlHttpClient final : public HttpClient {
+class CurlHttpClient final : public engine::HttpClient {
 public:
     explicit CurlHttpClient(CurlHttpClientOptions options = {});
     // Aborts the transfer in progress and drops requests not yet sent; their completions never run.
@@ -54,11 +54,11 @@ private:
     };
     struct Finished {
         Job job;
-        HttpResponse response;
+        engine::HttpResponse response;
     };
 
     void workerLoop();
-    HttpResponse perform(const Job& job);
+    engine::HttpResponse perform(const Job& job);
     void handOver(Finished finished);
     void releaseHeldAnswers();
     void postToGameThread(Finished finished);

@@ -1,5 +1,6 @@
 #include "platform/jni/callback_gate.h"
 
+#include <map>
 #include <mutex>
 
 #include "bridge/native_callbacks.h"
@@ -7,9 +8,15 @@
 namespace platform::jni {
 namespace {
 
+// The names of the callbacks that answer with text.
+constexpr std::string_view kAnsweringCallbacks[] = {"initScaleVal", "initStartApp"};
+
 struct Gate {
     std::mutex mutex;
     NativeCallbackRouter* router = nullptr;
+    // The game's answers, taken on the game thread when the gate opens (they come from the run's
+    // settings, which do not change), so that any thread can read them.
+    std::map<std::string, std::string, std::less<>> answers;
 };
 
 // True on the thread that opened the gate, until it closes it.
@@ -26,10 +33,6 @@ bool onGameThread() {
     return isGameThread;
 }
 
-std::string answerOf(std::string_view name) {
-    return name == "initScaleVal" ? initScaleVal() : initStartApp();
-}
-
 } // namespace
 
 void openCallbackGate(NativeCallbackRouter& router) {
@@ -37,6 +40,11 @@ void openCallbackGate(NativeCallbackRouter& router) {
     std::lock_guard lock(g.mutex);
     g.router = &router;
     isGameThread = true;
+    for (const auto name : kAnsweringCallbacks) {
+        if (auto answer = nativeCallbackStringAnswer(name)) {
+            g.answers.emplace(name, std::move(*answer));
+        }
+    }
 }
 
 void closeCallbackGate() {
@@ -44,6 +52,7 @@ void closeCallbackGate() {
     std::lock_guard lock(g.mutex);
     g.router = nullptr;
     isGameThread = false;
+    g.answers.clear();
 }
 
 bool deliverToGame(std::string name, std::string argument) {
@@ -55,21 +64,14 @@ bool deliverToGame(std::string name, std::string argument) {
     return g.router != nullptr && g.router->deliver(std::move(name), std::move(argument));
 }
 
-// The answers come from the run's settings, which stay as they are while the game runs; the
-// lock orders a reader on another thread after the game's start and before its end.
 std::optional<std::string> stringAnswerOfGame(std::string_view name) {
-    if (name != "initScaleVal" && name != "initStartApp") {
-        return std::nullopt;
-    }
     Gate& g = gate();
-    if (onGameThread()) {
-        return answerOf(name);
-    }
     std::lock_guard lock(g.mutex);
-    if (g.router == nullptr) {
+    const auto answer = g.answers.find(name);
+    if (answer == g.answers.end()) {
         return std::nullopt;
     }
-    return answerOf(name);
+    return answer->second;
 }
 
 } // namespace platform::jni

@@ -10,7 +10,8 @@ class NativeCallbackRouter;
 
 namespace platform::jni {
 
-// Game thread: from now on callbacks go to `router`, and the calling thread is the game thread.
+// Game thread: from now on callbacks go to `router`, the calling thread is the game thread, and
+// the game's text answers are taken for any thread to read.
 void openCallbackGate(NativeCallbackRouter& router);
 // Game thread: no callback reaches the game any more; one being handed over finishes first.
 void closeCallbackGate();

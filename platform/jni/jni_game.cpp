@@ -32,12 +32,13 @@ std::unique_ptr<engine::Engine> buildEngine(const JniLaunch& launch) {
 } // namespace
 
 JniGame::JniGame(JniLaunch launch)
-    : gameThread_(std::this_thread::get_id()), settings_(std::move(launch.settings)),
-      engine_(buildEngine(launch)), host_(std::make_unique<JniHost>()),
+    : settings_(std::move(launch.settings)), engine_(buildEngine(launch)),
+      host_(std::make_unique<JniHost>()),
       http_(std::make_unique<CurlHttpClient>(
           CurlHttpClientOptions{.delivery = HttpDelivery::Immediate})) {
-    // This thread came from the host, so it sees the host's classes; the game thread of a later
-    // frame may not.
+    // Looked up while the host's own call is on this thread's stack: JNI then searches the
+    // host's class loader. A thread with no Java caller gets the system loader, which on a phone
+    // does not see the app's classes.
     host_->prepareClass(settings_.hostMainClass);
     registerNativesFor(settings_);
     app_ = std::make_unique<GameApp>(*host_, *http_, settings_);

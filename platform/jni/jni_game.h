@@ -3,9 +3,9 @@
 // the JNI host, the HTTP client and the application object, built and torn down in that order.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "app/game_settings.h"
 #include "engine/scene/geometry.h"
@@ -17,9 +17,9 @@ namespace engine {
 class Engine;
 } // namespace engine
 
-namespace platform {
+namespace engine {
 class HttpClient;
-} // namespace platform
+} // namespace engine
 
 namespace platform::jni {
 
@@ -42,8 +42,6 @@ public:
     JniGame(const JniGame&) = delete;
     JniGame& operator=(const JniGame&) = delete;
 
-    bool isGameThread() const { return std::this_thread::get_id() == gameThread_; }
-
     void stepFrame();
     void touch(engine::InputDispatcher::Phase phase, int touchId, engine::Vec2 windowPixel);
     void backKey();
@@ -53,11 +51,10 @@ public:
     std::optional<std::string> dump(std::string_view what);
 
 private:
-    const std::thread::id gameThread_;
     GameSettings settings_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<JniHost> host_;
-    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<engine::HttpClient> http_;
     std::unique_ptr<GameApp> app_; // last: goes first, before everything it refers to
 };
 

@@ -100,8 +100,8 @@ HostCallResult JniHost::invoke(JNIEnv& env, jclass owner, jmethodID id, std::str
     result.found = true;
     if (const auto thrown = takePendingException(env)) {
         result = HostCallResult{};
-        const auto [where, first] = reportedThrowers_.emplace(method);
-        if (first) {
+        const bool firstTime = reportedThrowers_.emplace(method).second;
+        if (firstTime) {
             engine::logWarning("host method %.*s threw %s; treated as missing (reported once)",
                                static_cast<int>(method.size()), method.data(), thrown->c_str());
         }

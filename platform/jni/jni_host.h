@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/host_bridge.h"
+#include "bridge/host_bridge.h"
 
 namespace platform::jni {
 
@@ -21,8 +21,9 @@ public:
     JniHost(const JniHost&) = delete;
     JniHost& operator=(const JniHost&) = delete;
 
-    // Finds the class now, on the calling thread: on a phone only a thread that came from Java
-    // sees the app's classes, and the game thread may not be one. False when there is none.
+    // Finds the class now, with the class loader of the Java code that called into the library
+    // (a later call from a thread with no Java caller would search only the system loader).
+    // False when there is no such class.
     bool prepareClass(std::string_view classPath);
 
     // Game thread. Records the call in the engine's activity log, as every host does.

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "app/game_settings.h"
@@ -28,6 +30,11 @@ using platform::jni::JniLaunch;
 
 // The one game of the process. Atomic because a stray call from another thread reads it.
 std::atomic<RouletteGame*> liveGame{nullptr};
+// The game created on this thread; strangers never look inside a handle.
+thread_local RouletteGame* gameOfThisThread = nullptr;
+// Two threads creating a game at once must not both find none, nor one find the last game
+// half-destroyed.
+std::mutex creation;
 
 // The calls of the C entry belong to the game thread; a call from elsewhere is refused rather
 // than let touch the game's state.
@@ -36,7 +43,7 @@ JniGame* gameFor(RouletteGame* handle, const char* entry) {
         engine::logWarning("%s: no such game", entry);
         return nullptr;
     }
-    if (!handle->game->isGameThread()) {
+    if (handle != gameOfThisThread) {
         engine::logWarning("%s: called off the game thread; ignored", entry);
         return nullptr;
     }
@@ -95,6 +102,7 @@ RouletteGame* roulette_create(const RouletteLaunch* launch) {
         engine::logWarning("roulette_create: the library was not loaded by a JVM");
         return nullptr;
     }
+    std::lock_guard lock(creation);
     if (liveGame != nullptr) {
         engine::logWarning("roulette_create: a game exists already");
         return nullptr;
@@ -106,6 +114,7 @@ RouletteGame* roulette_create(const RouletteLaunch* launch) {
     guarded("roulette_create", [&] {
         auto handle = std::make_unique<RouletteGame>();
         handle->game = std::make_unique<JniGame>(std::move(*read));
+        gameOfThisThread = handle.get();
         liveGame = handle.release();
     });
     return liveGame.load();
@@ -155,8 +164,10 @@ void roulette_destroy(RouletteGame* handle) {
     if (handle == nullptr || gameFor(handle, "roulette_destroy") == nullptr) {
         return;
     }
-    liveGame = nullptr;
+    std::lock_guard lock(creation);
     guarded("roulette_destroy", [&] { delete handle; });
+    gameOfThisThread = nullptr;
+    liveGame = nullptr;
 }
 
 char* roulette_dump(RouletteGame* handle, const char* what) {

@@ -5,8 +5,8 @@
 #include "bridge/native_callbacks.h"
 #include "platform/host/scripted_host.h"
 
-GameUnderScript::GameUnderScript(GameSettings settings, std::unique_ptr<platform::HttpClient> http,
-                                 platform::HostBridge& host, platform::ScriptedHost* scriptedHost)
+GameUnderScript::GameUnderScript(GameSettings settings, std::unique_ptr<engine::HttpClient> http,
+                                 HostBridge& host, platform::ScriptedHost* scriptedHost)
     : settings_(std::move(settings)), http_(std::move(http)), scriptedHost_(scriptedHost),
       app_(std::make_unique<GameApp>(host, *http_, settings_)) {}
 

@@ -6,23 +6,23 @@
 
 #include "app/game_app.h"
 #include "app/game_settings.h"
+#include "engine/system/http_client.h"
 #include "platform/headless/script_runner.h"
-#include "platform/http_client.h"
 
-namespace platform {
 class HostBridge;
+namespace platform {
 class ScriptedHost;
 } // namespace platform
 
 class GameUnderScript final : public runner::ScriptedGame {
 public:
     // `scriptedHost` is `host` when the scripted host answers, null when a real host does.
-    GameUnderScript(GameSettings settings, std::unique_ptr<platform::HttpClient> http,
-                    platform::HostBridge& host, platform::ScriptedHost* scriptedHost);
+    GameUnderScript(GameSettings settings, std::unique_ptr<engine::HttpClient> http,
+                    HostBridge& host, platform::ScriptedHost* scriptedHost);
     ~GameUnderScript() override;
 
     GameApp& app() { return *app_; }
-    platform::HttpClient& http() { return *http_; }
+    engine::HttpClient& http() { return *http_; }
 
     void launch() override;
     bool setHostReturn(const std::string& method, bool value, std::string& error) override;
@@ -39,7 +39,7 @@ public:
 
 private:
     GameSettings settings_;
-    std::unique_ptr<platform::HttpClient> http_;
+    std::unique_ptr<engine::HttpClient> http_;
     platform::ScriptedHost* scriptedHost_;
     std::unique_ptr<GameApp> app_; // declared last: goes first, before the client it calls
     bool tornDown_ = false;

@@ -20,7 +20,7 @@ protected:
             return true;
         });
     }
-    platform::HostCallResult call(const char* method, const char* signature = "()Z") {
+    HostCallResult call(const char* method, const char* signature = "()Z") {
         return host_.callStatic("com/example/Main", method, signature);
     }
     void tapCentreOf(const PixelRect& box) {

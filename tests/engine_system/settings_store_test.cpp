@@ -284,3 +284,104 @@ TEST(SettingsStore, ASetThatReturnedSurvivesSigkill) {
     EXPECT_EQ(store->getInt("Balance"), 4321);
     EXPECT_EQ(store->getString("nextRewardAdTime"), "1700000000000");
 }
+
+namespace {
+
+// Runs `body` in a forked child that then kills itself; returns once the child is dead.
+void inAChildKilledAfter(const std::function<void()>& body) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        body();
+        raise(SIGKILL); // no destructor runs: only what the store itself committed is on disk
+        _exit(0);       // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+}
+
+} // namespace
+
+TEST_P(BothStores, ATransactionSeesItsOwnSetsAndKeepsThemAfterItsEnd) {
+    auto store = make();
+    store->setInt("Balance", 2000);
+    {
+        const SettingsStore::Transaction round(*store);
+        store->setInt("Balance", store->getInt("Balance") + 350);
+        store->setInt("Red_win", store->getInt("Red_win") + 1);
+        store->flush(); // inside a transaction: nothing to do yet
+        {
+            const SettingsStore::Transaction nested(*store);
+            store->setInt("Red_win", store->getInt("Red_win") + 1);
+        }
+        EXPECT_EQ(store->getInt("Balance"), 2350);
+        EXPECT_EQ(store->getInt("Red_win"), 2);
+    }
+    store->setBool("isMusicOn", true); // commits on its own again
+    expectEntries(*store, {{"Balance", StoredValue(int32_t{2350})},
+                           {"Red_win", StoredValue(int32_t{2})},
+                           {"isMusicOn", StoredValue(true)}});
+}
+
+TEST(SettingsStore, AnotherConnectionSeesATransactionOnlyWhenTheOutermostScopeEnds) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    auto store = SettingsStore::open(file);
+    auto reader = SettingsStore::open(file);
+    store->setInt("Balance", 2000);
+    {
+        const SettingsStore::Transaction outer(*store);
+        store->setInt("Balance", 1800);
+        {
+            const SettingsStore::Transaction inner(*store);
+            store->setInt("Career_money_won", 160);
+        }
+        EXPECT_EQ(reader->getInt("Balance"), 2000) << "the inner scope committed early";
+        EXPECT_FALSE(reader->contains("Career_money_won"));
+    }
+    EXPECT_EQ(reader->getInt("Balance"), 1800);
+    EXPECT_EQ(reader->getInt("Career_money_won"), 160);
+}
+
+TEST(SettingsStore, AKillInsideATransactionLeavesNoneOfItsSets) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    inAChildKilledAfter([&] {
+        auto store = SettingsStore::open(file);
+        store->setInt("Balance", 2000);
+        store->beginTransaction();
+        store->setInt("Balance", 2350);
+        store->setInt("Career_money_won", 360);
+        // Enough pages to spill out of the page cache into the log before the end.
+        for (int n = 0; n < 2000; ++n) {
+            store->setString("Statastic_number_" + std::to_string(n), std::string(100, 'x'));
+        }
+        store->beginTransaction();
+        store->setInt("Red_win", 1);
+        store->commitTransaction(); // the inner end commits nothing yet
+    });
+    auto store = SettingsStore::open(file);
+    expectEntries(*store, {{"Balance", StoredValue(int32_t{2000})}});
+    EXPECT_TRUE(filesStartingWith(dir.path(), "settings.db.corrupt-").empty());
+    store->setInt("Balance", 10); // and the store takes writes again
+    EXPECT_EQ(SettingsStore::open(file)->getInt("Balance"), 10);
+}
+
+TEST(SettingsStore, AKillRightAfterATransactionKeepsAllOfIt) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    inAChildKilledAfter([&] {
+        auto store = SettingsStore::open(file);
+        store->setInt("Balance", 2000);
+        store->beginTransaction();
+        store->setInt("Balance", 2350);
+        store->setInt("Career_money_won", 360);
+        store->commitTransaction();
+    });
+    auto store = SettingsStore::open(file);
+    expectEntries(*store, {{"Balance", StoredValue(int32_t{2350})},
+                           {"Career_money_won", StoredValue(int32_t{360})}});
+    EXPECT_TRUE(filesStartingWith(dir.path(), "settings.db.corrupt-").empty());
+}

@@ -21,8 +21,8 @@
 #include "bridge/game_services.h"
 #include "engine/scene/engine.h"
 #include "engine/system/activity_log.h"
+#include "engine/system/http_client.h"
 #include "platform/host/scripted_host.h"
-#include "platform/http_client.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
@@ -41,7 +41,7 @@ struct Configuration {
 const Configuration kEarlier{42, {"ADMOB", "UNITY"}, {"APPLOVIN"}, {"UNITY", "ADMOB"}};
 
 // Holds the requests until the target answers them.
-class HeldHttpClient final : public platform::HttpClient {
+class HeldHttpClient final : public engine::HttpClient {
 public:
     void post(std::string, std::string, Completion onDone) override {
         pending_.push_back(std::move(onDone));
@@ -49,7 +49,7 @@ public:
     std::size_t outstanding() const override { return pending_.size(); }
     bool waitIdle(std::chrono::milliseconds) override { return pending_.empty(); }
 
-    void answer(const platform::HttpResponse& response) {
+    void answer(const engine::HttpResponse& response) {
         Completion onDone = std::move(pending_.front());
         pending_.pop_front();
         onDone(*this, response);
@@ -81,12 +81,12 @@ GameRun& gameRun() {
     return run;
 }
 
-platform::HttpResponse responseFrom(std::string_view input) {
+engine::HttpResponse responseFrom(std::string_view input) {
     const auto lineEnd = input.find('\n');
     const std::string_view first = input.substr(0, lineEnd);
     const std::string_view rest =
         lineEnd == std::string_view::npos ? std::string_view() : input.substr(lineEnd + 1);
-    platform::HttpResponse response;
+    engine::HttpResponse response;
     if (first.substr(0, 5) == "error") {
         response.error = first.size() > 6 ? std::string(first.substr(6)) : "transfer failed";
         return response;
@@ -137,7 +137,7 @@ void clearMemory() {
 }
 
 // What the handler must leave: the answer over the earlier configuration when it reads as one.
-Configuration expectedAfter(const platform::HttpResponse& response) {
+Configuration expectedAfter(const engine::HttpResponse& response) {
     if (!response.error.empty() || response.status != 200 || response.body.empty()) {
         return kEarlier;
     }
@@ -195,8 +195,7 @@ bool withinLimits(const Configuration& configuration) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameRun& run = gameRun();
     auto& store = run.engine.store();
-    const platform::HttpResponse response =
-        responseFrom({reinterpret_cast<const char*>(data), size});
+    const engine::HttpResponse response = responseFrom({reinterpret_cast<const char*>(data), size});
 
     clearMemory();
     storeConfiguration(store, kEarlier);

@@ -104,11 +104,11 @@ nlohmann::json sampleJson() {
 class ConfigServerProgramTest : public ::testing::Test {
 protected:
     // The game's request to the program on `port`, answered within `timeout`.
-    platform::HttpResponse ask(int port, std::chrono::milliseconds timeout = 5s) {
+    engine::HttpResponse ask(int port, std::chrono::milliseconds timeout = 5s) {
         platform::CurlHttpClient http({platform::HttpDelivery::HeldUntilWaitIdle, timeout});
-        platform::HttpResponse got;
+        engine::HttpResponse got;
         http.post(endpoint(port), "platform=Android&package_name=com.example.roulette",
-                  [&](platform::HttpClient&, const auto& response) { got = response; });
+                  [&](engine::HttpClient&, const auto& response) { got = response; });
         EXPECT_TRUE(http.waitIdle(15s));
         engine.mainQueue().drain();
         return got;
@@ -191,8 +191,8 @@ TEST_F(ConfigServerProgramTest, StopsAtOnceWhileAnAnswerIsDelayed) {
     const int port = readPort(folder / "port");
     ASSERT_GT(port, 0);
     platform::CurlHttpClient http({platform::HttpDelivery::HeldUntilWaitIdle, 30s});
-    platform::HttpResponse got;
-    http.post(endpoint(port), "", [&](platform::HttpClient&, const auto& r) { got = r; });
+    engine::HttpResponse got;
+    http.post(endpoint(port), "", [&](engine::HttpClient&, const auto& r) { got = r; });
     // Give the request time to arrive, then stop the program: the delay must not hold it up.
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(program.stop(), 0);

@@ -31,10 +31,10 @@ std::unique_ptr<ConfigServer> serve(Reply reply, uint16_t port = 0) {
 
 class ConfigServerTest : public ::testing::Test {
 protected:
-    platform::HttpResponse post(const std::string& url, std::chrono::milliseconds timeout = 5s) {
+    engine::HttpResponse post(const std::string& url, std::chrono::milliseconds timeout = 5s) {
         platform::CurlHttpClient http({platform::HttpDelivery::HeldUntilWaitIdle, timeout});
-        platform::HttpResponse got;
-        http.post(url, "platform=Android", [&](platform::HttpClient&, const auto& r) { got = r; });
+        engine::HttpResponse got;
+        http.post(url, "platform=Android", [&](engine::HttpClient&, const auto& r) { got = r; });
         EXPECT_TRUE(http.waitIdle(15s));
         engine.mainQueue().drain();
         return got;
@@ -80,8 +80,8 @@ TEST_F(ConfigServerTest, BodyWithoutALengthEndsWithTheConnection) {
 TEST_F(ConfigServerTest, StoppingEndsADelayAtOnceWithoutAnAnswer) {
     auto server = serve(configserver::neverAnswered());
     platform::CurlHttpClient http({platform::HttpDelivery::HeldUntilWaitIdle, 30s});
-    platform::HttpResponse got;
-    http.post(server->endpointUrl(), "", [&](platform::HttpClient&, const auto& r) { got = r; });
+    engine::HttpResponse got;
+    http.post(server->endpointUrl(), "", [&](engine::HttpClient&, const auto& r) { got = r; });
     for (int i = 0; i < 500 && server->requests().empty(); ++i) {
         std::this_thread::sleep_for(10ms);
     }

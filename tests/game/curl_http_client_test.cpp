@@ -55,8 +55,8 @@ TEST_F(CurlHttpClientTest, ImmediateModeDeliversThroughTheGameQueue) {
     serve({200, R"({"ok":true})"});
     auto http = client(platform::HttpDelivery::Immediate);
     bool done = false;
-    platform::HttpResponse got;
-    http->post(server->endpointUrl(), "a=1", [&](platform::HttpClient&, const auto& response) {
+    engine::HttpResponse got;
+    http->post(server->endpointUrl(), "a=1", [&](engine::HttpClient&, const auto& response) {
         got = response;
         done = true;
     });
@@ -75,7 +75,7 @@ TEST_F(CurlHttpClientTest, HeldModeDeliversOnlyAfterWaitIdle) {
     serve({200, "{}"});
     auto http = client(platform::HttpDelivery::HeldUntilWaitIdle);
     bool done = false;
-    http->post(server->endpointUrl(), "", [&](platform::HttpClient&, const auto&) { done = true; });
+    http->post(server->endpointUrl(), "", [&](engine::HttpClient&, const auto&) { done = true; });
     EXPECT_EQ(engine.activity().httpRequests().size(), 1u);
     EXPECT_EQ(engine.activity().httpRequests()[0].status, 0);
     for (int i = 0; i < 20 && http->outstanding() > 0; ++i) {
@@ -93,8 +93,8 @@ TEST_F(CurlHttpClientTest, HeldModeDeliversOnlyAfterWaitIdle) {
 TEST_F(CurlHttpClientTest, ErrorStatusIsAnAnswer) {
     serve({500, "oops"});
     auto http = client(platform::HttpDelivery::HeldUntilWaitIdle);
-    platform::HttpResponse got;
-    http->post(server->endpointUrl(), "", [&](platform::HttpClient&, const auto& r) { got = r; });
+    engine::HttpResponse got;
+    http->post(server->endpointUrl(), "", [&](engine::HttpClient&, const auto& r) { got = r; });
     http->waitIdle(15s);
     engine.mainQueue().drain();
     EXPECT_EQ(got.status, 500);
@@ -105,8 +105,8 @@ TEST_F(CurlHttpClientTest, ErrorStatusIsAnAnswer) {
 TEST_F(CurlHttpClientTest, OversizedBodyIsRefused) {
     serve({200, std::string(1025, 'x')});
     auto http = client(platform::HttpDelivery::HeldUntilWaitIdle);
-    platform::HttpResponse got;
-    http->post(server->endpointUrl(), "", [&](platform::HttpClient&, const auto& r) { got = r; });
+    engine::HttpResponse got;
+    http->post(server->endpointUrl(), "", [&](engine::HttpClient&, const auto& r) { got = r; });
     http->waitIdle(15s);
     engine.mainQueue().drain();
     EXPECT_FALSE(got.answered());
@@ -118,8 +118,8 @@ TEST_F(CurlHttpClientTest, OversizedBodyIsRefused) {
 TEST_F(CurlHttpClientTest, OversizedBodyWithoutALengthIsCutOff) {
     serve({.status = 200, .body = std::string(64 * 1024, 'x'), .withoutLength = true});
     auto http = client(platform::HttpDelivery::HeldUntilWaitIdle);
-    platform::HttpResponse got;
-    http->post(server->endpointUrl(), "", [&](platform::HttpClient&, const auto& r) { got = r; });
+    engine::HttpResponse got;
+    http->post(server->endpointUrl(), "", [&](engine::HttpClient&, const auto& r) { got = r; });
     http->waitIdle(15s);
     engine.mainQueue().drain();
     EXPECT_FALSE(got.answered());
@@ -130,8 +130,8 @@ TEST_F(CurlHttpClientTest, OversizedBodyWithoutALengthIsCutOff) {
 TEST_F(CurlHttpClientTest, BodyAtTheLimitIsAccepted) {
     serve({200, std::string(1024, 'x')});
     auto http = client(platform::HttpDelivery::HeldUntilWaitIdle);
-    platform::HttpResponse got;
-    http->post(server->endpointUrl(), "", [&](platform::HttpClient&, const auto& r) { got = r; });
+    engine::HttpResponse got;
+    http->post(server->endpointUrl(), "", [&](engine::HttpClient&, const auto& r) { got = r; });
     http->waitIdle(15s);
     engine.mainQueue().drain();
     EXPECT_EQ(got.status, 200);
@@ -141,8 +141,8 @@ TEST_F(CurlHttpClientTest, BodyAtTheLimitIsAccepted) {
 TEST_F(CurlHttpClientTest, HangingServerTimesOut) {
     serve(configserver::neverAnswered());
     auto http = client(platform::HttpDelivery::HeldUntilWaitIdle);
-    platform::HttpResponse got;
-    http->post(server->endpointUrl(), "", [&](platform::HttpClient&, const auto& r) { got = r; });
+    engine::HttpResponse got;
+    http->post(server->endpointUrl(), "", [&](engine::HttpClient&, const auto& r) { got = r; });
     EXPECT_EQ(http->outstanding(), 1u);
     ASSERT_TRUE(http->waitIdle(15s));
     engine.mainQueue().drain();
@@ -153,8 +153,8 @@ TEST_F(CurlHttpClientTest, HangingServerTimesOut) {
 TEST_F(CurlHttpClientTest, SlowAnswerWithinTheTimeoutArrives) {
     serve({.status = 200, .body = "{}", .delay = 50ms});
     auto http = client(platform::HttpDelivery::HeldUntilWaitIdle);
-    platform::HttpResponse got;
-    http->post(server->endpointUrl(), "", [&](platform::HttpClient&, const auto& r) { got = r; });
+    engine::HttpResponse got;
+    http->post(server->endpointUrl(), "", [&](engine::HttpClient&, const auto& r) { got = r; });
     ASSERT_TRUE(http->waitIdle(15s));
     engine.mainQueue().drain();
     EXPECT_EQ(got.status, 200) << got.error;
@@ -164,9 +164,8 @@ TEST_F(CurlHttpClientTest, SlowAnswerWithinTheTimeoutArrives) {
 TEST_F(CurlHttpClientTest, ConnectionClosedWithoutAnAnswerIsAFailure) {
     serve({.status = 200, .body = "{}", .hangUp = true});
     auto http = client(platform::HttpDelivery::HeldUntilWaitIdle);
-    platform::HttpResponse got;
-    http->post(server->endpointUrl(), "a=1",
-               [&](platform::HttpClient&, const auto& r) { got = r; });
+    engine::HttpResponse got;
+    http->post(server->endpointUrl(), "a=1", [&](engine::HttpClient&, const auto& r) { got = r; });
     ASSERT_TRUE(http->waitIdle(15s));
     engine.mainQueue().drain();
     EXPECT_FALSE(got.answered());
@@ -184,7 +183,7 @@ TEST_F(CurlHttpClientTest, RequestsRunOneAfterAnotherAndEachIsAnsweredOnce) {
     int answers = 0;
     for (int i = 0; i < 3; ++i) {
         http->post(server->endpointUrl(), std::to_string(i),
-                   [&](platform::HttpClient&, const auto&) { ++answers; });
+                   [&](engine::HttpClient&, const auto&) { ++answers; });
     }
     ASSERT_TRUE(http->waitIdle(15s));
     engine.mainQueue().drain();
@@ -200,7 +199,7 @@ TEST_F(CurlHttpClientTest, ClientEndedWithARequestOutDropsItsAnswer) {
     {
         auto http = client(platform::HttpDelivery::Immediate);
         http->post(server->endpointUrl(), "",
-                   [&](platform::HttpClient&, const auto&) { done = true; });
+                   [&](engine::HttpClient&, const auto&) { done = true; });
     }
     engine.mainQueue().drain();
     EXPECT_FALSE(done);

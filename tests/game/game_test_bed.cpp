@@ -52,7 +52,7 @@ void ManualHttpClient::post(std::string url, std::string body, Completion onDone
     pending_.push_back({std::move(url), std::move(body), std::move(onDone)});
 }
 
-void ManualHttpClient::answer(platform::HttpResponse response) {
+void ManualHttpClient::answer(engine::HttpResponse response) {
     ASSERT_FALSE(pending_.empty());
     Pending first = std::move(pending_.front());
     pending_.erase(pending_.begin());
@@ -115,7 +115,7 @@ void GameTestBed::start(engine::Size window) {
     setup.store = engine::SettingsStore::open(dataFolder() / "settings.db");
     setup.clock = std::move(clock);
     engine_ = std::make_unique<engine::Engine>(std::move(setup));
-    platform::HttpClient* http = &http_;
+    engine::HttpClient* http = &http_;
     if (curlOptions_) {
         curl_ = std::make_unique<platform::CurlHttpClient>(*curlOptions_);
         http = curl_.get();

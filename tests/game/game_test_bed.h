@@ -13,11 +13,11 @@
 #include "app/game_settings.h"
 #include "engine/scene/engine.h"
 #include "engine/system/activity_log.h"
+#include "engine/system/http_client.h"
 #include "engine/system/settings_store.h"
 #include "engine/system/wall_clock.h"
 #include "platform/host/scripted_host.h"
 #include "platform/http/curl_http_client.h"
-#include "platform/http_client.h"
 
 namespace testbed {
 
@@ -26,7 +26,7 @@ inline constexpr int64_t kStartMs = 1'700'000'000'000;
 inline constexpr int64_t kDayMs = 86'400'000;
 
 // Records requests; the test answers them with answer(), on the game thread.
-class ManualHttpClient final : public platform::HttpClient {
+class ManualHttpClient final : public engine::HttpClient {
 public:
     struct Pending {
         std::string url;
@@ -39,7 +39,7 @@ public:
     bool waitIdle(std::chrono::milliseconds) override { return pending_.empty(); }
 
     // Answers the oldest request.
-    void answer(platform::HttpResponse response);
+    void answer(engine::HttpResponse response);
     const std::vector<Pending>& pending() const { return pending_; }
     int postCount() const { return posts_; }
 

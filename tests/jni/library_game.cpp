@@ -17,15 +17,15 @@ nlohmann::json networkList(const std::vector<std::string>& names) {
     return list;
 }
 
-std::string configurationAnswer(const std::vector<std::string>& rewarded) {
+std::string configurationAnswer(const std::vector<std::string>& interstitial) {
     const nlohmann::json answer = {
         {"status", 1},
         {"message", "ok"},
         {"ads",
          {{"adTimer", "20"},
           {"bannerAdSequence", networkList({"ADMOB", "APPLOVIN"})},
-          {"intertialAdSequence", networkList({"ADMOB"})},
-          {"rewardedAdSequence", networkList(rewarded)}}},
+          {"intertialAdSequence", networkList(interstitial)},
+          {"rewardedAdSequence", networkList({"ADMOB", "APPLOVIN"})}}},
     };
     return answer.dump();
 }
@@ -33,7 +33,7 @@ std::string configurationAnswer(const std::vector<std::string>& rewarded) {
 } // namespace
 
 LibraryGame::LibraryGame(LaunchValues values)
-    : dataDir_(values.dataDir.empty() ? data_.path() : values.dataDir) {
+    : dataDir_(values.dataDir.empty() ? data_.path() : values.dataDir), height_(values.height) {
     const std::string dataDir = dataDir_.string();
     RouletteLaunch launch{};
     launch.windowWidth = values.width;
@@ -54,6 +54,14 @@ void LibraryGame::frames(int count) {
     for (int i = 0; i < count; ++i) {
         roulette_step_frame(game_);
     }
+}
+
+void LibraryGame::tap(float x, float y) {
+    const float windowHeight = static_cast<float>(height_);
+    roulette_touch(game_, ROULETTE_TOUCH_BEGAN, 0, x, windowHeight - y);
+    frames(1);
+    roulette_touch(game_, ROULETTE_TOUCH_ENDED, 0, x, windowHeight - y);
+    frames(1);
 }
 
 nlohmann::json LibraryGame::dump(const char* what) {
@@ -78,9 +86,10 @@ bool LibraryGame::framesUntil(const std::function<bool()>& done) {
     return true;
 }
 
-ServedAds::ServedAds(std::vector<std::string> rewarded) : rewarded_(std::move(rewarded)) {
+ServedAds::ServedAds(std::vector<std::string> interstitial)
+    : interstitial_(std::move(interstitial)) {
     std::string error;
-    const std::string answer = configurationAnswer(rewarded_);
+    const std::string answer = configurationAnswer(interstitial_);
     server_ = configserver::ConfigServer::start(
         0,
         [answer](const configserver::Request&) {
@@ -101,11 +110,25 @@ std::string ServedAds::settings(const std::string& mainClass, const std::string&
     return settings.dump();
 }
 
-bool startAdServiceWithServedLists(LibraryGame& game, const ServedAds& served,
-                                   const char* adClass) {
-    host::callNative(adClass, "whenCloseFullAd");
-    const nlohmann::json rewarded = served.rewarded();
-    return game.framesUntil([&] { return game.dump("globals")["rewardAdSequence"] == rewarded; });
+bool reachLobbyWithServedLists(LibraryGame& game, const ServedAds& served) {
+    game.frames(kFramesToLobby);
+    const nlohmann::json interstitial = served.interstitial();
+    return game.framesUntil(
+        [&] { return game.dump("globals")["intertialAdSequence"] == interstitial; });
+}
+
+void askForRewardedVideo(LibraryGame& game) {
+    game.tap(64, 164);
+    game.frames(60); // the offer pops up
+    const float x = 320;
+    const float y = 1136 - 498; // the watch button, in window pixels
+    roulette_touch(game.handle(), ROULETTE_TOUCH_BEGAN, 0, x, y);
+    roulette_touch(game.handle(), ROULETTE_TOUCH_ENDED, 0, x, y);
+}
+
+void openStatisticsThroughAnInterstitial(LibraryGame& game) {
+    game.tap(488, 1083);
+    game.frames(kFramesToInterstitial);
 }
 
 std::vector<std::string> hostCallsOf(const nlohmann::json& host) {

@@ -31,6 +31,9 @@ public:
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     void frames(int count);
+    // A tap at design point (x, y) of the default 640 x 1136 window, given to the library as the
+    // window pixel a phone reports (origin top-left); one frame after each half.
+    void tap(float x, float y);
     // One of the runner's dumps ("globals", "store", "host", ...); null JSON when refused.
     nlohmann::json dump(const char* what);
     // Steps frames, letting real time pass, until `done` holds; false after 10 s.
@@ -39,27 +42,40 @@ public:
 private:
     TempDir data_;
     std::filesystem::path dataDir_;
+    int height_;
     RouletteGame* game_ = nullptr;
 };
 
-// The configuration server. Its answer lists AdMob then AppLovin for banners, and `rewarded`
-// for rewarded videos.
+// The configuration server. Its answer lists AdMob then AppLovin for banners and rewarded
+// videos, and `interstitial` for interstitials.
 class ServedAds {
 public:
-    explicit ServedAds(std::vector<std::string> rewarded = {"ADMOB", "APPLOVIN"});
-    const std::vector<std::string>& rewarded() const { return rewarded_; }
+    explicit ServedAds(std::vector<std::string> interstitial = {"ADMOB", "APPLOVIN"});
+    const std::vector<std::string>& interstitial() const { return interstitial_; }
     // Settings JSON with the server's address, the host class paths and the two host strings.
     std::string settings(const std::string& mainClass = "com/example/roulette/MainActivity",
                          const std::string& adClass = "com/example/roulette/AdActivity") const;
 
 private:
-    std::vector<std::string> rewarded_;
+    std::vector<std::string> interstitial_;
     std::unique_ptr<configserver::ConfigServer> server_;
 };
 
-// The ad service of `game` started (by the host's "whenCloseFullAd", which asks the host for
-// nothing) and the configuration of `served` downloaded. `adClass` declares that native method.
-bool startAdServiceWithServedLists(LibraryGame& game, const ServedAds& served, const char* adClass);
+// Frames from launch until the lobby takes touches: the splash leaves at 4.1 s and the lobby
+// ignores taps for its first second.
+inline constexpr int kFramesToLobby = 306;
+
+// `game` brought to its lobby, with the configuration of `served` downloaded.
+bool reachLobbyWithServedLists(LibraryGame& game, const ServedAds& served);
+
+// The player asks for a rewarded video in the lobby: its video button, then the offer's watch
+// button. No frame follows the watch button's touch, so that the host's answer waits.
+void askForRewardedVideo(LibraryGame& game);
+
+// The player opens the statistics from the lobby; the first time an interstitial is due, so the
+// game walks the interstitial networks on the loading screen, in its third second.
+inline constexpr int kFramesToInterstitial = 180;
+void openStatisticsThroughAnInterstitial(LibraryGame& game);
 
 // The methods of a "dump host", as "method=result" texts.
 std::vector<std::string> hostCallsOf(const nlohmann::json& host);

@@ -76,28 +76,35 @@ TEST(Lifecycle, ARecreatedGameInTheSameProcessFindsWhatTheLastOneStored) {
         ServedAds served;
         LibraryGame first{{.settingsJson = served.settings(), .dataDir = data.path()}};
         ASSERT_NE(first.handle(), nullptr);
-        ASSERT_TRUE(startAdServiceWithServedLists(first, served, kAdActivity));
+        ASSERT_TRUE(reachLobbyWithServedLists(first, served));
     }
     LibraryGame second{{.dataDir = data.path()}};
     ASSERT_NE(second.handle(), nullptr);
-    host::callNative(kAdActivity, "rewardAdFailedCallback"); // starts this game's ad service
-    EXPECT_EQ(second.dump("globals")["rewardAdSequence"], nlohmann::json({"ADMOB", "APPLOVIN"}));
-    EXPECT_EQ(host::calls(), (std::vector<std::string>{"showAdmobRewardAd"}));
+    second.frames(kFramesToLobby);
+    EXPECT_EQ(second.dump("globals")["intertialAdSequence"], nlohmann::json({"ADMOB", "APPLOVIN"}))
+        << "the lists the first game downloaded";
+    EXPECT_EQ(second.dump("screen")["name"], "LevelScreen");
 }
 
-TEST(Lifecycle, TouchesAndTheBackKeyAreTakenAndOddOnesDropped) {
+TEST(Lifecycle, TouchesReachTheLobbyAsTheWindowReportsThem) {
     LibraryGame game;
     ASSERT_NE(game.handle(), nullptr);
-    roulette_touch(game.handle(), ROULETTE_TOUCH_BEGAN, 0, 320, 568);
-    roulette_touch(game.handle(), ROULETTE_TOUCH_MOVED, 0, 330, 560);
-    roulette_touch(game.handle(), ROULETTE_TOUCH_ENDED, 0, 330, 560);
-    roulette_touch(game.handle(), 9, 0, 1, 1);
-    roulette_touch(game.handle(), ROULETTE_TOUCH_BEGAN, 1, NAN, 1);
-    roulette_touch(game.handle(), ROULETTE_TOUCH_CANCELLED, 1, 1, 1);
-    roulette_back_key(game.handle());
-    game.frames(2);
-    EXPECT_TRUE(game.dump("scene").is_object());
-    EXPECT_TRUE(host::calls().empty()) << "the first scene asks the host for nothing";
+    game.frames(kFramesToLobby);
+    game.tap(64, 164); // the video button, at window pixel (64, 972)
+    game.frames(60);
+    const std::string scene = game.dump("scene").dump();
+    EXPECT_NE(scene.find("Video_popup_New.png"), std::string::npos) << "the offer is open";
+}
+
+TEST(Lifecycle, OddTouchesAreDropped) {
+    LibraryGame game;
+    ASSERT_NE(game.handle(), nullptr);
+    game.frames(kFramesToLobby);
+    roulette_touch(game.handle(), 9, 0, 64, 972);
+    roulette_touch(game.handle(), ROULETTE_TOUCH_BEGAN, 0, NAN, 972);
+    roulette_touch(game.handle(), ROULETTE_TOUCH_ENDED, 0, 64, INFINITY);
+    game.frames(60);
+    EXPECT_EQ(game.dump("scene").dump().find("Video_popup_New.png"), std::string::npos);
 }
 
 TEST(Lifecycle, UnknownDumpsAndStrayHandlesAreRefused) {

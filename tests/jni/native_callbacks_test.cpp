@@ -52,6 +52,15 @@ TEST_F(NativeCallbacks, VolumeOffAndOnReachTheGameFromBothActivities) {
     }
 }
 
+TEST_F(NativeCallbacks, VolumeOnKeepsTheGameQuietWhileThePlayerHasMusicOff) {
+    game.frames(kFramesToLobby);
+    game.tap(66, 1083); // the lobby's sound button
+    ASSERT_EQ(game.dump("globals")["isMusicOn"], false);
+    host::callNative(kAdActivity, "volumeOff");
+    host::callNative(kAdActivity, "volumeOn");
+    EXPECT_EQ(game.dump("host")["volumes"], volumes(0.0, 0.001));
+}
+
 TEST_F(NativeCallbacks, TheHostStringsComeFromTheSettingsOnAnyThread) {
     EXPECT_EQ(callStaticString(kAdActivity, "initScaleVal", "()Ljava/lang/String;"),
               "test-sdk-key_0123456789");
@@ -63,8 +72,10 @@ TEST_F(NativeCallbacks, TheHostStringsComeFromTheSettingsOnAnyThread) {
     std::sort(answers.begin(), answers.end());
     EXPECT_EQ(answers, (std::vector<std::string>{"123456789", "test-sdk-key_0123456789"}));
     game.frames(1);
-    EXPECT_EQ(callbacks(),
-              nlohmann::json({"initScaleVal", "initStartApp", "initScaleVal", "initStartApp"}))
+    auto recorded = callbacks().get<std::vector<std::string>>();
+    std::sort(recorded.begin(), recorded.end()); // the Java threads run in either order
+    EXPECT_EQ(recorded, (std::vector<std::string>{"initScaleVal", "initScaleVal", "initStartApp",
+                                                  "initStartApp"}))
         << "recorded like every callback, on the game thread";
 }
 

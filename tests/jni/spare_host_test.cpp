@@ -2,6 +2,8 @@
 // native methods are bound at run time and the missing ones are skipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host_script.h"
 #include "java_calls.h"
 #include "library_game.h"
@@ -15,31 +17,48 @@ class SpareHost : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(game.handle(), nullptr);
-        // "whenCloseFullAd" reaches the game only if it was bound by registration.
-        ASSERT_TRUE(startAdServiceWithServedLists(game, served, kSpareAds));
-        game.dump("host");
+        ASSERT_TRUE(reachLobbyWithServedLists(game, served));
     }
 
     ServedAds served;
     LibraryGame game{{.settingsJson = served.settings(kSpareActivity, kSpareAds)}};
 };
 
-TEST_F(SpareHost, AMissingBoolMethodCountsAsFalse) {
-    host::answer("showAdmobRewardAd", "false");
-    host::callNative(kSpareAds, "rewardAdFailedCallback");
-    EXPECT_EQ(host::calls(), Calls{"showAdmobRewardAd"});
-    EXPECT_EQ(hostCallsOf(game.dump("host")),
-              (Calls{"showAdmobRewardAd=false", "showApplovinRewardAd=false"}));
-    EXPECT_EQ(game.dump("globals")["rewardAdStatus"], 2);
-}
-
-TEST_F(SpareHost, AMissingVoidMethodIsSkipped) {
-    host::callNative(kSpareAds, "failedToLoadBanner");
-    host::callNative(kSpareAds, "failedToLoadBanner");
+TEST_F(SpareHost, MissingVoidMethodsAreSkipped) {
     EXPECT_EQ(host::calls(), Calls{"ShowAdmobBannerAdShow"});
     EXPECT_EQ(hostCallsOf(game.dump("host")),
-              (Calls{"ShowAdmobBannerAdShow", "appLovinBannerLoad"}))
-        << "the game asked for both";
+              (Calls{"checkAPP", "showAppOpenAd", "ShowAdmobBannerAdShow"}))
+        << "the game asked for all three";
+}
+
+TEST_F(SpareHost, AMissingBoolMethodCountsAsFalse) {
+    game.dump("host");
+    host::reset();
+    host::answer("showAdmobInterstitial", "false");
+    openStatisticsThroughAnInterstitial(game);
+    EXPECT_EQ(host::calls(), Calls{"showAdmobInterstitial"});
+    EXPECT_EQ(hostCallsOf(game.dump("host")),
+              (Calls{"showAdmobInterstitial=false", "showApplovinFullAd=false"}));
+}
+
+TEST_F(SpareHost, WithoutAConnectivityTestTheGameCountsItselfOffline) {
+    game.dump("host");
+    host::reset();
+    askForRewardedVideo(game);
+    EXPECT_EQ(hostCallsOf(game.dump("host")),
+              (Calls{"isConnected=false", "showNetworkErrorMessage"}))
+        << "no video is asked for";
+    EXPECT_TRUE(host::calls().empty());
+}
+
+TEST_F(SpareHost, ItsCallbacksAreBoundByRegistration) {
+    host::callNativeOnNewThread(kSpareAds, "failedToLoadBanner");
+    host::callNativeOnNewThread(kSpareAds, "rewardAdSuccessCallback");
+    host::joinThreads();
+    game.frames(1);
+    auto callbacks = game.dump("host")["callbacks"].get<std::vector<std::string>>();
+    std::sort(callbacks.begin(), callbacks.end()); // the two Java threads run in either order
+    EXPECT_EQ(callbacks, (Calls{"failedToLoadBanner", "rewardAdSuccessCallback"}));
 }
 
 TEST_F(SpareHost, ItsNativeMethodsAreBoundOnBothClasses) {

@@ -14,9 +14,9 @@
 #include "bridge/native_callbacks.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layer.h"
+#include "engine/system/http_client.h"
 #include "engine/system/wall_clock.h"
 #include "platform/host/scripted_host.h"
-#include "platform/http_client.h"
 #include "rewards/reward_credit.h"
 #include "rewards/reward_screen.h"
 #include "rewards/reward_video_flow.h"
@@ -31,7 +31,7 @@ namespace rewards_test {
 inline constexpr int64_t kStartMs = 1'700'000'000'000;
 inline constexpr int64_t kHourMs = 3'600'000;
 
-class SilentHttpClient final : public platform::HttpClient {
+class SilentHttpClient final : public engine::HttpClient {
 public:
     void post(std::string, std::string, Completion) override {}
     std::size_t outstanding() const override { return 0; }

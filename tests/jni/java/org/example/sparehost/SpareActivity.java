@@ -3,13 +3,13 @@ package org.example.sparehost;
 import roulette.test.HostScript;
 
 /**
- * A host with other class paths than the library was built for, and fewer methods: it has no
- * "showApplovinRewardAd" and no "appLovinBannerLoad".
+ * A host with other class paths than the library was built for, and fewer methods: of the
+ * static methods the game calls it has only "showAdmobInterstitial" and "ShowAdmobBannerAdShow".
  */
 public final class SpareActivity {
     private SpareActivity() {}
 
-    public static boolean showAdmobRewardAd() { return HostScript.answer("showAdmobRewardAd"); }
+    public static boolean showAdmobInterstitial() { return HostScript.answer("showAdmobInterstitial"); }
     public static void ShowAdmobBannerAdShow() { HostScript.answer("ShowAdmobBannerAdShow"); }
 
     public static native void volumeOff();

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace platform {
+namespace engine {
 
 struct HttpResponse {
     int status = 0;    // HTTP status code; 0 when no answer came
@@ -34,4 +34,4 @@ public:
     virtual bool waitIdle(std::chrono::milliseconds timeout) = 0;
 };
 
-} // namespace platform
+} // namespace engine

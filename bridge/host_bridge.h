@@ -4,8 +4,6 @@
 // signature; every backend (scripted runner, desktop, JNI) is a thin layer over this interface.
 #include <string_view>
 
-namespace platform {
-
 // The two method signatures the game uses, written as the host's method descriptors.
 inline constexpr std::string_view kBoolMethodSignature = "()Z";
 inline constexpr std::string_view kVoidMethodSignature = "()V";
@@ -23,5 +21,3 @@ public:
     virtual HostCallResult callStatic(std::string_view classPath, std::string_view method,
                                       std::string_view signature) = 0;
 };
-
-} // namespace platform

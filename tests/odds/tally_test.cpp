@@ -1,0 +1,57 @@
+// Tallies add rounds up, merge, and cross the pipe from a worker unchanged.
+#include <gtest/gtest.h>
+
+#include "tools/odds/tally.h"
+
+namespace {
+
+odds::RoundOutcome round(uint64_t payout, bool steered, int pocket) {
+    return {.stakeUnits = 2,
+            .payoutUnits = payout,
+            .previousWon = false,
+            .won = payout > 0,
+            .steered = steered,
+            .unsteeredPocket = pocket,
+            .resultPocket = pocket};
+}
+
+TEST(OddsTally, RoundsAddUp) {
+    odds::Tally tally;
+    tally.add(round(36, true, 17));
+    tally.add(round(0, false, 37));
+    tally.add(round(18, false, 17));
+    EXPECT_EQ(tally.rounds, 3u);
+    EXPECT_EQ(tally.wins, 2u);
+    EXPECT_EQ(tally.steered, 1u);
+    EXPECT_EQ(tally.stakeUnits, 6u);
+    EXPECT_EQ(tally.payoutUnits, 54u);
+    EXPECT_EQ(tally.payoutUnitsSquared, 36u * 36 + 18 * 18);
+    EXPECT_EQ(tally.unsteeredPockets[17], 2u);
+    EXPECT_EQ(tally.unsteeredPockets[37], 1u);
+}
+
+TEST(OddsTally, ASessionTallyCrossesThePipeUnchanged) {
+    odds::SessionTally tally;
+    tally.byPrevious[0].add(round(36, true, 17));
+    tally.byPrevious[1].add(round(0, false, 0));
+    tally.firstSpins.add(round(0, false, 29));
+    const auto back = odds::parseSessionTally(odds::serialize(tally));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, tally);
+
+    odds::SessionTally twice = tally;
+    twice.merge(tally);
+    EXPECT_EQ(twice.all().rounds, 4u);
+    EXPECT_EQ(twice.firstSpins.unsteeredPockets[29], 2u);
+}
+
+TEST(OddsTally, ALineThatIsNoTallyIsRefused) {
+    const std::string good = odds::serialize(odds::SessionTally{});
+    EXPECT_TRUE(odds::parseSessionTally(good));
+    EXPECT_FALSE(odds::parseSessionTally(""));
+    EXPECT_FALSE(odds::parseSessionTally(good + " 1")) << "one number too many";
+    EXPECT_FALSE(odds::parseSessionTally(good.substr(2))) << "one number short";
+    EXPECT_FALSE(odds::parseSessionTally("x" + good));
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// The odds tool's command line.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/odds/odds_report.h"
+
+namespace odds {
+
+struct OddsOptions {
+    ReportOptions report;
+    std::filesystem::path outDir; // empty: the Markdown on standard output only
+    bool help = false;
+};
+
+// Nothing, with `error`, for a line it cannot take. `defaultAssets` is the built asset pack and
+// `cores` the default count of workers.
+std::optional<OddsOptions> parseOddsOptions(const std::vector<std::string>& args,
+                                            const std::filesystem::path& defaultAssets, int cores,
+                                            std::string& error);
+
+const char* oddsUsage();
+
+} // namespace odds

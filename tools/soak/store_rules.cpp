@@ -1,0 +1,254 @@
+#include "store_rules.h"
+
+#include <algorithm>
+#include <regex>
+
+namespace soak {
+namespace {
+
+constexpr int kFirstRecentTag = 101;
+constexpr int64_t kMaxStoredAmount = 2'147'483'647;
+
+enum class Type { Bool, Int, Float, String };
+
+struct KeyPattern {
+    std::regex name;
+    Type type;
+};
+
+const std::vector<KeyPattern>& keyPatterns() {
+    static const std::vector<KeyPattern> patterns = [] {
+        const std::pair<const char*, Type> table[] = {
+            {"isGameLaunchFirstTime|isMusicOn|isSoundOn|check_Which_Max_Amount|isSpinEnable",
+             Type::Bool},
+            {"AdScaleRatio", Type::Float},
+            {"Balance|Display_tag|Display_number_[0-9]+|Last_win|Biggets_win|Total_spin|"
+             "Career_bat|Career_money_won|Red_win|Black_win|Odd_win|Even_win|Corner_win|"
+             "Straight_win|Statastic_number_[0-9]+|avalableNoOfChanceToViewVideo|"
+             "avalableNoOfChanceToViewVideoForSpin|Prv_Day|Start_Day|Last_Date_[0-9]+_[0-3]|"
+             "AD_SHOW_COUNTER|(banner|intertial|reward)AdSequence_counter",
+             Type::Int},
+            {"next(RewardAd|Spin)(Seconds|Time)|(banner|intertial|reward)AdSequence_[0-9]+",
+             Type::String},
+        };
+        std::vector<KeyPattern> out;
+        for (const auto& [name, type] : table) {
+            out.push_back({std::regex(name), type});
+        }
+        return out;
+    }();
+    return patterns;
+}
+
+bool hasType(const nlohmann::json& value, Type type) {
+    switch (type) {
+    case Type::Bool:
+        return value.is_boolean();
+    case Type::Int:
+        return value.is_number_integer();
+    case Type::Float:
+        return value.is_number_float();
+    case Type::String:
+        return value.is_string();
+    }
+    return false;
+}
+
+int64_t intOf(const Store& store, const std::string& key) {
+    const auto found = store.find(key);
+    return found != store.end() && found->is_number_integer() ? found->get<int64_t>() : 0;
+}
+
+nlohmann::json valueOf(const Store& store, const std::string& key) {
+    const auto found = store.find(key);
+    return found != store.end() ? *found : nlohmann::json();
+}
+
+int64_t grew(const Store& seen, const Store& after, const std::string& key) {
+    return intOf(after, key) - intOf(seen, key);
+}
+
+std::string statisticKey(int n) {
+    return "Statastic_number_" + std::to_string(n);
+}
+
+// Every key a settlement writes.
+const std::vector<std::string>& settlementKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> out = {
+            "Balance",  "Career_money_won", "Red_win",  "Black_win",   "Odd_win",
+            "Even_win", "Straight_win",     "Last_win", "Biggets_win", "check_Which_Max_Amount"};
+        for (int n = 1; n <= 36; ++n) {
+            out.push_back(statisticKey(n));
+        }
+        return out;
+    }();
+    return keys;
+}
+
+std::vector<std::string> changedKeys(const Store& seen, const Store& after,
+                                     const std::vector<std::string>& keys) {
+    std::vector<std::string> changed;
+    for (const std::string& key : keys) {
+        if (valueOf(seen, key) != valueOf(after, key)) {
+            changed.push_back(key + " " + valueOf(seen, key).dump() + " -> " +
+                              valueOf(after, key).dump());
+        }
+    }
+    return changed;
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& part : parts) {
+        out += (out.empty() ? "" : ", ") + part;
+    }
+    return out;
+}
+
+// Why `after` is not one whole settlement of a round that bet `bet` on top of `seen`; empty when
+// it is.
+std::vector<std::string> wholeSettlementProblems(const Store& seen, const Store& after,
+                                                 int64_t bet) {
+    std::vector<std::string> problems;
+    const auto expect = [&](bool holds, const std::string& what) {
+        if (!holds) {
+            problems.push_back(what);
+        }
+    };
+    const int64_t win = grew(seen, after, "Career_money_won");
+    const int64_t balance =
+        std::clamp<int64_t>(intOf(seen, "Balance") - bet + win, 0, kMaxStoredAmount);
+    expect(win >= 0, "Career_money_won went down");
+    expect(intOf(after, "Balance") == balance,
+           "Balance " + std::to_string(intOf(after, "Balance")) + " is not " +
+               std::to_string(intOf(seen, "Balance")) + " - bet " + std::to_string(bet) +
+               " + won " + std::to_string(win));
+    const int64_t colourWins = grew(seen, after, "Red_win") + grew(seen, after, "Black_win");
+    const int64_t parityWins = grew(seen, after, "Odd_win") + grew(seen, after, "Even_win");
+    int64_t numberWins = 0;
+    for (int n = 1; n <= 36; ++n) {
+        numberWins += grew(seen, after, statisticKey(n));
+    }
+    if (win == 0) {
+        expect(colourWins == 0 && parityWins == 0 && numberWins == 0 &&
+                   grew(seen, after, "Straight_win") == 0,
+               "statistics counted for a round that won nothing");
+        expect(valueOf(seen, "Last_win") == valueOf(after, "Last_win") &&
+                   valueOf(seen, "Biggets_win") == valueOf(after, "Biggets_win"),
+               "Last_win or Biggets_win changed by a round that won nothing");
+        return problems;
+    }
+    expect(colourWins >= 1 && colourWins == parityWins,
+           "the colour and parity counters did not count the same winning spots");
+    expect(grew(seen, after, "Straight_win") == numberWins && numberWins <= colourWins,
+           "Straight_win and the per-number counters disagree");
+    expect(intOf(after, "Last_win") == std::min(win, kMaxStoredAmount),
+           "Last_win is not the round's win " + std::to_string(win));
+    expect(intOf(after, "Biggets_win") == std::max(intOf(seen, "Biggets_win"), win),
+           "Biggets_win does not account for the round's win");
+    return problems;
+}
+
+void checkSettlement(const Store& seen, const Window& window, const Store& after,
+                     RestartVerdict& verdict) {
+    const std::vector<std::string> changed = changedKeys(seen, after, settlementKeys());
+    if (changed.empty()) {
+        return;
+    }
+    if (!window.settlementMayHaveRun) {
+        verdict.problems.push_back("settlement keys changed with no settlement due: " +
+                                   joined(changed));
+        return;
+    }
+    const std::vector<std::string> problems = wholeSettlementProblems(seen, after, window.bet);
+    if (!problems.empty()) {
+        verdict.problems.push_back("torn round (" + joined(problems) + "): " + joined(changed));
+        return;
+    }
+    verdict.settled = true;
+}
+
+} // namespace
+
+const std::vector<std::string>& lifetimeCounters() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> out = {
+            "Total_spin", "Career_money_won", "Red_win",      "Black_win",   "Odd_win",
+            "Even_win",   "Corner_win",       "Straight_win", "Biggets_win", "Display_tag"};
+        for (int n = 0; n <= 40; ++n) {
+            out.push_back(statisticKey(n));
+        }
+        return out;
+    }();
+    return keys;
+}
+
+std::vector<std::string> keyTypeProblems(const Store& store) {
+    std::vector<std::string> problems;
+    for (const auto& [key, value] : store.items()) {
+        const auto& patterns = keyPatterns();
+        const auto pattern = std::find_if(patterns.begin(), patterns.end(), [&](const auto& p) {
+            return std::regex_match(key, p.name);
+        });
+        if (pattern == patterns.end()) {
+            problems.push_back("key \"" + key + "\" is not one the game keeps (" + value.dump() +
+                               "); add it to tools/soak/store_rules.cpp");
+        } else if (!hasType(value, pattern->type)) {
+            problems.push_back("key \"" + key + "\" has the wrong type: " + value.dump());
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> recentNumberProblems(const Store& store) {
+    std::vector<std::string> problems;
+    const int64_t newest = intOf(store, "Display_tag");
+    if (newest < kFirstRecentTag - 1) {
+        problems.push_back("Display_tag " + std::to_string(newest) + " is below 100");
+    }
+    for (int64_t tag = kFirstRecentTag; tag <= newest; ++tag) {
+        const std::string key = "Display_number_" + std::to_string(tag);
+        const auto pocket = valueOf(store, key);
+        if (!pocket.is_number_integer() || pocket.get<int64_t>() < 0 ||
+            pocket.get<int64_t>() > 37) {
+            problems.push_back(key + " (at or below Display_tag " + std::to_string(newest) +
+                               ") is " + pocket.dump() + ", not a pocket");
+        }
+    }
+    for (const auto& [key, value] : store.items()) {
+        if (key.rfind("Display_number_", 0) == 0 &&
+            std::stoll(key.substr(std::string("Display_number_").size())) > newest) {
+            problems.push_back(key + " is newer than Display_tag " + std::to_string(newest));
+        }
+    }
+    return problems;
+}
+
+RestartVerdict checkRestart(const Store& seen, const Window& window, const Store& after) {
+    RestartVerdict verdict;
+    for (const std::string& key : lifetimeCounters()) {
+        if (intOf(after, key) < intOf(seen, key)) {
+            verdict.problems.push_back(key + " ran backwards: " + std::to_string(intOf(seen, key)) +
+                                       " -> " + std::to_string(intOf(after, key)));
+        }
+    }
+    // Undo and clear take back only chips placed after the last look, when the table was empty.
+    if (intOf(after, "Career_bat") < intOf(seen, "Career_bat")) {
+        verdict.problems.push_back("Career_bat fell below what the settled rounds had bet");
+    }
+    const int64_t spins = grew(seen, after, "Total_spin");
+    verdict.spun = spins == 1;
+    if (spins > (window.spinMayHaveStarted ? 1 : 0) || (window.spinStarted && spins != 1)) {
+        verdict.problems.push_back("Total_spin moved by " + std::to_string(spins));
+    }
+    const int64_t recent = grew(seen, after, "Display_tag");
+    verdict.recentAdded = recent == 1;
+    if (recent > (window.recentNumberMayHaveRun ? 1 : 0)) {
+        verdict.problems.push_back("Display_tag moved by " + std::to_string(recent));
+    }
+    checkSettlement(seen, window, after, verdict);
+    return verdict;
+}
+
+} // namespace soak

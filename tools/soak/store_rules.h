@@ -1,0 +1,50 @@
+#pragma once
+// What a kill may and may not leave in the settings store, judged from `dump store` objects.
+//
+// The soak never computes a payout. It knows what it last saw in the store and what the game
+// could have done since (placed chips, started a spin, settled it, added the recent number).
+// A settlement is then accepted in exactly two shapes: untouched, or whole, where "whole" is read
+// from the game's own figures: the win is what "Career_money_won" grew by, the balance is the one
+// seen minus the round's bet (the table's own `totalBet` at SPIN) plus that win, "Last_win" and
+// "Biggets_win" agree with it, and the per-colour, per-parity and per-number counters moved
+// together. Anything in between is a torn round.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace soak {
+
+using Store = nlohmann::json; // the object of one `dump store`
+
+// What the game may have done to the store after the driver last saw it.
+struct Window {
+    bool spinMayHaveStarted = false;   // SPIN was tapped
+    bool spinStarted = false;          // ... and the driver saw it run
+    bool settlementMayHaveRun = false; // the frame that settles was (perhaps) stepped
+    bool recentNumberMayHaveRun = false;
+    int64_t bet = 0; // the table's totalBet when SPIN was tapped
+};
+
+struct RestartVerdict {
+    std::vector<std::string> problems;
+    bool settled = false;     // a settlement happened inside the window
+    bool spun = false;        // "Total_spin" moved
+    bool recentAdded = false; // "Display_tag" moved
+};
+
+// Every key has the type the game writes it with (an unknown key is a problem too).
+std::vector<std::string> keyTypeProblems(const Store& store);
+
+// "Display_tag" names the newest recent number; every tag from the first to it has its pocket
+// (0-37) stored, and none after it.
+std::vector<std::string> recentNumberProblems(const Store& store);
+
+// The store found after a kill, against the one last seen and what could have happened since.
+RestartVerdict checkRestart(const Store& seen, const Window& window, const Store& after);
+
+// The lifetime counters, which no kill may take back.
+const std::vector<std::string>& lifetimeCounters();
+
+} // namespace soak
