@@ -1,6 +1,8 @@
 #include <cstdio>
 
 #include "app/launch_steps.h"
+#include "engine/scene/engine.h"
+#include "engine/system/settings_store.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 
@@ -30,6 +32,9 @@ void seedFirstRun() {
     if (bridge.GetBoolUserDefault("isGameLaunchFirstTime")) {
         return;
     }
+    // All of it or none: a first launch killed half-way would otherwise leave the marker set and
+    // the balance never seeded.
+    engine::SettingsStore::Transaction seeding(engine::Engine::current().store());
     bridge.SetBoolUserDefault("isGameLaunchFirstTime", true);
     bridge.SetBoolUserDefault("isMusicOn", true);
     bridge.SetBoolUserDefault("isSoundOn", true);

@@ -212,7 +212,10 @@ void Phase_1::create_panel_number(int pocket) {
         if (engine::Node* older = recentPanel->childByTag(tag)) {
             older->setPosition(older->position() - Vec2{0, kRecentStep});
             if (older->position().y < kRecentLowestY) {
+                // Off the column for good: parked, and gone, so that a long session at the
+                // table does not keep one chip per spin it ever made.
                 park(*older);
+                older->removeFromParent();
             }
         }
     }

@@ -2,6 +2,7 @@
 // layout, the buttons, whole rounds with a chosen pocket, what is paid and what is stored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -360,6 +361,27 @@ TEST_F(TableScreenTest, TheBackKeyWaitsForTheRoundToBeSettled) {
     bed->engine().input().backKeyReleased();
     bed->frames(200);
     EXPECT_EQ(stored("Balance"), 2350) << "the round was paid";
+}
+
+TEST_F(TableScreenTest, TheSeventhResultPushesTheOldestOffTheColumn) {
+    setBalance(2000);
+    openTable(1);
+    const int pockets[] = {1, 2, 3, 4, 5, 6, 37};
+    for (int pocket : pockets) {
+        spinTo(pocket);
+    }
+    auto entries = recentEntries();
+    std::sort(entries.begin(), entries.end(),
+              [](auto* a, auto* b) { return a->position().y > b->position().y; });
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_EQ(entries[0]->position().y, 875);
+    EXPECT_EQ(entries[0]->image(), "Play_area_Black.png"); // 00, the newest
+    EXPECT_EQ(entries[5]->position().y, 460);
+    EXPECT_EQ(entries[5]->tag(), 102) << "the first result has left the column";
+    EXPECT_EQ(stored("Display_tag"), 107);
+    EXPECT_EQ(stored("Display_number_101"), 1) << "the store keeps every result";
+    bed->frames(1); // a removed node goes after its frame
+    EXPECT_EQ(entries[0]->parent()->children().size(), 7u) << "the panel and six chips, no more";
 }
 
 // Random placements, undos, doubles, clears and spins: no chip appears or vanishes.

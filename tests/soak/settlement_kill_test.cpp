@@ -13,6 +13,7 @@
 #include "state/comman_bridge.h"
 #include "table/settlement.h"
 #include "table/table_bets.h"
+#include "tests/soak/killing_store.h"
 #include "tests/support/temp_dir.h"
 #include "tests/table/table_test_support.h"
 
@@ -20,52 +21,7 @@ namespace {
 
 using engine::SettingsStore;
 using engine::StoredEntry;
-
-// A store that kills the process once its `setsBeforeKill`-th set has returned.
-class KillingStore final : public SettingsStore {
-public:
-    KillingStore(std::unique_ptr<SettingsStore> inner, int setsBeforeKill)
-        : inner_(std::move(inner)), setsLeft_(setsBeforeKill) {}
-
-    bool getBool(std::string_view key) const override { return inner_->getBool(key); }
-    int32_t getInt(std::string_view key) const override { return inner_->getInt(key); }
-    float getFloat(std::string_view key) const override { return inner_->getFloat(key); }
-    std::string getString(std::string_view key) const override { return inner_->getString(key); }
-    bool contains(std::string_view key) const override { return inner_->contains(key); }
-    void setBool(std::string_view key, bool value) override {
-        inner_->setBool(key, value);
-        counted();
-    }
-    void setInt(std::string_view key, int32_t value) override {
-        inner_->setInt(key, value);
-        counted();
-    }
-    void setFloat(std::string_view key, float value) override {
-        inner_->setFloat(key, value);
-        counted();
-    }
-    void setString(std::string_view key, std::string_view value) override {
-        inner_->setString(key, value);
-        counted();
-    }
-    void flush() override { inner_->flush(); }
-    std::vector<StoredEntry> entries() const override { return inner_->entries(); }
-    void beginTransaction() override { inner_->beginTransaction(); }
-    void commitTransaction() override { inner_->commitTransaction(); }
-    int sets() const { return sets_; }
-
-private:
-    void counted() {
-        ++sets_;
-        if (--setsLeft_ == 0) {
-            raise(SIGKILL);
-        }
-    }
-
-    std::unique_ptr<SettingsStore> inner_;
-    int setsLeft_;
-    int sets_ = 0;
-};
+using soak_test::KillingStore;
 
 constexpr int kRed = 39;
 

@@ -70,6 +70,15 @@ void ReadCachedStore::setString(std::string_view key, std::string_view value) {
     inner_->setString(key, value);
 }
 
+void ReadCachedStore::beginTransaction() {
+    inner_->beginTransaction();
+}
+
+void ReadCachedStore::commitTransaction() {
+    inner_->commitTransaction();
+    reads_.clear();
+}
+
 void ReadCachedStore::flush() {
     inner_->flush();
 }

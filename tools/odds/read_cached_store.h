@@ -30,6 +30,10 @@ public:
     void flush() override;
     std::vector<engine::StoredEntry> entries() const override;
 
+    void beginTransaction() override;
+    // Forgets every read: a commit that fails rolls back what was read back inside it.
+    void commitTransaction() override;
+
 private:
     // What has been read of one key, by the type it was read as.
     struct Reads {

@@ -1,0 +1,69 @@
+// The first launch killed in the middle of seeding the store, in a forked child: the store it
+// leaves holds all of the first run's values or none, so the next launch seeds it again and the
+// player never starts with an empty balance.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/launch_steps.h"
+#include "engine/scene/engine.h"
+#include "state/comman_bridge.h"
+#include "tests/soak/killing_store.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using engine::SettingsStore;
+using soak_test::KillingStore;
+
+// How many sets seeding makes, counted in this process.
+int seedingSets() {
+    TempDir folder;
+    engine::EngineSetup setup;
+    setup.writableDir = folder.path();
+    auto store = std::make_unique<KillingStore>(SettingsStore::open(folder / "settings.db"), 0);
+    const KillingStore& counter = *store;
+    setup.store = std::move(store);
+    engine::Engine engine(std::move(setup));
+    seedFirstRun();
+    return counter.sets();
+}
+
+void seedInAChildKilledAfter(const std::filesystem::path& file, int setsBeforeKill) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        engine::EngineSetup setup;
+        setup.writableDir = file.parent_path();
+        setup.store = std::make_unique<KillingStore>(SettingsStore::open(file), setsBeforeKill);
+        engine::Engine engine(std::move(setup));
+        seedFirstRun();
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+} // namespace
+
+TEST(FirstRunKill, AKillWhileSeedingLeavesNothingAndTheNextLaunchSeedsAgain) {
+    const int sets = seedingSets();
+    ASSERT_GT(sets, 10);
+    for (int kill : {1, 2, sets / 2, sets - 1}) {
+        SCOPED_TRACE("killed after set " + std::to_string(kill));
+        TempDir folder;
+        seedInAChildKilledAfter(folder / "settings.db", kill);
+        EXPECT_TRUE(SettingsStore::open(folder / "settings.db")->entries().empty());
+
+        engine::EngineSetup setup;
+        setup.writableDir = folder.path();
+        setup.store = SettingsStore::open(folder / "settings.db");
+        engine::Engine engine(std::move(setup));
+        seedFirstRun();
+        EXPECT_EQ(CommanBridge::getInstance().GetAmountUserDefault("Balance"), 2000);
+        EXPECT_EQ(CommanBridge::getInstance().GetIntUserDefault("Display_tag"), 100);
+    }
+}
