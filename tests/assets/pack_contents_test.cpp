@@ -4,6 +4,9 @@
 #include "tools/assetgen/asset_manifest.h"
 #include "tools/assetgen/pack_writer.h"
 
+#include <ft2build.h>
+#include FT_FONT_FORMATS_H
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -46,6 +49,7 @@ TEST(PackContents, ManifestNamesAreUniqueAndCoverTheFamilies) {
     EXPECT_EQ(assetNames(AssetKind::Sound).size(), 9u);
     EXPECT_EQ(assetNames(AssetKind::Particle).size(), 4u);
     EXPECT_EQ(assetNames(AssetKind::LevelFile), std::vector<std::string>{"LevelInfo.plist"});
+    EXPECT_EQ(assetNames(AssetKind::Font), std::vector<std::string>{"ARLRDBD.ttf"});
 }
 
 TEST(PackContents, EveryListedFileIsInThePackAndNotEmpty) {
@@ -58,8 +62,52 @@ TEST(PackContents, EveryListedFileIsInThePackAndNotEmpty) {
     EXPECT_TRUE(std::filesystem::exists(packFolder() / assetgen::kContactSheetName));
 }
 
-TEST(PackContents, NoFontFileIsShipped) {
-    EXPECT_FALSE(std::filesystem::exists(packFolder() / "ARLRDBD.ttf"));
+// FreeType, as the game's text measurer and renderers use it, on one font file.
+class FontFace {
+public:
+    explicit FontFace(const std::filesystem::path& file) {
+        if (FT_Init_FreeType(&library_) == 0 && FT_New_Face(library_, file.c_str(), 0, &face_) != 0)
+            face_ = nullptr;
+    }
+    ~FontFace() {
+        if (face_ != nullptr)
+            FT_Done_Face(face_);
+        if (library_ != nullptr)
+            FT_Done_FreeType(library_);
+    }
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+    FT_Face get() const { return face_; }
+
+private:
+    FT_Library library_ = nullptr;
+    FT_Face face_ = nullptr;
+};
+
+TEST(PackContents, TheGameFontIsARoundedBoldTrueTypeFontThatFreeTypeOpens) {
+    const FontFace font(packFolder() / "ARLRDBD.ttf");
+    FT_Face face = font.get();
+    ASSERT_NE(face, nullptr) << "FreeType cannot open the shipped font";
+    EXPECT_STREQ(FT_Get_Font_Format(face), "TrueType");
+    EXPECT_TRUE(FT_IS_SCALABLE(face));
+    EXPECT_STREQ(face->family_name, "Comfortaa");
+    EXPECT_TRUE(face->style_flags & FT_STYLE_FLAG_BOLD);
+    // every character the game's labels show
+    for (const char c : std::string("0123456789:+-,. !abcdefghijklmnopqrstuvwxyz"
+                                    "ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+        EXPECT_NE(FT_Get_Char_Index(face, static_cast<unsigned char>(c)), 0u) << c;
+    }
+    ASSERT_EQ(FT_Set_Pixel_Sizes(face, 0, 30), 0);
+    ASSERT_EQ(FT_Load_Char(face, 'W', FT_LOAD_RENDER), 0);
+    EXPECT_GT(face->glyph->bitmap.width, 10u);
+}
+
+TEST(PackContents, TheGameFontIsShippedUnmodified) {
+    std::ifstream in(ROULETTE_GAME_FONT, std::ios::binary);
+    ASSERT_TRUE(in) << ROULETTE_GAME_FONT;
+    const std::vector<std::uint8_t> source{std::istreambuf_iterator<char>(in),
+                                           std::istreambuf_iterator<char>()};
+    EXPECT_EQ(readBytes("ARLRDBD.ttf"), source);
 }
 
 // Decodes the whole file with libpng, independently of the drawing library.

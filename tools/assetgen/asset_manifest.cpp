@@ -171,6 +171,7 @@ std::vector<AssetEntry> buildManifest() {
         entries.push_back({name, AssetKind::Particle});
     }
     entries.push_back({"LevelInfo.plist", AssetKind::LevelFile});
+    entries.push_back({kGameFontName, AssetKind::Font});
     return entries;
 }
 

@@ -5,7 +5,10 @@
 
 namespace assetgen {
 
-enum class AssetKind { Image, Sound, Particle, LevelFile };
+enum class AssetKind { Image, Sound, Particle, LevelFile, Font };
+
+// The one font every label of the game asks for.
+inline constexpr const char* kGameFontName = "ARLRDBD.ttf";
 
 struct AssetEntry {
     std::string name;

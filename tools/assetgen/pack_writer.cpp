@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/asset_manifest.h"
 #include "tools/assetgen/contact_sheet.h"
+#include "tools/assetgen/game_font.h"
 #include "tools/assetgen/image_book.h"
 #include "tools/assetgen/level_file.h"
 #include "tools/assetgen/particle_files.h"
@@ -60,7 +61,7 @@ bool writeEach(AssetKind kind, Writer writer, const std::filesystem::path& folde
 
 } // namespace
 
-PackSummary writePack(const std::filesystem::path& folder) {
+PackSummary writePack(const std::filesystem::path& folder, const std::filesystem::path& gameFont) {
     PackSummary summary;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -70,8 +71,12 @@ PackSummary writePack(const std::filesystem::path& folder) {
     }
     if (writeImages(folder, summary) &&
         writeEach(AssetKind::Sound, writeSoundFile, folder, summary) &&
-        writeEach(AssetKind::Particle, writeParticleFile, folder, summary)) {
-        writeEach(AssetKind::LevelFile, writeLevelFile, folder, summary);
+        writeEach(AssetKind::Particle, writeParticleFile, folder, summary) &&
+        writeEach(AssetKind::LevelFile, writeLevelFile, folder, summary)) {
+        const auto copyFont = [&gameFont](const std::string&, const std::filesystem::path& target) {
+            return copyFontFile(gameFont, target);
+        };
+        writeEach(AssetKind::Font, copyFont, folder, summary);
     }
     return summary;
 }

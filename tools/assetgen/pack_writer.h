@@ -12,6 +12,7 @@ struct PackSummary {
 
 inline constexpr const char* kContactSheetName = "contact_sheet.png";
 
-PackSummary writePack(const std::filesystem::path& folder);
+// `gameFont` is shipped unmodified as the game's font (kGameFontName).
+PackSummary writePack(const std::filesystem::path& folder, const std::filesystem::path& gameFont);
 
 } // namespace assetgen

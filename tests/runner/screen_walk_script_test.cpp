@@ -1,0 +1,257 @@
+// One run walks every screen and popup of the game the way a player goes: the splash, the lobby
+// and its popups, a table with its popups and a spin, the loading screen, the statistics, the
+// instructions and the daily wheel. Each stop proves with the dumps that its screen or popup was
+// shown, and no stop may ask for a file that the asset pack lacks.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "screen_scripts.h"
+
+namespace runner_test {
+namespace {
+
+using P = LobbyPoints;
+using nlohmann::json;
+
+// The JSON lines one stop printed, between its echo and the next.
+struct StopOutput {
+    std::vector<json> lines;
+
+    std::vector<json> all(const std::string& key) const {
+        std::vector<json> found;
+        for (const auto& line : lines)
+            if (line.contains(key))
+                found.push_back(line[key]);
+        return found;
+    }
+    json first(const std::string& key) const {
+        const auto found = all(key);
+        return found.empty() ? json() : found.front();
+    }
+};
+
+struct Stop {
+    std::string name;
+    std::string script; // the player's steps and the dumps that prove where they led
+    std::function<void(const StopOutput&)> check;
+};
+
+std::string tap(const char* point) {
+    return std::string("tap ") + point + "\n";
+}
+
+bool isShown(const json& node) {
+    return node.value("visible", false) && node["scale"][0].get<double>() > 0.5;
+}
+
+// The node with `tag` at any depth, or null.
+json nodeWithTag(const json& node, int tag) {
+    if (node.value("tag", -1) == tag)
+        return node;
+    for (const auto& child : node.value("children", json::array())) {
+        const json found = nodeWithTag(child, tag);
+        if (!found.is_null())
+            return found;
+    }
+    return json();
+}
+
+bool showsTag(const json& scene, int tag) {
+    const json node = nodeWithTag(scene, tag);
+    return !node.is_null() && isShown(node);
+}
+
+// True when a node shown on screen (it and every parent visible, none scaled to nothing) has
+// `value` under `key` ("text" for labels, "image" for sprites).
+bool showsNode(const json& node, const char* key, const std::string& value,
+               bool parentShown = true) {
+    const bool shown = parentShown && node.value("visible", true) &&
+                       node["scale"][0].get<double>() != 0 && node["scale"][1].get<double>() != 0;
+    if (shown && node.value(key, "") == value)
+        return true;
+    for (const auto& child : node.value("children", json::array()))
+        if (showsNode(child, key, value, shown))
+            return true;
+    return false;
+}
+
+constexpr int kNotEnoughChips = 6470;
+constexpr int kVideoOffer = 6471;
+constexpr int kLoadingPanel = 1234;
+constexpr int kRewardDone = 12;
+
+// Table points on a 640 x 1136 window.
+constexpr const char* kChipPanel = "tap 66 227\nwait 0.6\n";
+constexpr const char* kFirstChip = "tap 171.8 267\nwait 0.6\n";   // 10 on table 1
+constexpr const char* kLargestChip = "tap 363.8 267\nwait 0.6\n"; // 500 on table 1
+constexpr const char* kOnSeventeen = "drag 300 500 319 640 5\n";
+constexpr const char* kTableVideoButton = "tap 583 665\nwait 0.5\n";
+constexpr const char* kSpin = "tap 543 223\n";
+constexpr const char* kTableBack = "tap 65 336\nwait 1\n";
+// The popups' buttons.
+constexpr const char* kCloseNotEnoughChips = "tap 549 738\nwait 1\n";
+constexpr const char* kWatchOnNotEnoughChips = "tap 444 550\n";
+constexpr const char* kCloseVideoOffer = "tap 543 732\nwait 1\n";
+constexpr const char* kWatchOnVideoOffer = "tap 320 498\n";
+constexpr const char* kCloseRewardDone = "tap 587 754\nwait 0.6\n";
+constexpr const char* kVideoWatched =
+    "host call rewardAdSuccessCallback\nhost call rewardAdClose\n";
+// The daily wheel.
+constexpr const char* kWheelSpinToPopup = "tap 320 525\nwait 8.7\n";
+constexpr const char* kExtraSpin = "tap 320 430\n";
+constexpr const char* kCloseWheel = "tap 587 754\nwait 0.6\n";
+constexpr const char* kStatsHome = "tap 68 1092\nwait 0.6\n";
+constexpr const char* kInstructionsHome = "tap 68 1084\nwait 0.6\n";
+
+std::vector<Stop> walk() {
+    std::vector<Stop> stops;
+    stops.push_back({"splash", "frames 1\ndump screen\n", [](const StopOutput& out) {
+                         EXPECT_EQ(out.first("screen")["name"], "SplashScreen");
+                     }});
+    stops.push_back({"lobby", std::string(kToLobby) + "dump screen\n", [](const StopOutput& out) {
+                         EXPECT_EQ(out.first("screen")["name"], "LevelScreen");
+                         EXPECT_EQ(out.first("screen")["lobbyBalance"], 0);
+                     }});
+    stops.push_back({"lobby: not enough chips for the table",
+                     tap(P::play) + "wait 0.75\ndump scene\n", [](const StopOutput& out) {
+                         EXPECT_TRUE(showsTag(out.first("scene"), kNotEnoughChips));
+                     }});
+    stops.push_back({"lobby: loading panel of the popup's watch button",
+                     std::string(kWatchOnNotEnoughChips) + "dump screen\ndump scene\n",
+                     [](const StopOutput& out) {
+                         EXPECT_EQ(out.first("screen")["loadingPanel"], true);
+                         EXPECT_TRUE(showsTag(out.first("scene"), kLoadingPanel));
+                     }});
+    stops.push_back({"lobby: reward-done popup",
+                     std::string(kVideoWatched) + "dump screen\ndump scene\n" + kCloseRewardDone +
+                         "dump scene\n",
+                     [](const StopOutput& out) {
+                         EXPECT_EQ(out.first("screen")["lobbyBalance"], 200);
+                         const auto scenes = out.all("scene");
+                         ASSERT_EQ(scenes.size(), 2u);
+                         EXPECT_TRUE(showsTag(scenes[0], kRewardDone));
+                         EXPECT_TRUE(showsNode(scenes[0], "text", "200 COINS\nRewarded"));
+                         EXPECT_FALSE(showsTag(scenes[1], kRewardDone)) << "its close button";
+                     }});
+    stops.push_back({"lobby: video offer",
+                     tap(P::video) + "dump scene\n" + kCloseVideoOffer + "dump scene\n",
+                     [](const StopOutput& out) {
+                         const auto scenes = out.all("scene");
+                         ASSERT_EQ(scenes.size(), 2u);
+                         EXPECT_TRUE(showsTag(scenes[0], kVideoOffer));
+                         EXPECT_TRUE(nodeWithTag(scenes[1], kVideoOffer).is_null());
+                     }});
+    stops.push_back({"table", tap(P::play) + "wait 1.5\ndump screen\n", [](const StopOutput& out) {
+                         EXPECT_EQ(out.first("screen")["name"], "Phase_1");
+                         EXPECT_EQ(out.first("screen")["balance"], 200);
+                     }});
+    stops.push_back({"table: not enough chips",
+                     std::string(kChipPanel) + kLargestChip + "tap 319 715\nwait 1\ndump scene\n" +
+                         kCloseNotEnoughChips + "dump scene\n",
+                     [](const StopOutput& out) {
+                         const auto scenes = out.all("scene");
+                         ASSERT_EQ(scenes.size(), 2u);
+                         EXPECT_TRUE(showsTag(scenes[0], kNotEnoughChips));
+                         EXPECT_TRUE(nodeWithTag(scenes[1], kNotEnoughChips).is_null());
+                     }});
+    stops.push_back({"table: video offer, its loading panel and the reward-done popup",
+                     std::string(kTableVideoButton) + "dump scene\n" + kWatchOnVideoOffer +
+                         "dump screen\ndump scene\n" + kVideoWatched + "dump screen\ndump scene\n" +
+                         kCloseRewardDone,
+                     [](const StopOutput& out) {
+                         const auto scenes = out.all("scene");
+                         const auto screens = out.all("screen");
+                         ASSERT_EQ(scenes.size(), 3u);
+                         ASSERT_EQ(screens.size(), 2u);
+                         EXPECT_TRUE(showsTag(scenes[0], kVideoOffer));
+                         EXPECT_EQ(screens[0]["loadingPanel"], true);
+                         EXPECT_TRUE(showsTag(scenes[1], kLoadingPanel));
+                         EXPECT_EQ(screens[1]["balance"], 400);
+                         EXPECT_TRUE(showsTag(scenes[2], kRewardDone));
+                     }});
+    stops.push_back({"table: chips down and a spin",
+                     std::string(kChipPanel) + kFirstChip + kOnSeventeen + "dump screen\n" + kSpin +
+                         "wait 9.5\ndump screen\ndump scene\nwait 3\n",
+                     [](const StopOutput& out) {
+                         const auto screens = out.all("screen");
+                         ASSERT_EQ(screens.size(), 2u);
+                         EXPECT_EQ(screens[0]["spotChips"], json::parse(R"({"17":[10]})"));
+                         const json scene = out.first("scene");
+                         EXPECT_TRUE(showsNode(scene, "text", "You Win") ||
+                                     showsNode(scene, "text", "You Lost"))
+                             << "the result popup";
+                     }});
+    stops.push_back(
+        {"lobby again", std::string(kTableBack) + "dump screen\n",
+         [](const StopOutput& out) { EXPECT_EQ(out.first("screen")["name"], "LevelScreen"); }});
+    stops.push_back(
+        {"loading screen", tap(P::statistics) + "dump screen\n",
+         [](const StopOutput& out) { EXPECT_EQ(out.first("screen")["name"], "Loading_Screen"); }});
+    stops.push_back(
+        {"statistics", "wait 3.5\ndump screen\n" + std::string(kStatsHome),
+         [](const StopOutput& out) { EXPECT_EQ(out.first("screen")["name"], "Statastic"); }});
+    stops.push_back({"instructions",
+                     "wait 1\n" + std::string(kNoInterstitialDue) + tap(P::instructions) +
+                         "wait 1.1\ndump screen\n" + kInstructionsHome + "dump screen\n",
+                     [](const StopOutput& out) {
+                         const auto screens = out.all("screen");
+                         ASSERT_EQ(screens.size(), 2u);
+                         EXPECT_EQ(screens[0]["name"], "Instructions");
+                         EXPECT_EQ(screens[1]["name"], "LevelScreen");
+                     }});
+    stops.push_back({"daily wheel and its result popup",
+                     "wait 1\n" + tap(P::spinWheel) + "dump screen\n" + kWheelSpinToPopup +
+                         "dump screen\ndump scene\n",
+                     [](const StopOutput& out) {
+                         const auto screens = out.all("screen");
+                         ASSERT_EQ(screens.size(), 2u);
+                         EXPECT_EQ(screens[0]["name"], "Daily_Coin");
+                         EXPECT_EQ(screens[1]["resultMode"], 2) << "a prize was won";
+                         EXPECT_TRUE(
+                             showsNode(out.first("scene"), "image", "Daily_Reword_Congress_1.png"));
+                     }});
+    stops.push_back({"daily wheel: extra-spin video popup",
+                     std::string(kExtraSpin) + "dump scene\n" + kWatchOnVideoOffer + kVideoWatched +
+                         "dump screen\n" + kWheelSpinToPopup + kCloseWheel + "dump screen\n",
+                     [](const StopOutput& out) {
+                         EXPECT_TRUE(showsTag(out.first("scene"), kVideoOffer));
+                         const auto screens = out.all("screen");
+                         ASSERT_EQ(screens.size(), 2u);
+                         EXPECT_EQ(screens[0]["spinReady"], true) << "the video gave a spin";
+                         EXPECT_EQ(screens[1]["name"], "LevelScreen");
+                     }});
+    return stops;
+}
+
+TEST(ScreenWalkScript, EveryScreenAndPopupIsShownWithNothingMissingFromThePack) {
+    const std::vector<Stop> stops = walk();
+    std::string script = "set Balance int 0\n";
+    for (const Stop& stop : stops)
+        script += "echo " + stop.name + "\n" + stop.script + "dump host\n";
+    SeededData data;
+    const auto run = data.run(script);
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+
+    std::vector<StopOutput> outputs;
+    for (const auto& line : run.lines) {
+        if (line.contains("echo"))
+            outputs.emplace_back();
+        else if (!outputs.empty())
+            outputs.back().lines.push_back(line);
+    }
+    ASSERT_EQ(outputs.size(), stops.size());
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        SCOPED_TRACE("at the stop \"" + stops[i].name + "\"");
+        stops[i].check(outputs[i]);
+        const json host = outputs[i].first("host");
+        ASSERT_TRUE(host.is_object());
+        EXPECT_EQ(host["missing"], json::array()) << "asked for but not in the asset pack";
+    }
+}
+
+} // namespace
+} // namespace runner_test
