@@ -74,7 +74,12 @@ std::vector<std::uint8_t> encodeWav(const std::vector<float>& samples, int sampl
     const std::vector<short> pcm = toPcm16(samples);
     const std::uint32_t dataBytes = std::uint32_t(pcm.size() * 2);
     std::vector<std::uint8_t> out;
-    const auto tag = [&out](const char* four) { out.insert(out.end(), four, four + 4); };
+    out.reserve(44 + dataBytes); // the header and the samples
+    const auto tag = [&out](const char* four) {
+        for (int i = 0; i < 4; ++i) {
+            out.push_back(static_cast<std::uint8_t>(four[i]));
+        }
+    };
     tag("RIFF");
     putLittleEndian(out, 36 + dataBytes, 4);
     tag("WAVE");
