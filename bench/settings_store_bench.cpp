@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_dir.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -32,26 +34,6 @@ namespace fs = std::filesystem;
 using engine::StoredValue;
 
 constexpr int kStoredKeys = 200;
-
-class BenchDir {
-public:
-    BenchDir() {
-        const char* base = std::getenv("ROULETTE_BENCH_DIR");
-        std::string pattern =
-            (base != nullptr ? fs::path(base) : fs::temp_directory_path()) / "store-bench-XXXXXX";
-        path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-    }
-    ~BenchDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    BenchDir(const BenchDir&) = delete;
-    BenchDir& operator=(const BenchDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 std::string keyName(int i) {
     char name[32];
@@ -182,7 +164,7 @@ template <typename Operation> void timeEachIteration(benchmark::State& state, Op
 }
 
 void BM_SettingsStore_SetIntThenFlush(benchmark::State& state) {
-    const BenchDir dir;
+    const bench::BenchDir dir("store-bench");
     auto store = engine::SettingsStore::open(dir.path() / "settings.db");
     for (int k = 0; k < kStoredKeys; ++k) {
         std::visit(
@@ -210,7 +192,7 @@ void BM_SettingsStore_SetIntThenFlush(benchmark::State& state) {
 BENCHMARK(BM_SettingsStore_SetIntThenFlush)->UseManualTime();
 
 void BM_XmlRewrite_SetIntThenFlush(benchmark::State& state) {
-    const BenchDir dir;
+    const bench::BenchDir dir("store-bench");
     XmlRewriteStore store(dir.path() / "settings.xml");
     for (int k = 0; k < kStoredKeys; ++k) {
         store.set(keyName(k), sampleValue(k));
@@ -226,7 +208,7 @@ BENCHMARK(BM_XmlRewrite_SetIntThenFlush)->UseManualTime();
 
 // Reads go to the database every time (nothing is cached that could go stale).
 void BM_SettingsStore_GetInt(benchmark::State& state) {
-    const BenchDir dir;
+    const bench::BenchDir dir("store-bench");
     auto store = engine::SettingsStore::open(dir.path() / "settings.db");
     for (int k = 0; k < kStoredKeys; ++k) {
         store->setInt(keyName(k), k);
@@ -239,7 +221,7 @@ BENCHMARK(BM_SettingsStore_GetInt)->UseManualTime();
 // What a launch pays to open the store (the integrity check included) and the end of the run
 // to close it, with the game's 200 keys stored.
 void BM_SettingsStore_OpenThenClose(benchmark::State& state) {
-    const BenchDir dir;
+    const bench::BenchDir dir("store-bench");
     const auto file = dir.path() / "settings.db";
     {
         auto store = engine::SettingsStore::open(file);

@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_dir.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -82,26 +84,6 @@ void BM_FindSpot_MissInsideTheLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_FindSpot_MissInsideTheLayout);
 
-class BenchDir {
-public:
-    BenchDir() {
-        const char* base = std::getenv("ROULETTE_BENCH_DIR");
-        std::string pattern =
-            (base != nullptr ? fs::path(base) : fs::temp_directory_path()) / "table-bench-XXXXXX";
-        path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-    }
-    ~BenchDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    BenchDir(const BenchDir&) = delete;
-    BenchDir& operator=(const BenchDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 // An engine over a store file on disk, holding the keys a played game has.
 std::unique_ptr<engine::Engine> engineOnDisk(const fs::path& dir) {
     engine::EngineSetup setup;
@@ -151,7 +133,7 @@ template <typename Round> void timeEachRound(benchmark::State& state, Round roun
 }
 
 void BM_WorstSettlement_AllSpotsOnTableFive(benchmark::State& state) {
-    const BenchDir dir;
+    const bench::BenchDir dir("table-bench");
     const auto running = engineOnDisk(dir.path());
     CommanBridge& bridge = CommanBridge::getInstance();
     const BetLayout layout = shippedLayout();
@@ -170,7 +152,7 @@ BENCHMARK(BM_WorstSettlement_AllSpotsOnTableFive)->UseManualTime()->Unit(benchma
 // For comparison: the same round stored spot by spot, the balance after every settled spot and
 // the win and statistics after every winning one (some 330 committed writes).
 void BM_WorstSettlement_WritesSpotBySpot(benchmark::State& state) {
-    const BenchDir dir;
+    const bench::BenchDir dir("table-bench");
     const auto running = engineOnDisk(dir.path());
     CommanBridge& bridge = CommanBridge::getInstance();
     const BetLayout layout = shippedLayout();
