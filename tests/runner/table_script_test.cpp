@@ -105,13 +105,16 @@ TEST(TableScript, EveryTenthSpinShowsAnInterstitialOverTheTable) {
     std::string script = "global AD_SHOW_COUNTER 0\n";
     for (int spin = 1; spin < 10; ++spin)
         script += "tap 543 223\nwait 12.25\n";
-    script += "tap 543 223\nwait 5\ndump screen\nwait 2\ndump screen\n";
+    script += "tap 543 223\nwait 5\ndump screen\nwait 2\ndump screen\nwait 10\ndump screen\n";
     const auto run = play(script);
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const auto screens = run.all("screen");
-    ASSERT_EQ(screens.size(), 2u);
+    ASSERT_EQ(screens.size(), 3u);
     EXPECT_EQ(screens[0]["stack"], nlohmann::json::parse(R"(["Phase_1","Loading_Screen"])"));
     EXPECT_EQ(screens[1]["stack"], nlohmann::json::parse(R"(["Phase_1"])"));
+    // The table carried on where it stood: the tenth round ends as every other.
+    EXPECT_EQ(screens[2]["recentTag"], 110);
+    EXPECT_EQ(screens[2]["totalBet"], 0);
 }
 
 TEST(TableScript, OpenTableRefusesATableThatDoesNotExist) {
