@@ -18,7 +18,7 @@ std::string contentsOf(const std::filesystem::path& file) {
 
 TEST(GameFont, AFileThatIsNotAFontIsNotShipped) {
     TempDir dir;
-    writeFile(dir / "fake.ttf", "version https://git-lfs.github.com/spec/v1\n");
+    writeFile(dir / "fake.ttf", "a text file that only carries a font's name\n");
     EXPECT_FALSE(assetgen::isFontFile(dir / "fake.ttf"));
     EXPECT_FALSE(assetgen::copyFontFile(dir / "fake.ttf", dir / "ARLRDBD.ttf"));
     EXPECT_FALSE(assetgen::copyFontFile(dir / "absent.ttf", dir / "ARLRDBD.ttf"));
