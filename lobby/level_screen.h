@@ -7,8 +7,8 @@
 
 #include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
+#include "layout/screen_description.h"
 #include "rewards/reward_screen.h"
-#include "screens/screen_description.h"
 
 class RewardVideoFlow;
 

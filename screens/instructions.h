@@ -6,7 +6,7 @@
 
 #include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
-#include "screens/screen_description.h"
+#include "layout/screen_description.h"
 
 namespace engine {
 class KeyListener;

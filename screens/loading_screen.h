@@ -4,7 +4,8 @@
 #include <memory>
 
 #include "engine/scene/layer.h"
-#include "screens/screen_description.h"
+#include "layout/screen_description.h"
+#include "router/screen_router.h"
 
 namespace engine {
 class ProgressBar;
@@ -17,9 +18,9 @@ extern int sceneName;
 class Loading_Screen : public engine::Layer, public ScreenDescription {
 public:
     enum Target : int {
-        kInstructions = 3,
-        kStatistics = 4,
-        kBackToPusher = 6, // pushed over a screen: pops back to it
+        kInstructions = kLoadingToInstructions,
+        kStatistics = kLoadingToStatistics,
+        kBackToPusher = kLoadingBackToPusher, // pushed over a screen: pops back to it
     };
 
     // Stores `target` in sceneName, then builds the screen.

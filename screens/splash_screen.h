@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/scene/layer.h"
-#include "screens/screen_description.h"
+#include "layout/screen_description.h"
 
 namespace engine {
 class ProgressBar;

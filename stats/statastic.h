@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/layer.h"
-#include "screens/screen_description.h"
+#include "layout/screen_description.h"
 
 namespace engine {
 class KeyListener;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "ads/ad_network.h"
-#include "app/screen_adaptation.h"
 #include "effects/helper_class.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/engine.h"
@@ -14,12 +13,14 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/file_system.h"
+#include "layout/screen_adaptation.h"
+#include "layout/table_layout.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
+#include "state/table_facts.h"
 #include "table/bet_spots_data.h"
+#include "table/chip_values.h"
 #include "table/spot_highlights_data.h"
-#include "table/table_layout.h"
-#include "table/table_limits.h"
 #include "table/wheel_pockets_data.h"
 
 using engine::Vec2;

@@ -14,9 +14,9 @@
 
 #include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
+#include "layout/screen_description.h"
 #include "rewards/reward_screen.h"
 #include "rewards/reward_video_flow.h"
-#include "screens/screen_description.h"
 #include "table/bet_layout.h"
 #include "table/table_bets.h"
 

@@ -13,6 +13,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/system/audio_device.h"
 #include "engine/system/random_source.h"
+#include "layout/table_layout.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 #include "table/ball_path.h"
@@ -22,7 +23,6 @@
 #include "table/phase_1.h"
 #include "table/recent_numbers.h"
 #include "table/settlement.h"
-#include "table/table_layout.h"
 #include "table/wheel_pockets_data.h"
 
 using engine::Vec2;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/scene/layer.h"
-#include "screens/screen_description.h"
+#include "layout/screen_description.h"
 #include "wheel/extra_spin_video.h"
 
 namespace engine {
