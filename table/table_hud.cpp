@@ -1,0 +1,65 @@
+#include "table/table_hud.h"
+
+#include <memory>
+
+#include "engine/scene/actions.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
+#include "layout/table_layout.h"
+#include "table/table_nodes.h"
+
+using engine::Vec2;
+using namespace table_layout;
+using table_nodes::addSprite;
+using table_nodes::animateForever;
+
+namespace {
+
+constexpr float kLastWinShownFor = 3.0f;
+
+} // namespace
+
+void TableHud::build(engine::Node& gameLayer) {
+    auto* numberStrip = addSprite(gameLayer, "Play_area_Number.png", at(319, 272));
+    numberStrip->setAnchorPoint({0.5f, 0});
+    for (Vec2 glow : {Vec2{113, 132}, Vec2{320, 132}, Vec2{530, 132}}) {
+        addSprite(gameLayer, "Play_area_Board_Bg.png", at(glow.x, glow.y));
+        auto* frames = addSprite(gameLayer, "Play_area_Board_Ani_1.png", at(glow.x, glow.y));
+        animateForever(*frames, "Play_area_Board_Ani_%d.png", 8, 0.1f);
+    }
+    auto hudLabel = [&gameLayer](const char* image, Vec2 box) {
+        auto* sprite = addSprite(gameLayer, image, at(box.x, box.y));
+        auto* label = sprite->addChild(std::make_unique<engine::Label>("0", kFont, 25));
+        label->setPosition(sprite->contentSize().width / 2, -21);
+        return label;
+    };
+    balanceLabel = hudLabel("Play_area_Board_2.png", {112, 154});
+    totalBetLabel = hudLabel("Play_area_Board_3.png", {315, 152});
+    lastWinLabel = hudLabel("Play_area_Board_4.png", {528, 152});
+    auto* spinGlow = addSprite(gameLayer, "Upper_button_5_Ani_1.png", at(543, 223));
+    animateForever(*spinGlow, "Upper_button_5_Ani_%d.png", 7, 0.1f);
+}
+
+void TableHud::showBalanceAndBet(uint64_t balance, uint64_t totalBet) {
+    balanceLabel->setText(std::to_string(balance));
+    totalBetLabel->setText(std::to_string(totalBet));
+}
+
+void TableHud::showTotalBet(const std::string& text) {
+    totalBetLabel->setText(text);
+}
+
+void TableHud::showBalanceAfter(float delay, const std::string& text) {
+    balanceLabel->stopAllActions();
+    balanceLabel->runAction(
+        engine::sequence(engine::delay(delay),
+                         engine::callback([label = balanceLabel, text] { label->setText(text); })));
+}
+
+void TableHud::showLastWinForAWhile(uint64_t win) {
+    lastWinLabel->setText(std::to_string(win));
+    lastWinLabel->stopAllActions();
+    lastWinLabel->runAction(
+        engine::sequence(engine::delay(kLastWinShownFor),
+                         engine::callback([label = lastWinLabel] { label->setText("0"); })));
+}
