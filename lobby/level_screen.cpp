@@ -25,6 +25,7 @@
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
+#include "state/store_keys.h"
 #include "state/table_facts.h"
 
 namespace {
@@ -312,7 +313,7 @@ void LevelScreen::update(float) {
 }
 
 void LevelScreen::refreshBalance() {
-    lobbyBalance = CommanBridge::getInstance().GetIntUserDefault("Balance");
+    lobbyBalance = CommanBridge::getInstance().GetIntUserDefault(store_keys::kBalance);
     balanceLabel->setText(std::to_string(lobbyBalance));
 }
 
@@ -337,7 +338,7 @@ void LevelScreen::refreshSpinPanel() {
     }
     bridge.stopSpinTimer();
     isSpinEnable = true;
-    bridge.SetBoolUserDefault("isSpinEnable", true);
+    bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
     spinPanel->setVisible(false);
 }
 

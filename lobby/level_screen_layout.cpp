@@ -12,6 +12,7 @@
 #include "lobby/level_screen.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
+#include "state/store_keys.h"
 
 namespace {
 
@@ -130,14 +131,14 @@ void LevelScreen::buildTotals() {
             ->runAction(framesWithPause("Level_Btn_Ani_%d.png", 9, kTotalsGlowFrameSeconds));
     }
     auto& bridge = CommanBridge::getInstance();
-    lobbyBalance = bridge.GetIntUserDefault("Balance");
+    lobbyBalance = bridge.GetIntUserDefault(store_keys::kBalance);
     const auto addTotal = [this](int value, engine::Vec2 at) {
         auto* label = addChild(std::make_unique<engine::Label>(decimal(value), kFont, 30));
         label->setPosition(design::onExtendedView(at.x, at.y));
         return label;
     };
-    biggestWinLabel = addTotal(bridge.GetIntUserDefault("Biggets_win"), {102, 322});
-    lastWinLabel = addTotal(bridge.GetIntUserDefault("Last_win"), {319, 322});
+    biggestWinLabel = addTotal(bridge.GetIntUserDefault(store_keys::kBiggetsWin), {102, 322});
+    lastWinLabel = addTotal(bridge.GetIntUserDefault(store_keys::kLastWin), {319, 322});
     balanceLabel = addTotal(lobbyBalance, {534, 322});
 }
 
