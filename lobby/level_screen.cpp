@@ -55,14 +55,6 @@ void press(engine::Node& button) {
 LevelScreen::LevelScreen() : rewardFlow(std::make_unique<RewardVideoFlow>(*this)) {}
 LevelScreen::~LevelScreen() = default;
 
-std::unique_ptr<engine::Scene> LevelScreen::createScene() {
-    auto scene = std::make_unique<engine::Scene>();
-    auto lobby = std::unique_ptr<LevelScreen>(new LevelScreen());
-    lobby->init();
-    scene->addChild(std::move(lobby));
-    return scene;
-}
-
 void LevelScreen::init() {
     engine::Engine::current().audio().playMusic("bg_sound.mp3", true);
     GameApp::current().setMusicStatus(isMusicOn ? 1.0f : 0.0f);
@@ -71,11 +63,8 @@ void LevelScreen::init() {
     which_phase = 1;
     tableIndex = 1;
 
-    auto listener = std::make_unique<engine::TouchListener>();
-    listener->onBegan = [this](const std::vector<engine::Touch>& touches) {
-        onTouchBegan(touches);
-    };
-    touchListener = engine::Engine::current().input().addTouchListener(*this, std::move(listener));
+    touchListener = listenToTouches(
+        [this](const std::vector<engine::Touch>& touches) { onTouchBegan(touches); });
     touchListener->setEnabled(true);
     auto* hints = addChild(std::make_unique<helper_class>(), kEffectsZ);
     hints->Hint_main();
@@ -83,13 +72,7 @@ void LevelScreen::init() {
 
     buildLayout();
 
-    auto keys = std::make_unique<engine::KeyListener>();
-    keys->onReleased = [this](engine::Key key) {
-        if (key == engine::Key::Back) {
-            onBackKey();
-        }
-    };
-    keyListener = engine::Engine::current().input().addKeyListener(*this, std::move(keys));
+    keyListener = listenToBackKey([this] { onBackKey(); });
 
     lobbyBackground->runAction(engine::delay(kStartupGuardSeconds));
     createRewardDonePopup();

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
-#include "engine/scene/layer.h"
 #include "rewards/reward_screen.h"
-#include "screens/screen_description.h"
+#include "screens/screen_layer.h"
 
 class RewardVideoFlow;
 
@@ -21,15 +20,14 @@ class TouchListener;
 struct Touch;
 } // namespace engine
 
-class LevelScreen : public engine::Layer, public ScreenDescription, public RewardScreen {
+// createScene() makes a new scene holding a new lobby, on table 1.
+class LevelScreen : public ScreenLayer<LevelScreen>, public RewardScreen {
 public:
     static constexpr float kStartupGuardSeconds = 1.0f;
     static constexpr float kArrowLockSeconds = 0.5f;
     static constexpr float kRefusedEntryLockSeconds = 0.75f;
     static constexpr float kEntrySeconds = 0.6f;
 
-    // A new scene holding a new lobby, on table 1.
-    static std::unique_ptr<engine::Scene> createScene();
     ~LevelScreen() override;
 
     std::string screenClassName() const override { return "LevelScreen"; }
@@ -63,6 +61,7 @@ public:
     void update(float dt) override;
 
 private:
+    friend class ScreenLayer<LevelScreen>;
     LevelScreen();
     void init();
 

@@ -41,22 +41,6 @@ constexpr int kEffectsZ = 1001;
 
 } // namespace
 
-std::unique_ptr<engine::Scene> Daily_Coin::createScene() {
-    auto scene = std::make_unique<engine::Scene>();
-    if (auto screen = create()) {
-        scene->addChild(std::move(screen));
-    }
-    return scene;
-}
-
-std::unique_ptr<Daily_Coin> Daily_Coin::create() {
-    auto screen = std::unique_ptr<Daily_Coin>(new Daily_Coin());
-    if (!screen->init()) {
-        return nullptr;
-    }
-    return screen;
-}
-
 bool Daily_Coin::init() {
     addEffectsLayer();
     addBackKeyListener();
@@ -76,14 +60,7 @@ void Daily_Coin::addEffectsLayer() {
 // The back key works only once the screen has been up for a moment, so that the press that
 // opened it cannot close it.
 void Daily_Coin::addBackKeyListener() {
-    auto listener = std::make_unique<engine::KeyListener>();
-    listener->onReleased = [this](engine::Key key) {
-        if (key == engine::Key::Back) {
-            onBackKey();
-        }
-    };
-    listener->setEnabled(false);
-    backKey_ = engine::Engine::current().input().addKeyListener(*this, std::move(listener));
+    backKey_ = listenToBackKey([this] { onBackKey(); }, false);
     scheduleOnce("enableBackKey", kBackKeyDelaySeconds,
                  [this](float) { backKey_->setEnabled(true); });
 }

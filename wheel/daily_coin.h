@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/layer.h"
-#include "screens/screen_description.h"
+#include "screens/screen_layer.h"
 #include "wheel/extra_spin_video.h"
 
 namespace engine {
@@ -20,7 +19,8 @@ class Sprite;
 
 class helper_class;
 
-class Daily_Coin : public engine::Layer, public ScreenDescription {
+// createScene() makes a new scene holding one new wheel screen.
+class Daily_Coin : public ScreenLayer<Daily_Coin> {
 public:
     // Button tags of the screen's menus.
     static constexpr int kSpinTag = 101;      // spin button and spin hint
@@ -33,10 +33,6 @@ public:
     // Modes of the result popup.
     static constexpr int kNoSpinMode = 1;
     static constexpr int kPrizeMode = 2;
-
-    // A new scene holding one new wheel screen.
-    static std::unique_ptr<engine::Scene> createScene();
-    static std::unique_ptr<Daily_Coin> create();
 
     // The wheel when a spin is available, else the result popup without a prize.
     void showSpinWheel(bool ignored = false);
@@ -57,6 +53,7 @@ public:
     void describeMembers(nlohmann::json& out) const override;
 
 private:
+    friend class ScreenLayer<Daily_Coin>;
     Daily_Coin() = default;
     bool init();
 
