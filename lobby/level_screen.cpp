@@ -3,10 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_network.h"
-#include "app/game_app.h"
-#include "app/game_settings.h"
-#include "app/screen_adaptation.h"
 #include "bridge/game_services.h"
+#include "bridge/game_settings.h"
+#include "effects/audio_switches.h"
 #include "effects/helper_class.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
@@ -17,19 +16,16 @@
 #include "engine/scene/sprite.h"
 #include "engine/system/audio_device.h"
 #include "engine/system/platform_services.h"
-#include "lobby/table_entry.h"
+#include "layout/design_space.h"
+#include "layout/screen_adaptation.h"
 #include "rewards/reward_credit.h"
 #include "rewards/reward_rules.h"
 #include "rewards/reward_video_flow.h"
-#include "screens/design_space.h"
-#include "screens/instructions.h"
-#include "screens/loading_screen.h"
+#include "router/screen_router.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
-#include "stats/statastic.h"
-#include "table/phase_1.h"
-#include "wheel/daily_coin.h"
+#include "state/table_facts.h"
 
 namespace {
 
@@ -57,8 +53,8 @@ LevelScreen::~LevelScreen() = default;
 
 void LevelScreen::init() {
     engine::Engine::current().audio().playMusic("bg_sound.mp3", true);
-    GameApp::current().setMusicStatus(isMusicOn ? 1.0f : 0.0f);
-    GameApp::current().setSoundStatus(isSoundOn ? 1.0f : 0.0f);
+    setMusicSwitch(isMusicOn ? 1.0f : 0.0f);
+    setSoundSwitch(isSoundOn ? 1.0f : 0.0f);
 
     which_phase = 1;
     tableIndex = 1;
@@ -168,12 +164,12 @@ void LevelScreen::toggleSound() {
     press(*soundButton);
     const float on = isMusicOn ? 0.0f : 1.0f;
     soundButton->setTexture(on != 0 ? "Level_btn_Sound_On.png" : "Level_btn_Sound_Off.png");
-    GameApp::current().setMusicStatus(on);
-    GameApp::current().setSoundStatus(on);
+    setMusicSwitch(on);
+    setSoundSwitch(on);
 }
 
 void LevelScreen::showTable(int index) {
-    for (int n = 1; n <= lobby::kTableCount; ++n) {
+    for (int n = 1; n <= kTableCount; ++n) {
         tableSprites[n]->setScale(0);
     }
     tableSprites[index]->setTexture("Level_Table_" + std::to_string(index) + ".png");
@@ -185,7 +181,7 @@ void LevelScreen::showNextTable() {
     ++tableIndex;
     ++which_phase;
     showTable(tableIndex);
-    if (tableIndex == lobby::kTableCount) {
+    if (tableIndex == kTableCount) {
         nextButton->setOpacity(kDimmed);
     } else {
         prevButton->setOpacity(kEnabled);
@@ -208,7 +204,7 @@ void LevelScreen::showPreviousTable() {
 
 void LevelScreen::tryEnterTable() {
     clickAndBounce(playButton);
-    if (lobby::canEnterTable(which_phase, lobbyBalance)) {
+    if (canEnterTable(which_phase, lobbyBalance)) {
         disableTouches();
         scheduleOnce("goToLevel", kEntrySeconds, [this](float dt) { goToLevel(dt); });
         return;
@@ -218,16 +214,16 @@ void LevelScreen::tryEnterTable() {
 }
 
 void LevelScreen::goToLevel(float) {
-    director().replaceScene(Phase_1::createScene());
+    director().replaceScene(createScreen(ScreenName::Table, which_phase));
 }
 
 void LevelScreen::openInstructions() {
     clickAndBounce(instructionsButton);
     disableTouches();
     if (AdNetwork::getInstance().isShowFullAd()) {
-        director().replaceScene(Loading_Screen::createScene(Loading_Screen::kInstructions));
+        director().replaceScene(createScreen(ScreenName::Loading, kLoadingToInstructions));
     } else {
-        director().replaceSceneWithFade(Instructions::createScene());
+        director().replaceSceneWithFade(createScreen(ScreenName::Instructions));
     }
 }
 
@@ -235,9 +231,9 @@ void LevelScreen::openStatistics() {
     clickAndBounce(statisticsButton);
     disableTouches();
     if (AdNetwork::getInstance().isShowFullAd()) {
-        director().replaceScene(Loading_Screen::createScene(Loading_Screen::kStatistics));
+        director().replaceScene(createScreen(ScreenName::Loading, kLoadingToStatistics));
     } else {
-        director().replaceSceneWithFade(Statastic::createScene());
+        director().replaceSceneWithFade(createScreen(ScreenName::Statistics));
     }
 }
 
@@ -249,7 +245,7 @@ void LevelScreen::openSocialPage() {
 // The daily wheel is pushed over the lobby from here.
 void LevelScreen::openDailyWheel() {
     helper_class::Tap_sound();
-    engine::Engine::current().director().pushScene(Daily_Coin::createScene());
+    engine::Engine::current().director().pushScene(createScreen(ScreenName::DailyWheel));
 }
 
 // --- Popups and the reward-video flow ---

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
+#include "layout/screen_layer.h"
 #include "rewards/reward_screen.h"
-#include "screens/screen_layer.h"
 
 class RewardVideoFlow;
 

@@ -2,14 +2,14 @@
 #include <cstdio>
 #include <string>
 
-#include "app/screen_adaptation.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/random_source.h"
+#include "layout/design_space.h"
+#include "layout/screen_adaptation.h"
 #include "lobby/level_screen.h"
-#include "screens/design_space.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 

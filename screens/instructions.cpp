@@ -3,9 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/game_settings.h"
-#include "app/screen_adaptation.h"
 #include "bridge/game_services.h"
+#include "bridge/game_settings.h"
 #include "effects/helper_class.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
@@ -16,9 +15,10 @@
 #include "engine/system/log.h"
 #include "engine/system/platform_services.h"
 #include "engine/system/random_source.h"
-#include "lobby/level_screen.h"
-#include "screens/banner_backdrop.h"
-#include "screens/design_space.h"
+#include "layout/banner_backdrop.h"
+#include "layout/design_space.h"
+#include "layout/screen_adaptation.h"
+#include "router/screen_router.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ void Instructions::onKeyReleased(int keyCode, bool isBack) {
 }
 
 void Instructions::goHome() {
-    engine::Engine::current().director().replaceSceneWithFade(LevelScreen::createScene());
+    engine::Engine::current().director().replaceSceneWithFade(createScreen(ScreenName::Lobby));
 }
 
 void Instructions::openPrivacyPage() {

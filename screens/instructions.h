@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
-#include "screens/screen_layer.h"
+#include "layout/screen_layer.h"
 
 namespace engine {
 class KeyListener;

@@ -3,7 +3,8 @@
 // for, then on to the screen it was opened for.
 #include <memory>
 
-#include "screens/screen_layer.h"
+#include "layout/screen_layer.h"
+#include "router/screen_router.h"
 
 namespace engine {
 class ProgressBar;
@@ -16,9 +17,9 @@ extern int sceneName;
 class Loading_Screen : public ScreenLayer<Loading_Screen> {
 public:
     enum Target : int {
-        kInstructions = 3,
-        kStatistics = 4,
-        kBackToPusher = 6, // pushed over a screen: pops back to it
+        kInstructions = kLoadingToInstructions,
+        kStatistics = kLoadingToStatistics,
+        kBackToPusher = kLoadingBackToPusher, // pushed over a screen: pops back to it
     };
 
     // Stores `target` in sceneName, then builds the screen.

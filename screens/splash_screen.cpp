@@ -11,7 +11,7 @@
 #include "engine/scene/progress_bar.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/texture_cache.h"
-#include "lobby/level_screen.h"
+#include "router/screen_router.h"
 #include "screens/loading_look.h"
 #include "state/comman_bridge.h"
 
@@ -72,7 +72,7 @@ void SplashScreen::appOpenAd(float) {
 
 void SplashScreen::gotoHome(float) {
     AdNetwork::getInstance().showBannerAds();
-    engine::Engine::current().director().replaceScene(LevelScreen::createScene());
+    engine::Engine::current().director().replaceScene(createScreen(ScreenName::Lobby));
 }
 
 void SplashScreen::describeMembers(nlohmann::json& out) const {

@@ -3,7 +3,7 @@
 // busiest screens are preloaded and the app-open ad is asked for; then the lobby.
 #include <memory>
 
-#include "screens/screen_layer.h"
+#include "layout/screen_layer.h"
 
 namespace engine {
 class ProgressBar;

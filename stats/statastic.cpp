@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/screen_adaptation.h"
 #include "effects/helper_class.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
@@ -14,9 +13,10 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/random_source.h"
-#include "lobby/level_screen.h"
-#include "screens/banner_backdrop.h"
-#include "screens/design_space.h"
+#include "layout/banner_backdrop.h"
+#include "layout/design_space.h"
+#include "layout/screen_adaptation.h"
+#include "router/screen_router.h"
 #include "state/comman_bridge.h"
 #include "stats/statistics_layout_data.h"
 
@@ -117,7 +117,7 @@ void Statastic::onTouchBegan(const std::vector<engine::Touch>& touches) {
 }
 
 void Statastic::goHome() {
-    engine::Engine::current().director().replaceSceneWithFade(LevelScreen::createScene());
+    engine::Engine::current().director().replaceSceneWithFade(createScreen(ScreenName::Lobby));
 }
 
 void Statastic::describeMembers(nlohmann::json& out) const {

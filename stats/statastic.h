@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "screens/screen_layer.h"
+#include "layout/screen_layer.h"
 
 namespace engine {
 class KeyListener;

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "ads/ad_network.h"
-#include "app/screen_adaptation.h"
 #include "effects/helper_class.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/input_dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/file_system.h"
+#include "layout/screen_adaptation.h"
+#include "layout/table_layout.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
-#include "table/table_layout.h"
 #include "table/table_nodes.h"
 
 using engine::Vec2;

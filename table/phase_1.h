@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
+#include "layout/screen_layer.h"
 #include "rewards/reward_screen.h"
 #include "rewards/reward_video_flow.h"
-#include "screens/screen_layer.h"
 #include "table/bet_layout.h"
 #include "table/chip_panel.h"
 #include "table/recent_column.h"

@@ -7,13 +7,10 @@
 #include "engine/scene/engine.h"
 #include "engine/system/settings_store.h"
 #include "state/comman_bridge.h"
+#include "state/table_facts.h"
 #include "table/bet_spots_data.h"
 
 namespace {
-
-bool isTableWithMaxAmountRule(int whichPhase) {
-    return whichPhase >= 3 && whichPhase <= 5;
-}
 
 uint64_t saturatingAdd(uint64_t a, uint64_t b) {
     return b > std::numeric_limits<uint64_t>::max() - a ? std::numeric_limits<uint64_t>::max()

@@ -5,7 +5,7 @@
 #include "engine/scene/actions.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
-#include "table/table_layout.h"
+#include "layout/table_layout.h"
 #include "table/table_nodes.h"
 
 using engine::Vec2;

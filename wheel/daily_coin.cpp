@@ -3,8 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_network.h"
-#include "app/axis_factors.h"
-#include "app/screen_adaptation.h"
 #include "effects/helper_class.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/color_layer.h"
@@ -16,13 +14,15 @@
 #include "engine/scene/menu_item.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "screens/banner_backdrop.h"
+#include "layout/axis_factors.h"
+#include "layout/banner_backdrop.h"
+#include "layout/daily_wheel_space.h"
+#include "layout/screen_adaptation.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 #include "wheel/daily_coin_layout.h"
 #include "wheel/daily_coin_nodes.h"
 #include "wheel/daily_wheel_prizes_data.h"
-#include "wheel/design_space.h"
 
 namespace dw = game::daily_wheel;
 namespace layout = game::daily_wheel::layout;

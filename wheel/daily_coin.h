@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "screens/screen_layer.h"
+#include "layout/screen_layer.h"
 #include "wheel/extra_spin_video.h"
 
 namespace engine {

@@ -5,14 +5,15 @@
 #include <string>
 
 #include "ads/ad_network.h"
-#include "app/axis_factors.h"
-#include "app/screen_adaptation.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/label.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
+#include "layout/axis_factors.h"
+#include "layout/daily_wheel_space.h"
+#include "layout/screen_adaptation.h"
 #include "rewards/popup_backdrop.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
@@ -20,7 +21,6 @@
 #include "wheel/daily_coin.h"
 #include "wheel/daily_coin_layout.h"
 #include "wheel/daily_coin_nodes.h"
-#include "wheel/design_space.h"
 
 namespace dw = game::daily_wheel;
 namespace layout = game::daily_wheel::layout;

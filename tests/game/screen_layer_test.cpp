@@ -7,7 +7,7 @@
 
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
-#include "screens/screen_layer.h"
+#include "layout/screen_layer.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/sprite.h"
+#include "layout/table_layout.h"
 #include "table/chip_panel.h"
-#include "table/table_layout.h"
 #include "widget_bed.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/scene/actions.h"
 #include "engine/scene/sprite.h"
+#include "layout/table_layout.h"
 #include "table/round_buttons.h"
-#include "table/table_layout.h"
 #include "widget_bed.h"
 
 namespace {

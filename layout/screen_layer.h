@@ -15,7 +15,7 @@
 #include "engine/scene/input_dispatcher.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
-#include "screens/screen_description.h"
+#include "layout/screen_description.h"
 
 template <class Screen> class ScreenLayer : public engine::Layer, public ScreenDescription {
 public:
