@@ -64,7 +64,7 @@ void LevelScreen::init() {
     touchListener->setEnabled(true);
     auto* hints = addChild(std::make_unique<helper_class>(), kEffectsZ);
     hints->Hint_main();
-    effects = help_level = hints;
+    help_level = hints;
 
     buildLayout();
 

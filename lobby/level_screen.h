@@ -130,6 +130,5 @@ private:
     engine::Sprite* playButton = nullptr;
     engine::Sprite* spinWheelButton = nullptr;
     engine::Sprite* videoButton = nullptr;
-    engine::Node* effects = nullptr; // the screen's helper_class layer
     std::unique_ptr<RewardVideoFlow> rewardFlow;
 };
