@@ -18,6 +18,7 @@
 #include "engine/system/platform_services.h"
 #include "layout/design_space.h"
 #include "layout/screen_adaptation.h"
+#include "lobby/level_screen_nodes.h"
 #include "rewards/reward_credit.h"
 #include "rewards/reward_rules.h"
 #include "rewards/reward_video_flow.h"
@@ -29,8 +30,6 @@
 
 namespace {
 
-constexpr uint8_t kEnabled = 255;
-constexpr uint8_t kDimmed = 150;
 constexpr float kPressScale = 0.9f;
 constexpr float kPressSeconds = 0.2f;
 constexpr int kEffectsZ = 101;
@@ -126,9 +125,9 @@ void LevelScreen::onTouchBegan(const std::vector<engine::Touch>& touches) {
 bool LevelScreen::routeButtonTouch(engine::Vec2 point) {
     if (hits(soundButton, point)) {
         toggleSound();
-    } else if (hits(nextButton, point) && nextButton->opacity() == kEnabled) {
+    } else if (carousel_.nextHit(point)) {
         showNextTable();
-    } else if (hits(prevButton, point) && prevButton->opacity() == kEnabled) {
+    } else if (carousel_.previousHit(point)) {
         showPreviousTable();
     } else if (hits(playButton, point)) {
         tryEnterTable();
@@ -142,7 +141,7 @@ bool LevelScreen::routeButtonTouch(engine::Vec2 point) {
     } else if (hits(statisticsButton, point) && isIdle(statisticsButton)) {
         openStatistics();
     } else if (hits(socialButton, point) && isIdle(socialButton) &&
-               socialButton->opacity() == kEnabled) {
+               socialButton->opacity() == lobby_nodes::kEnabled) {
         openSocialPage();
     } else {
         return false;
@@ -168,37 +167,19 @@ void LevelScreen::toggleSound() {
     setSoundSwitch(on);
 }
 
-void LevelScreen::showTable(int index) {
-    for (int n = 1; n <= kTableCount; ++n) {
-        tableSprites[n]->setScale(0);
-    }
-    tableSprites[index]->setTexture("Level_Table_" + std::to_string(index) + ".png");
-    tableSprites[index]->setScale(design::meanAxisFactor());
-}
-
 void LevelScreen::showNextTable() {
-    clickAndBounce(nextButton);
+    clickAndBounce(&carousel_.nextButton());
     ++tableIndex;
     ++which_phase;
-    showTable(tableIndex);
-    if (tableIndex == kTableCount) {
-        nextButton->setOpacity(kDimmed);
-    } else {
-        prevButton->setOpacity(kEnabled);
-    }
+    carousel_.showAfterNext(tableIndex);
     setToucheOff(kArrowLockSeconds);
 }
 
 void LevelScreen::showPreviousTable() {
-    clickAndBounce(prevButton);
+    clickAndBounce(&carousel_.previousButton());
     --tableIndex;
     --which_phase;
-    showTable(tableIndex);
-    if (tableIndex == 1) {
-        prevButton->setOpacity(kDimmed);
-    } else {
-        nextButton->setOpacity(kEnabled);
-    }
+    carousel_.showAfterPrevious(tableIndex);
     setToucheOff(kArrowLockSeconds);
 }
 
@@ -296,7 +277,7 @@ void LevelScreen::update(float) {
 
 void LevelScreen::refreshBalance() {
     lobbyBalance = CommanBridge::getInstance().GetIntUserDefault("Balance");
-    balanceLabel->setText(std::to_string(lobbyBalance));
+    totals_.showBalance(lobbyBalance);
 }
 
 void LevelScreen::refreshBalanceAfterDailyWheel() {

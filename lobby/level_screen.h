@@ -7,6 +7,8 @@
 
 #include "engine/scene/geometry.h"
 #include "layout/screen_layer.h"
+#include "lobby/level_screen_carousel.h"
+#include "lobby/level_screen_totals.h"
 #include "rewards/reward_screen.h"
 
 class RewardVideoFlow;
@@ -69,7 +71,6 @@ private:
     void buildLayout();
     void buildTopButtons();
     void buildTitle();
-    void buildCarousel();
     void buildAvatar();
     void buildTotals();
     void buildSpinWheelButton();
@@ -87,7 +88,6 @@ private:
     void toggleSound();
     void showNextTable();
     void showPreviousTable();
-    void showTable(int index);
     void tryEnterTable();
     void openInstructions();
     void openStatistics();
@@ -109,12 +109,8 @@ public:
     int lobbyBalance = 0;
 
 private:
-    std::array<engine::Sprite*, 6> tableSprites{}; // 1 ... 5
-    engine::Sprite* nextButton = nullptr;
-    engine::Sprite* prevButton = nullptr;
-    engine::Label* balanceLabel = nullptr;
-    engine::Label* lastWinLabel = nullptr;
-    engine::Label* biggestWinLabel = nullptr;
+    TableCarousel carousel_;
+    LobbyTotals totals_;
     engine::Sprite* spinPanel = nullptr;
     engine::Label* spinCountdownLabel = nullptr;
     engine::Label* videoPanelLabel = nullptr;
