@@ -10,6 +10,7 @@
 #include "bridge/host_calls.h"
 #include "engine/system/log.h"
 #include "state/comman_bridge.h"
+#include "state/store_keys.h"
 
 namespace {
 
@@ -137,11 +138,11 @@ void AdNetwork::setPackageName() {
 
 void AdNetwork::setViewScaleRatio(float ratio, int /*unused*/) {
     auto& bridge = CommanBridge::getInstance();
-    if (bridge.GetFloatUserDefault("AdScaleRatio") == ratio) {
+    if (bridge.GetFloatUserDefault(store_keys::kAdScaleRatio) == ratio) {
         return;
     }
-    bridge.SetFloatUserDefault("AdScaleRatio", ratio);
-    squeezeRunningScene(bridge.GetFloatUserDefault("AdScaleRatio"));
+    bridge.SetFloatUserDefault(store_keys::kAdScaleRatio, ratio);
+    squeezeRunningScene(bridge.GetFloatUserDefault(store_keys::kAdScaleRatio));
 }
 
 // An entry that names no network counts as a refusal, like a network that cannot serve: the

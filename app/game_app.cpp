@@ -17,6 +17,7 @@
 #include "layout/screen_adaptation.h"
 #include "screens/splash_screen.h"
 #include "state/comman_bridge.h"
+#include "state/store_keys.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ bool GameApp::exists() {
 
 bool GameApp::launch() {
     adaptToWindow();
-    CommanBridge::getInstance().SetFloatUserDefault("AdScaleRatio", 1.0f);
+    CommanBridge::getInstance().SetFloatUserDefault(store_keys::kAdScaleRatio, 1.0f);
     seedFirstRun();
     copyLevelFile();
     rollDailyCounters();
@@ -80,9 +81,9 @@ void GameApp::adaptToWindow() {
 
 void GameApp::restoreAudioSwitches() {
     auto& bridge = CommanBridge::getInstance();
-    isMusicOn = bridge.GetBoolUserDefault("isMusicOn");
+    isMusicOn = bridge.GetBoolUserDefault(store_keys::kIsMusicOn);
     setMusicStatus(isMusicOn ? 1.0f : 0.0f);
-    isSoundOn = bridge.GetBoolUserDefault("isSoundOn");
+    isSoundOn = bridge.GetBoolUserDefault(store_keys::kIsSoundOn);
     setSoundStatus(isSoundOn ? 1.0f : 0.0f);
 }
 

@@ -4,10 +4,11 @@
 #include <limits>
 
 #include "state/comman_bridge.h"
+#include "state/store_keys.h"
 
 namespace {
 
-constexpr const char* kBalanceKey = "Balance";
+constexpr const char* kBalanceKey = store_keys::kBalance;
 
 int64_t clampedSum(uint64_t a, uint64_t b) {
     constexpr uint64_t kMax = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());

@@ -15,10 +15,11 @@
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
+#include "state/store_keys.h"
 
 namespace {
 
-constexpr const char* kAllowanceKey = "avalableNoOfChanceToViewVideo";
+constexpr const char* kAllowanceKey = store_keys::kAvalableNoOfChanceToViewVideo;
 
 CommanBridge& bridge() {
     return CommanBridge::getInstance();

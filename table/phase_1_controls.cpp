@@ -4,6 +4,7 @@
 
 #include "ads/ad_network.h"
 #include "effects/helper_class.h"
+#include "effects/sound_effect.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/input_dispatcher.h"
@@ -14,6 +15,7 @@
 #include "rewards/not_enough_chips_popup.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
+#include "state/store_keys.h"
 #include "table/bet_spots_data.h"
 #include "table/chip_values.h"
 #include "table/parking_position.h"
@@ -233,7 +235,7 @@ void Phase_1::drop() {
             setToucheOff(kRefusalLock);
         } else {
             refreshBetLabels();
-            table_nodes::playEffect("chips.mp3");
+            playEffect("chips.mp3");
             addToCareerBets(static_cast<int64_t>(value));
             const auto point = game::bet_spots::spotPoint(spot);
             chipInHand->setPosition(
@@ -331,7 +333,8 @@ void Phase_1::refreshBetLabels() {
 
 void Phase_1::addToCareerBets(int64_t amount) {
     auto& bridge = CommanBridge::getInstance();
-    bridge.SetAmountUserDefault("Career_bat", bridge.GetAmountUserDefault("Career_bat") + amount);
+    bridge.SetAmountUserDefault(store_keys::kCareerBat,
+                                bridge.GetAmountUserDefault(store_keys::kCareerBat) + amount);
 }
 
 void Phase_1::setToucheOff(float seconds) {

@@ -4,6 +4,7 @@
 
 #include "ads/ad_network.h"
 #include "effects/helper_class.h"
+#include "effects/sound_effect.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/label.h"
@@ -12,6 +13,7 @@
 #include "layout/table_layout.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
+#include "state/store_keys.h"
 #include "table/landing_check.h"
 #include "table/phase_1.h"
 #include "table/settlement.h"
@@ -46,7 +48,8 @@ void Phase_1::startSpin() {
     spinInProgress_ = true;
     winFlag = 0;
     auto& bridge = CommanBridge::getInstance();
-    bridge.SetIntUserDefault("Total_spin", bridge.GetIntUserDefault("Total_spin") + 1);
+    bridge.SetIntUserDefault(store_keys::kTotalSpin,
+                             bridge.GetIntUserDefault(store_keys::kTotalSpin) + 1);
     ++Check_Total_Spin;
 
     const float h = gameLayer->contentSize().height;
@@ -77,7 +80,7 @@ void Phase_1::moveBall(float) {
 void Phase_1::landingCheck() {
     const Vec2 inWheel = wheel_.ballInWheel();
     const bool maxAmountFlag =
-        CommanBridge::getInstance().GetBoolUserDefault("check_Which_Max_Amount");
+        CommanBridge::getInstance().GetBoolUserDefault(store_keys::kCheckWhichMaxAmount);
     int pocket = 0;
     lastLanding_ = {pocketUnder(inWheel), false};
     if (forcedPocket_) {
@@ -140,7 +143,7 @@ void Phase_1::Answer_calulation(float) {
 }
 
 void Phase_1::stageWinningSpots(const Settlement& settlement) {
-    table_nodes::playEffect("youwin.mp3");
+    playEffect("youwin.mp3");
     roundResult = 1;
     winFlag = 1;
     lastRoundWon = 1;
