@@ -18,6 +18,7 @@
 #include "engine/system/platform_services.h"
 #include "layout/design_space.h"
 #include "layout/screen_adaptation.h"
+#include "lobby/level_screen_nodes.h"
 #include "rewards/reward_credit.h"
 #include "rewards/reward_rules.h"
 #include "rewards/reward_video_flow.h"
@@ -30,8 +31,6 @@
 
 namespace {
 
-constexpr uint8_t kEnabled = 255;
-constexpr uint8_t kDimmed = 150;
 constexpr float kPressScale = 0.9f;
 constexpr float kPressSeconds = 0.2f;
 constexpr int kEffectsZ = 101;
@@ -52,14 +51,6 @@ void press(engine::Node& button) {
 LevelScreen::LevelScreen() : rewardFlow(std::make_unique<RewardVideoFlow>(*this)) {}
 LevelScreen::~LevelScreen() = default;
 
-std::unique_ptr<engine::Scene> LevelScreen::createScene() {
-    auto scene = std::make_unique<engine::Scene>();
-    auto lobby = std::unique_ptr<LevelScreen>(new LevelScreen());
-    lobby->init();
-    scene->addChild(std::move(lobby));
-    return scene;
-}
-
 void LevelScreen::init() {
     engine::Engine::current().audio().playMusic("bg_sound.mp3", true);
     setMusicSwitch(isMusicOn ? 1.0f : 0.0f);
@@ -68,25 +59,16 @@ void LevelScreen::init() {
     which_phase = 1;
     tableIndex = 1;
 
-    auto listener = std::make_unique<engine::TouchListener>();
-    listener->onBegan = [this](const std::vector<engine::Touch>& touches) {
-        onTouchBegan(touches);
-    };
-    touchListener = engine::Engine::current().input().addTouchListener(*this, std::move(listener));
+    touchListener = listenToTouches(
+        [this](const std::vector<engine::Touch>& touches) { onTouchBegan(touches); });
     touchListener->setEnabled(true);
     auto* hints = addChild(std::make_unique<helper_class>(), kEffectsZ);
     hints->Hint_main();
-    effects = help_level = hints;
+    help_level = hints;
 
     buildLayout();
 
-    auto keys = std::make_unique<engine::KeyListener>();
-    keys->onReleased = [this](engine::Key key) {
-        if (key == engine::Key::Back) {
-            onBackKey();
-        }
-    };
-    keyListener = engine::Engine::current().input().addKeyListener(*this, std::move(keys));
+    keyListener = listenToBackKey([this] { onBackKey(); });
 
     lobbyBackground->runAction(engine::delay(kStartupGuardSeconds));
     createRewardDonePopup();
@@ -144,9 +126,9 @@ void LevelScreen::onTouchBegan(const std::vector<engine::Touch>& touches) {
 bool LevelScreen::routeButtonTouch(engine::Vec2 point) {
     if (hits(soundButton, point)) {
         toggleSound();
-    } else if (hits(nextButton, point) && nextButton->opacity() == kEnabled) {
+    } else if (carousel_.nextHit(point)) {
         showNextTable();
-    } else if (hits(prevButton, point) && prevButton->opacity() == kEnabled) {
+    } else if (carousel_.previousHit(point)) {
         showPreviousTable();
     } else if (hits(playButton, point)) {
         tryEnterTable();
@@ -160,7 +142,7 @@ bool LevelScreen::routeButtonTouch(engine::Vec2 point) {
     } else if (hits(statisticsButton, point) && isIdle(statisticsButton)) {
         openStatistics();
     } else if (hits(socialButton, point) && isIdle(socialButton) &&
-               socialButton->opacity() == kEnabled) {
+               socialButton->opacity() == lobby_nodes::kEnabled) {
         openSocialPage();
     } else {
         return false;
@@ -186,37 +168,19 @@ void LevelScreen::toggleSound() {
     setSoundSwitch(on);
 }
 
-void LevelScreen::showTable(int index) {
-    for (int n = 1; n <= kTableCount; ++n) {
-        tableSprites[n]->setScale(0);
-    }
-    tableSprites[index]->setTexture("Level_Table_" + std::to_string(index) + ".png");
-    tableSprites[index]->setScale(design::meanAxisFactor());
-}
-
 void LevelScreen::showNextTable() {
-    clickAndBounce(nextButton);
+    clickAndBounce(&carousel_.nextButton());
     ++tableIndex;
     ++which_phase;
-    showTable(tableIndex);
-    if (tableIndex == kTableCount) {
-        nextButton->setOpacity(kDimmed);
-    } else {
-        prevButton->setOpacity(kEnabled);
-    }
+    carousel_.showAfterNext(tableIndex);
     setToucheOff(kArrowLockSeconds);
 }
 
 void LevelScreen::showPreviousTable() {
-    clickAndBounce(prevButton);
+    clickAndBounce(&carousel_.previousButton());
     --tableIndex;
     --which_phase;
-    showTable(tableIndex);
-    if (tableIndex == 1) {
-        prevButton->setOpacity(kDimmed);
-    } else {
-        nextButton->setOpacity(kEnabled);
-    }
+    carousel_.showAfterPrevious(tableIndex);
     setToucheOff(kArrowLockSeconds);
 }
 
@@ -314,7 +278,7 @@ void LevelScreen::update(float) {
 
 void LevelScreen::refreshBalance() {
     lobbyBalance = CommanBridge::getInstance().GetIntUserDefault(store_keys::kBalance);
-    balanceLabel->setText(std::to_string(lobbyBalance));
+    totals_.showBalance(lobbyBalance);
 }
 
 void LevelScreen::refreshBalanceAfterDailyWheel() {

@@ -48,14 +48,6 @@ bool hits(const engine::Node* node, engine::Vec2 point) {
 
 } // namespace
 
-std::unique_ptr<engine::Scene> Instructions::createScene() {
-    auto scene = std::make_unique<engine::Scene>();
-    auto book = std::unique_ptr<Instructions>(new Instructions());
-    book->init();
-    scene->addChild(std::move(book));
-    return scene;
-}
-
 void Instructions::init() {
     auto* hints = addChild(std::make_unique<helper_class>(), kEffectsZ);
     hints->Hint_main();
@@ -65,15 +57,11 @@ void Instructions::init() {
     background->setScale(design::backgroundScale());
     background->runAction(engine::delay(kStartupGuardSeconds));
 
-    auto& input = engine::Engine::current().input();
-    auto touches = std::make_unique<engine::TouchListener>();
-    touches->onBegan = [this](const std::vector<engine::Touch>& t) { onTouchBegan(t); };
-    touchListener = input.addTouchListener(*this, std::move(touches));
-    auto keys = std::make_unique<engine::KeyListener>();
-    keys->onReleased = [this](engine::Key key) {
+    touchListener =
+        listenToTouches([this](const std::vector<engine::Touch>& t) { onTouchBegan(t); });
+    keyListener = listenToKeyReleases([this](engine::Key key) {
         onKeyReleased(key == engine::Key::Back ? kBackKeyCode : -1, key == engine::Key::Back);
-    };
-    keyListener = input.addKeyListener(*this, std::move(keys));
+    });
 
     buildContent();
     buildButtons();

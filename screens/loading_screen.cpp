@@ -23,11 +23,7 @@ constexpr float kFullAdLead = 0.5f;
 
 std::unique_ptr<engine::Scene> Loading_Screen::createScene(int target) {
     sceneName = target;
-    auto scene = std::make_unique<engine::Scene>();
-    auto loading = std::unique_ptr<Loading_Screen>(new Loading_Screen());
-    loading->init();
-    scene->addChild(std::move(loading));
-    return scene;
+    return sceneHolding(create());
 }
 
 float Loading_Screen::barSeconds(int target) {

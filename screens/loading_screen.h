@@ -3,8 +3,7 @@
 // for, then on to the screen it was opened for.
 #include <memory>
 
-#include "engine/scene/layer.h"
-#include "layout/screen_description.h"
+#include "layout/screen_layer.h"
 #include "router/screen_router.h"
 
 namespace engine {
@@ -15,7 +14,7 @@ class Scene;
 // Where the running loading screen leads: one of the Loading_Screen::Target values.
 extern int sceneName;
 
-class Loading_Screen : public engine::Layer, public ScreenDescription {
+class Loading_Screen : public ScreenLayer<Loading_Screen> {
 public:
     enum Target : int {
         kInstructions = kLoadingToInstructions,
@@ -37,6 +36,7 @@ public:
     static float fullAdAt(int target);
 
 private:
+    friend class ScreenLayer<Loading_Screen>;
     void init();
 
     engine::ProgressBar* progressBar = nullptr;

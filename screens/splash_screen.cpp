@@ -40,14 +40,6 @@ constexpr int kLongestFamily = 16;
 
 } // namespace
 
-std::unique_ptr<engine::Scene> SplashScreen::createScene() {
-    auto scene = std::make_unique<engine::Scene>();
-    auto splash = std::unique_ptr<SplashScreen>(new SplashScreen());
-    splash->init();
-    scene->addChild(std::move(splash));
-    return scene;
-}
-
 void SplashScreen::init() {
     progressBar = buildLoadingLook(*this);
     progressBar->runAction(engine::progressFromTo(kBarSeconds, 0, 100));

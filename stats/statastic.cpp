@@ -43,29 +43,13 @@ engine::Label* addCounter(engine::Node& panel, std::string_view key, layout::Cou
 
 } // namespace
 
-std::unique_ptr<engine::Scene> Statastic::createScene() {
-    auto scene = std::make_unique<engine::Scene>();
-    auto stats = std::unique_ptr<Statastic>(new Statastic());
-    stats->init();
-    scene->addChild(std::move(stats));
-    return scene;
-}
-
 void Statastic::init() {
     auto* hints = addChild(std::make_unique<helper_class>(), kEffectsZ);
     hints->Hint_main();
     effects = hints;
-    auto& input = engine::Engine::current().input();
-    auto touches = std::make_unique<engine::TouchListener>();
-    touches->onBegan = [this](const std::vector<engine::Touch>& t) { onTouchBegan(t); };
-    touchListener = input.addTouchListener(*this, std::move(touches));
-    auto keys = std::make_unique<engine::KeyListener>();
-    keys->onReleased = [this](engine::Key key) {
-        if (key == engine::Key::Back) {
-            goHome();
-        }
-    };
-    keyListener = input.addKeyListener(*this, std::move(keys));
+    touchListener =
+        listenToTouches([this](const std::vector<engine::Touch>& t) { onTouchBegan(t); });
+    keyListener = listenToBackKey([this] { goHome(); });
 
     statsBackground = addChild(std::make_unique<engine::Sprite>("Statastic_BG.png"));
     statsBackground->setPosition(design::onView(320, 568));

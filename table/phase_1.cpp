@@ -15,8 +15,6 @@
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 #include "state/store_keys.h"
-#include "state/table_facts.h"
-#include "table/chip_values.h"
 #include "table/table_nodes.h"
 
 using engine::Vec2;
@@ -26,32 +24,14 @@ Phase_1::Phase_1() = default;
 
 Phase_1::~Phase_1() = default;
 
-std::unique_ptr<engine::Scene> Phase_1::createScene() {
-    auto scene = std::make_unique<engine::Scene>();
-    if (auto table = create()) {
-        scene->addChild(std::move(table));
-    }
-    return scene;
-}
-
-std::unique_ptr<Phase_1> Phase_1::create() {
-    auto table = std::unique_ptr<Phase_1>(new Phase_1());
-    if (!table->init()) {
-        return nullptr;
-    }
-    return table;
-}
-
 bool Phase_1::init() {
     chipSpriteTag = 0;
     whichTable_ = which_phase;
 
-    auto listener = std::make_unique<engine::TouchListener>();
-    listener->onBegan = [this](const auto& touches) { onTouchesBegan(touches); };
-    listener->onMoved = [this](const auto& touches) { onTouchesMoved(touches); };
-    listener->onEnded = [this](const auto& touches) { onTouchesEnded(touches); };
-    listener->onCancelled = [this](const auto& touches) { onTouchCancelled(touches); };
-    touchListener = engine::Engine::current().input().addTouchListener(*this, std::move(listener));
+    touchListener = listenToTouches([this](const auto& touches) { onTouchesBegan(touches); },
+                                    [this](const auto& touches) { onTouchesMoved(touches); },
+                                    [this](const auto& touches) { onTouchesEnded(touches); },
+                                    [this](const auto& touches) { onTouchCancelled(touches); });
     touchListener->setEnabled(true);
 
     buildGameLayer();
@@ -62,9 +42,7 @@ bool Phase_1::init() {
     highlights_.build(*gameLayer);
     recent_.build(*gameLayer);
 
-    auto keys = std::make_unique<engine::KeyListener>();
-    keys->onReleased = [this](engine::Key key) { onKeyReleased(key); };
-    engine::Engine::current().input().addKeyListener(*this, std::move(keys));
+    listenToKeyReleases([this](engine::Key key) { onKeyReleased(key); });
 
     const std::string levelFile =
         engine::Engine::current().files().writablePath() + "LevelInfo.plist";

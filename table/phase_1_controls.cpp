@@ -16,7 +16,6 @@
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 #include "state/store_keys.h"
-#include "state/table_facts.h"
 #include "table/bet_spots_data.h"
 #include "table/chip_values.h"
 #include "table/parking_position.h"

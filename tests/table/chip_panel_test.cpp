@@ -5,11 +5,11 @@
 #include "engine/scene/sprite.h"
 #include "layout/table_layout.h"
 #include "table/chip_panel.h"
-#include "widget_bed.h"
+#include "tests/support/widget_bed.h"
 
 namespace {
 
-using table_tests::WidgetBed;
+using widget_tests::WidgetBed;
 
 struct TableChips {
     int table;

@@ -8,11 +8,11 @@
 #include "table/ball_path.h"
 #include "table/landing_check.h"
 #include "table/wheel_view.h"
-#include "widget_bed.h"
+#include "tests/support/widget_bed.h"
 
 namespace {
 
-using table_tests::WidgetBed;
+using widget_tests::WidgetBed;
 
 constexpr float kWheelStopsAt = 6.3f;
 constexpr float kSpinEndSoundAt = 4.0f;
