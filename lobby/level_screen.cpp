@@ -257,7 +257,7 @@ std::string LevelScreen::rewardBalanceText() const {
 }
 
 void LevelScreen::creditRewardChips(int coins) {
-    lobbyBalance = static_cast<int>(addRewardToStoredBalance(coins));
+    lobbyBalance = static_cast<int>(addRewardToStoredBalance(coins, CommanBridge::getInstance()));
 }
 
 void LevelScreen::showVideoChances(int allowance) {

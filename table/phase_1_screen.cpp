@@ -85,5 +85,5 @@ std::string Phase_1::rewardBalanceText() const {
 void Phase_1::creditRewardChips(int coins) {
     bets_->credit(static_cast<uint64_t>(coins));
     refreshBetLabels();
-    storeTableBalance(bets_->balance(), bets_->totalBet());
+    storeTableBalance(bets_->balance(), bets_->totalBet(), CommanBridge::getInstance());
 }

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <limits>
 
-#include "engine/scene/engine.h"
 #include "engine/system/settings_store.h"
 #include "state/comman_bridge.h"
 #include "state/store_keys.h"
@@ -118,7 +117,7 @@ void writeSettlement(const Settlement& settlement, CommanBridge& bridge) {
     }
     // One commit for the whole round: a game killed while paying must not keep the new balance
     // without the statistics of the win, nor the reverse.
-    const engine::SettingsStore::Transaction round(engine::Engine::current().store());
+    const engine::SettingsStore::Transaction round(bridge.store());
     bridge.SetAmountUserDefault(store_keys::kBalance, asAmount(settlement.balanceAfter));
     if (!settlement.anyWin) {
         return;

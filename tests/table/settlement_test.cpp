@@ -176,7 +176,7 @@ TEST(SettlementTest, ApplyingPutsTheWinIntoBothBalancesAndEmptiesTheBet) {
 class SettlementStoreTest : public ::testing::Test {
 protected:
     StoreBed bed;
-    CommanBridge& bridge = CommanBridge::getInstance();
+    CommanBridge& bridge = bed.bridge();
 };
 
 TEST_F(SettlementStoreTest, AWinningStraightStoresTheBalanceWinAndStatistics) {
