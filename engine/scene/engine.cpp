@@ -174,6 +174,7 @@ void Engine::stepFrame() {
 
 void Engine::stopFrameLoop() {
     impl_->loopRunning = false;
+    impl_->store->keepGoodCopy(); // the game may not come back from the background
 }
 void Engine::startFrameLoop() {
     impl_->loopRunning = true;
