@@ -1,5 +1,6 @@
 #include "tools/assetgen/screen_layouts.h"
 
+#include "layout/lobby_layout.h"
 #include "layout/table_layout.h"
 #include "stats/statistics_layout_data.h"
 #include "table/bet_spots_data.h"
@@ -161,46 +162,46 @@ ScreenLayout winPopupScreen() {
 }
 
 void lobbyBase(Screen& s) {
+    namespace ll = lobby_layout;
     s.image("Level_bg.png", 320, 568);
-    const int title = s.image("Level_Title_1.png", 325, 890);
-    s.child(title, "Level_Title_Back.png", 130, 61);
-    s.child(title, "Level_Title_Front.png", 130, 61);
-    s.button("Level_btn_Sound_On.png", 66, 1083);
-    s.button("Level_btn_FaceBook.png", 171, 1083);
-    s.button("Level_btn_intruction.png", 359 + 24, 1083);
-    s.button("Level_btn_Statastics.png", 472 + 16, 1083);
-    s.image("Level_Table_Ani_1.png", 328, 615);
-    s.image("Level_Table_Back.png", 328, 615);
-    s.image("Level_Table_1.png", 322, 622);
-    s.button("level_btn_Next_1.png", 556, 618);
-    s.button("level_btn_Pre_1.png", 74, 618);
-    const int status = s.image("Image_Player_Status_Ani_1.png", 320, 364);
+    const int title = s.image("Level_Title_1.png", ll::kTitle.x, ll::kTitle.y);
+    s.child(title, "Level_Title_Back.png", ll::kTitleRings.x, ll::kTitleRings.y);
+    s.child(title, "Level_Title_Front.png", ll::kTitleRings.x, ll::kTitleRings.y);
+    s.button("Level_btn_Sound_On.png", ll::kSoundButtonX, ll::kTopRowY);
+    s.button("Level_btn_FaceBook.png", ll::kSocialButtonX, ll::kTopRowY);
+    s.button("Level_btn_intruction.png", ll::kInstructionsButtonX + ll::kInstructionsButtonNudge,
+             ll::kTopRowY);
+    s.button("Level_btn_Statastics.png", ll::kStatisticsButtonX + ll::kStatisticsButtonNudge,
+             ll::kTopRowY);
+    s.image("Level_Table_Ani_1.png", ll::kCarouselGlow.x, ll::kCarouselGlow.y);
+    s.image("Level_Table_Back.png", ll::kCarouselGlow.x, ll::kCarouselGlow.y);
+    s.image("Level_Table_1.png", ll::kCarouselTable.x, ll::kCarouselTable.y);
+    s.button("level_btn_Next_1.png", ll::kNextButton.x, ll::kNextButton.y);
+    s.button("level_btn_Pre_1.png", ll::kPrevButton.x, ll::kPrevButton.y);
+    const int status = s.image("Image_Player_Status_Ani_1.png", ll::kAvatar.x, ll::kAvatar.y);
     s.child(status, "Image_Player_Status.png", 320, 85);
-    const std::array<double, 3> plates = {108, 323, 538};
-    const std::array<double, 3> captionsX = {108, 323, 536};
-    const std::array<double, 3> glowsX = {108, 322, 538};
     const std::array<const char*, 3> captions = {
         "Level_Btn_Biggest_Win.png", "Level_Btn_Last_Win.png", "Level_Btn_Net_Worth.png"};
-    const std::array<double, 3> numbersX = {102, 319, 534};
     const std::array<const char*, 3> numbers = {"3600", "3600", "5300"};
     for (std::size_t i = 0; i < 3; ++i) {
-        s.image("Level_Btn_Back.png", plates[i], 335);
-        s.image(captions[i], captionsX[i], 356);
-        s.image("Level_Btn_Ani_1.png", glowsX[i], 335);
-        s.label(numbers[i], numbersX[i], 322, 30);
+        s.image("Level_Btn_Back.png", ll::kTotalPlateX[i], ll::kTotalPlateY);
+        s.image(captions[i], ll::kTotalCaptionX[i], ll::kTotalCaptionY);
+        s.image("Level_Btn_Ani_1.png", ll::kTotalGlowX[i], ll::kTotalPlateY);
+        s.label(numbers[i], ll::kTotalNumbers[i].x, ll::kTotalNumbers[i].y, 30);
     }
-    s.button("Level_btn_Play.png", 322, 178);
-    s.image("Level_Spiner_Back.png", 572, 160);
-    s.image("Level_Spiner_Chips.png", 572, 154);
-    const int front = s.button("Level_Spiner_Front.png", 576, 168);
+    s.button("Level_btn_Play.png", ll::kPlayButton.x, ll::kPlayButton.y);
+    s.image("Level_Spiner_Back.png", ll::kWheelButtonBack.x, ll::kWheelButtonBack.y);
+    s.image("Level_Spiner_Chips.png", ll::kWheelButtonChips.x, ll::kWheelButtonChips.y);
+    const int front =
+        s.button("Level_Spiner_Front.png", ll::kWheelButtonFront.x, ll::kWheelButtonFront.y);
     s.child(front, "Level_Spiner_Ani_1.png", 48, 48);
-    s.image("Level_Spiner_Panel.png", 572, 107);
-    s.label("00:42:17", 572, 107, 25);
-    s.image("Level_Video_Btn_back.png", 64, 164);
-    s.image("Level_Video_Btn_Chip.png", 64, 164);
-    s.button("Level_Video_Btn_Ani_1.png", 64, 164);
-    s.image("Level_Video_Btn_Panel.png", 70, 106);
-    s.label("+ 200", 70, 106, 25);
+    s.image("Level_Spiner_Panel.png", ll::kWheelButtonPanel.x, ll::kWheelButtonPanel.y);
+    s.label("00:42:17", ll::kWheelButtonPanel.x, ll::kWheelButtonPanel.y, 25);
+    s.image("Level_Video_Btn_back.png", ll::kVideoButton.x, ll::kVideoButton.y);
+    s.image("Level_Video_Btn_Chip.png", ll::kVideoButton.x, ll::kVideoButton.y);
+    s.button("Level_Video_Btn_Ani_1.png", ll::kVideoButton.x, ll::kVideoButton.y);
+    s.image("Level_Video_Btn_Panel.png", ll::kVideoButtonPanel.x, ll::kVideoButtonPanel.y);
+    s.label("+ 200", ll::kVideoButtonPanel.x, ll::kVideoButtonPanel.y, 25);
     s.image("MN_red.png", 106, 200, 0.7);
     s.label("7", 106, 200, 25);
 }
