@@ -7,6 +7,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/view.h"
 #include "engine/system/activity_log.h"
+#include "engine/system/task_queue.h"
 #include "platform/headless/dump_json.h"
 #include "platform/headless/scene_dump.h"
 #include "platform/http/curl_http_client.h"
@@ -43,7 +44,7 @@ JniGame::JniGame(JniLaunch launch)
     registerNativesFor(settings_);
     app_ = std::make_unique<GameApp>(*host_, *http_, settings_);
     app_->launch();
-    openCallbackGate(app_->nativeCallbacks());
+    openCallbackGate(engine_->mainQueue());
 }
 
 JniGame::~JniGame() {
@@ -53,6 +54,12 @@ JniGame::~JniGame() {
     http_.reset();
     host_.reset();
     engine_.reset();
+}
+
+void JniGame::surfaceCreated() {}
+
+void JniGame::resize(engine::Size window) {
+    engine_->view().setFrameSize(window);
 }
 
 void JniGame::stepFrame() {

@@ -42,6 +42,10 @@ public:
     JniGame(const JniGame&) = delete;
     JniGame& operator=(const JniGame&) = delete;
 
+    // The host's surface was made again: nothing of the game is reset.
+    void surfaceCreated();
+    // The surface's new size: the view reads touches and fits the scene by it.
+    void resize(engine::Size window);
     void stepFrame();
     void touch(engine::InputDispatcher::Phase phase, int touchId, engine::Vec2 windowPixel);
     void backKey();

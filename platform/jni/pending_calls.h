@@ -1,0 +1,38 @@
+#pragma once
+// Calls of the C entry made off the game thread (the back key and the activity's pause from the
+// UI thread, touches), waiting for the game thread's next turn. Pushing never waits for the game:
+// a host thread that the game thread is waiting for cannot deadlock against it.
+#include <functional>
+#include <utility>
+#include <mutex>
+#include <vector>
+
+struct RouletteGame;
+
+namespace platform::jni {
+
+class JniGame;
+
+struct PendingCall {
+    const char* entry; // the C entry's name, for the log
+    std::function<void(JniGame&)> work;
+};
+
+class PendingCalls {
+public:
+    // Calls for `game` are taken from now on.
+    void open(RouletteGame* game);
+    // What waits is dropped; no call is taken any more.
+    void close();
+    // False when `game` is not the open one.
+    bool push(RouletteGame* game, PendingCall call);
+    // The calls that waited, in the order they came; later ones wait for the next take.
+    std::vector<PendingCall> take();
+
+private:
+    std::mutex mutex_;
+    RouletteGame* game_ = nullptr;
+    std::vector<PendingCall> calls_;
+};
+
+} // namespace platform::jni
