@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/fresh_game_state.h"
 #include "app/game_app.h"
 #include "app/globals_dump.h"
 #include "engine/scene/engine.h"
@@ -19,6 +20,7 @@ namespace platform::jni {
 namespace {
 
 std::unique_ptr<engine::Engine> buildEngine(const JniLaunch& launch) {
+    resetProcessWideGameState(); // before anything of the new game exists
     auto clock = std::make_unique<engine::SystemWallClock>();
     engine::EngineSetup setup;
     setup.assetDir = launch.assetDir;

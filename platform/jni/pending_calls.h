@@ -3,8 +3,8 @@
 // UI thread, touches), waiting for the game thread's next turn. Pushing never waits for the game:
 // a host thread that the game thread is waiting for cannot deadlock against it.
 #include <functional>
-#include <utility>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 struct RouletteGame;
@@ -20,11 +20,15 @@ struct PendingCall {
 
 class PendingCalls {
 public:
+    // More than this many calls waiting for one turn means a runaway host thread; the excess is
+    // dropped (with one log line per game) rather than let the queue grow without end.
+    static constexpr std::size_t kMaxWaiting = 1024;
+
     // Calls for `game` are taken from now on.
     void open(RouletteGame* game);
     // What waits is dropped; no call is taken any more.
     void close();
-    // False when `game` is not the open one.
+    // False when `game` is not the open one or kMaxWaiting calls wait already.
     bool push(RouletteGame* game, PendingCall call);
     // The calls that waited, in the order they came; later ones wait for the next take.
     std::vector<PendingCall> take();
@@ -33,6 +37,7 @@ private:
     std::mutex mutex_;
     RouletteGame* game_ = nullptr;
     std::vector<PendingCall> calls_;
+    bool reportedOverflow_ = false;
 };
 
 } // namespace platform::jni

@@ -145,9 +145,7 @@ void onTheGameThreadOrQueued(RouletteGame* handle, const char* entry,
             return;
         }
     }
-    if (!pendingCalls.push(handle, PendingCall{entry, std::move(work)})) {
-        engine::logWarning("%s: no such game", entry);
-    }
+    pendingCalls.push(handle, PendingCall{entry, std::move(work)});
 }
 
 } // namespace

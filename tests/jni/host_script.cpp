@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "java_calls.h"
+#include "java_vm_environment.h"
 
 namespace jnitest::host {
 namespace {
@@ -75,6 +76,20 @@ void callNativeOnNewThread(const char* classPath, const char* nativeName,
                    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                    JavaString(classPath).get(), JavaString(nativeName).get(),
                    JavaString(argument).get());
+}
+
+void storm(const char* classPath, const std::vector<std::string>& nativeNames, int threads,
+           int rounds) {
+    JNIEnv& env = mainEnv();
+    jobjectArray names = env.NewObjectArray(static_cast<jsize>(nativeNames.size()),
+                                            javaClass("java/lang/String"), nullptr);
+    for (std::size_t i = 0; i < nativeNames.size(); ++i) {
+        env.SetObjectArrayElement(names, static_cast<jsize>(i), JavaString(nativeNames[i]).get());
+    }
+    callStaticVoid(kScript, "storm", "(Ljava/lang/String;[Ljava/lang/String;II)V",
+                   JavaString(classPath).get(), names, static_cast<jint>(threads),
+                   static_cast<jint>(rounds));
+    env.DeleteLocalRef(names);
 }
 
 void joinThreads() {

@@ -35,6 +35,10 @@ void callNativeOnNewThread(const char* classPath, const char* nativeName);
 void callNativeOnNewThread(const char* classPath, const char* nativeName, float argument);
 void callNativeOnNewThread(const char* classPath, const char* nativeName,
                            const std::string& argument);
+// `threads` Java threads each call the native methods `nativeNames` of `classPath` in turn,
+// `rounds` times; joinThreads waits for them.
+void storm(const char* classPath, const std::vector<std::string>& nativeNames, int threads,
+           int rounds);
 void joinThreads();
 
 } // namespace host

@@ -77,10 +77,10 @@ Names intendedExports() {
     for (const char* both : {"volumeOff", "volumeOn"}) {
         names.insert(std::string(ROULETTE_JNI_MAIN_PREFIX_TEXT) + both);
     }
-    for (const char* ads : {"volumeOff", "volumeOn", "resetviewscale", "resetviewscale1",
-                            "failedToLoadBanner", "initscale", "initscale1", "initScaleVal",
-                            "initStartApp", "rewardAdSuccessCallback", "rewardAdFailedCallback",
-                            "rewardAdClose", "whenCloseFullAd"}) {
+    for (const char* ads :
+         {"volumeOff", "volumeOn", "resetviewscale", "resetviewscale1", "failedToLoadBanner",
+          "initscale", "initscale1", "initScaleVal", "initStartApp", "rewardAdSuccessCallback",
+          "rewardAdFailedCallback", "rewardAdClose", "whenCloseFullAd"}) {
         names.insert(std::string(ROULETTE_JNI_AD_PREFIX_TEXT) + ads);
     }
     return names;

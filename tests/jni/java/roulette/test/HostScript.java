@@ -110,6 +110,25 @@ public final class HostScript {
         callOnNewThread(className, nativeName, value);
     }
 
+    /**
+     * Starts {@code threads} Java threads that each call the static native methods
+     * {@code nativeNames} of {@code className}, one after the other, {@code rounds} times.
+     */
+    public static synchronized void storm(String className, String[] nativeNames, int threads,
+                                          int rounds) {
+        for (int t = 0; t < threads; ++t) {
+            Thread thread = new Thread(() -> {
+                for (int r = 0; r < rounds; ++r) {
+                    for (String nativeName : nativeNames) {
+                        invoke(className, nativeName, null);
+                    }
+                }
+            });
+            HostScript.threads.add(thread);
+            thread.start();
+        }
+    }
+
     public static void joinThreads() throws InterruptedException {
         List<Thread> started;
         synchronized (HostScript.class) {
