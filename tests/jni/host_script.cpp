@@ -38,6 +38,10 @@ void followWith(const char* method, const char* classPath, const char* nativeNam
                    JavaString(nativeName).get(), static_cast<jboolean>(onNewThread));
 }
 
+void keepCalls(bool keep) {
+    callStaticVoid(kScript, "keepCalls", "(Z)V", static_cast<jboolean>(keep));
+}
+
 std::vector<std::string> calls() {
     return split(callStaticString(kScript, "calls", "()Ljava/lang/String;"));
 }

@@ -20,6 +20,8 @@ void answer(const char* method, const char* how);
 // thread or before it returns.
 void followWith(const char* method, const char* classPath, const char* nativeName,
                 bool onNewThread);
+// Whether the host keeps the calls it is asked (true after reset).
+void keepCalls(bool keep);
 // The host methods called so far, in order.
 std::vector<std::string> calls();
 // What string-returning native methods called on Java threads returned, in order.

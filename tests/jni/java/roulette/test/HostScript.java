@@ -18,6 +18,7 @@ public final class HostScript {
     private static final List<Thread> threads = new ArrayList<>();
     private static final List<String> results = new ArrayList<>();
     private static volatile Thread lastCaller;
+    private static volatile boolean keepCalls = true;
 
     private HostScript() {}
 
@@ -32,6 +33,7 @@ public final class HostScript {
         answers.clear();
         followUps.clear();
         lastCaller = null;
+        keepCalls = true;
     }
 
     /** "true", "false" or "throw": what {@code method} does from now on (default: true). */
@@ -49,10 +51,17 @@ public final class HostScript {
         followUps.put(method, new String[] {className, nativeName, Boolean.toString(onNewThread)});
     }
 
+    /** Whether {@link #answer} keeps the calls (a long session would gather millions). */
+    public static void keepCalls(boolean keep) {
+        keepCalls = keep;
+    }
+
     /** Called by the host methods of the test activities. */
     public static boolean answer(String method) {
-        synchronized (HostScript.class) {
-            calls.add(method);
+        if (keepCalls) {
+            synchronized (HostScript.class) {
+                calls.add(method);
+            }
         }
         lastCaller = Thread.currentThread();
         String how = answers.getOrDefault(method, "true");
