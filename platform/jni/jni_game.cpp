@@ -13,14 +13,17 @@
 #include "platform/headless/scene_dump.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/jni/callback_gate.h"
+#include "platform/jni/jni_audio_device.h"
 #include "platform/jni/jni_host.h"
 #include "platform/jni/native_registration.h"
 
 namespace platform::jni {
 namespace {
 
-std::unique_ptr<engine::Engine> buildEngine(const JniLaunch& launch) {
+std::unique_ptr<engine::Engine> buildEngine(const JniLaunch& launch, JniAudioDevice*& audio) {
     resetProcessWideGameState(); // before anything of the new game exists
+    auto device = std::make_unique<JniAudioDevice>(launch.settings.hostMainClass);
+    audio = device.get();
     auto clock = std::make_unique<engine::SystemWallClock>();
     engine::EngineSetup setup;
     setup.assetDir = launch.assetDir;
@@ -29,13 +32,16 @@ std::unique_ptr<engine::Engine> buildEngine(const JniLaunch& launch) {
     setup.seed = launch.seed != 0 ? launch.seed : static_cast<uint32_t>(clock->nowMs());
     setup.store = engine::SettingsStore::open(launch.dataDir / "settings.db");
     setup.clock = std::move(clock);
-    return std::make_unique<engine::Engine>(std::move(setup));
+    setup.audio = std::move(device);
+    auto engine = std::make_unique<engine::Engine>(std::move(setup));
+    audio->bind(engine->activity());
+    return engine;
 }
 
 } // namespace
 
 JniGame::JniGame(JniLaunch launch)
-    : settings_(std::move(launch.settings)), engine_(buildEngine(launch)),
+    : engine_(buildEngine(launch, audio_)), settings_(std::move(launch.settings)),
       host_(std::make_unique<JniHost>()),
       http_(std::make_unique<CurlHttpClient>(
           CurlHttpClientOptions{.delivery = HttpDelivery::Immediate})) {

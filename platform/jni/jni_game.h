@@ -23,6 +23,7 @@ class HttpClient;
 
 namespace platform::jni {
 
+class JniAudioDevice;
 class JniHost;
 
 struct JniLaunch {
@@ -55,8 +56,9 @@ public:
     std::optional<std::string> dump(std::string_view what);
 
 private:
-    GameSettings settings_;
+    JniAudioDevice* audio_ = nullptr; // owned by the engine
     std::unique_ptr<engine::Engine> engine_;
+    GameSettings settings_;
     std::unique_ptr<JniHost> host_;
     std::unique_ptr<engine::HttpClient> http_;
     std::unique_ptr<GameApp> app_; // last: goes first, before everything it refers to

@@ -10,10 +10,10 @@ namespace {
 
 constexpr const char* kScript = "roulette/test/HostScript";
 
-std::vector<std::string> split(const std::string& joined) {
+std::vector<std::string> split(const std::string& joined, char separator = ',') {
     std::vector<std::string> parts;
     std::stringstream in(joined);
-    for (std::string part; std::getline(in, part, ',');) {
+    for (std::string part; std::getline(in, part, separator);) {
         parts.push_back(part);
     }
     return parts;
@@ -36,6 +36,10 @@ void followWith(const char* method, const char* classPath, const char* nativeNam
                    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Z)V",
                    JavaString(method).get(), JavaString(classPath).get(),
                    JavaString(nativeName).get(), static_cast<jboolean>(onNewThread));
+}
+
+std::vector<std::string> sounds() {
+    return split(callStaticString(kScript, "sounds", "()Ljava/lang/String;"), '|');
 }
 
 void keepCalls(bool keep) {

@@ -20,6 +20,9 @@ void answer(const char* method, const char* how);
 // thread or before it returns.
 void followWith(const char* method, const char* classPath, const char* nativeName,
                 bool onNewThread);
+// The sound requests the host's players were given, in order: "playMusic FILE[ loop]",
+// "playEffect FILE @ PITCH PAN GAIN", "setEffectsVolume V", "pauseMusic", ...
+std::vector<std::string> sounds();
 // Whether the host keeps the calls it is asked (true after reset).
 void keepCalls(bool keep);
 // The host methods called so far, in order.

@@ -17,6 +17,8 @@ public final class HostScript {
     private static final Map<String, String[]> followUps = new ConcurrentHashMap<>();
     private static final List<Thread> threads = new ArrayList<>();
     private static final List<String> results = new ArrayList<>();
+    private static final List<String> sounds = new ArrayList<>();
+    private static int lastEffectId;
     private static volatile Thread lastCaller;
     private static volatile boolean keepCalls = true;
 
@@ -30,6 +32,7 @@ public final class HostScript {
         joinThreads();
         calls.clear();
         results.clear();
+        sounds.clear();
         answers.clear();
         followUps.clear();
         lastCaller = null;
@@ -77,6 +80,22 @@ public final class HostScript {
             }
         }
         return how.equals("true");
+    }
+
+    /** Called by the sound methods of the test's main activity. */
+    public static synchronized void sound(String request) {
+        sounds.add(request);
+    }
+
+    /** An effect played: recorded, and given the next id. */
+    public static synchronized int effect(String file, float pitch, float pan, float gain) {
+        sounds.add("playEffect " + file + " @ " + pitch + " " + pan + " " + gain);
+        return ++lastEffectId;
+    }
+
+    /** The sound requests so far, separated by '|', in order. */
+    public static synchronized String sounds() {
+        return String.join("|", sounds);
     }
 
     /** The host methods called so far, comma-separated, in order. */
