@@ -114,6 +114,7 @@ TEST_F(ActivityLife, TheEndDuringACallbackStormFreesTheGameAtOnce) {
     glue.onCreate();
     SurfaceThread surface;
     surface.run([&] {
+        glue.onSurfaceCreated();
         glue.onSurfaceChanged(640, 1136);
         glue.frames(kFramesToLobby);
     });
