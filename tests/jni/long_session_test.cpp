@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,6 +40,13 @@ double megabytes(std::size_t bytes) {
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
+// The process's resident peak so far, JVM and all: for the log, not for the check.
+double peakResidentMb() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 TEST(LongSession, AnHourAtTheTableKeepsTheFirstMinutesPeak) {
     LibraryGame game;
     ASSERT_NE(game.handle(), nullptr);
@@ -51,6 +59,7 @@ TEST(LongSession, AnHourAtTheTableKeepsTheFirstMinutesPeak) {
 
     std::size_t firstMinutePeak = 0;
     std::size_t hourPeak = 0;
+    double firstMinuteResident = 0;
     for (int frame = 1; frame <= kFramesPerHour; ++frame) {
         roulette_step_frame(game.handle());
         if (frame % kSampleEvery == 0) {
@@ -58,12 +67,15 @@ TEST(LongSession, AnHourAtTheTableKeepsTheFirstMinutesPeak) {
             hourPeak = std::max(hourPeak, live);
             if (frame <= kFramesPerMinute) {
                 firstMinutePeak = hourPeak;
+                firstMinuteResident = peakResidentMb();
             }
         }
     }
     host::keepCalls(true);
-    std::printf("live heap peak: first minute %.2f MB, the hour %.2f MB\n",
-                megabytes(firstMinutePeak), megabytes(hourPeak));
+    std::printf("live heap peak: first minute %.2f MB, the hour %.2f MB; resident peak: first "
+                "minute %.1f MB, the hour %.1f MB\n",
+                megabytes(firstMinutePeak), megabytes(hourPeak), firstMinuteResident,
+                peakResidentMb());
     EXPECT_LE(megabytes(hourPeak) - megabytes(firstMinutePeak), kAllowedGrowthMb);
     EXPECT_EQ(game.dump("screen")["name"], "Phase_1");
 }
