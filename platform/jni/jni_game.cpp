@@ -20,10 +20,10 @@
 namespace platform::jni {
 namespace {
 
-std::unique_ptr<engine::Engine> buildEngine(const JniLaunch& launch, JniAudioDevice*& audio) {
+std::unique_ptr<engine::Engine> buildEngine(const JniLaunch& launch) {
     resetProcessWideGameState(); // before anything of the new game exists
     auto device = std::make_unique<JniAudioDevice>(launch.settings.hostMainClass);
-    audio = device.get();
+    JniAudioDevice* audio = device.get();
     auto clock = std::make_unique<engine::SystemWallClock>();
     engine::EngineSetup setup;
     setup.assetDir = launch.assetDir;
@@ -41,7 +41,7 @@ std::unique_ptr<engine::Engine> buildEngine(const JniLaunch& launch, JniAudioDev
 } // namespace
 
 JniGame::JniGame(JniLaunch launch)
-    : engine_(buildEngine(launch, audio_)), settings_(std::move(launch.settings)),
+    : engine_(buildEngine(launch)), settings_(std::move(launch.settings)),
       host_(std::make_unique<JniHost>()),
       http_(std::make_unique<CurlHttpClient>(
           CurlHttpClientOptions{.delivery = HttpDelivery::Immediate})) {

@@ -1,6 +1,7 @@
 #pragma once
-// One run of the game inside the host activity: the engine with the device's folders and clock,
-// the JNI host, the HTTP client and the application object, built and torn down in that order.
+// One run of the game inside the host activity: the engine with the device's folders, clock and
+// the host's sound, the JNI host, the HTTP client and the application object, built in that
+// order and torn down in the reverse one.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -23,7 +24,6 @@ class HttpClient;
 
 namespace platform::jni {
 
-class JniAudioDevice;
 class JniHost;
 
 struct JniLaunch {
@@ -56,8 +56,7 @@ public:
     std::optional<std::string> dump(std::string_view what);
 
 private:
-    JniAudioDevice* audio_ = nullptr; // owned by the engine
-    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::Engine> engine_; // first: made from the launch's settings
     GameSettings settings_;
     std::unique_ptr<JniHost> host_;
     std::unique_ptr<engine::HttpClient> http_;
