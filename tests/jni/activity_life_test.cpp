@@ -134,7 +134,7 @@ TEST_F(ActivityLife, TheEndDuringACallbackStormFreesTheGameAtOnce) {
     });
     host::storm(kAdActivity,
                 {"volumeOff", "volumeOn", "resetviewscale1", "rewardAdClose", "initScaleVal"}, 4,
-                400);
+                2000);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     glue.onDestroy();
     EXPECT_EQ(dumpOf(game, "globals"), nullptr) << "ended when roulette_destroy returned";
