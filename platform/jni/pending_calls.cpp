@@ -22,7 +22,7 @@ bool PendingCalls::push(RouletteGame* game, PendingCall call) {
     if (game == nullptr || game != game_) {
         return false;
     }
-    if (calls_.size() >= kMaxWaiting) {
+    if (call.droppable && calls_.size() >= kMaxWaiting) {
         if (!std::exchange(reportedOverflow_, true)) {
             engine::logWarning("%s: %zu calls wait for the game thread already; dropped",
                                call.entry, calls_.size());

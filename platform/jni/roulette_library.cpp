@@ -133,7 +133,7 @@ template <class Work> void onTheGameThread(RouletteGame* handle, const char* ent
 
 // Work that may come from any thread: at once on the game thread, otherwise queued for it.
 void onTheGameThreadOrQueued(RouletteGame* handle, const char* entry,
-                             std::function<void(JniGame&)> work) {
+                             std::function<void(JniGame&)> work, bool droppable = false) {
     if (platform::jni::onGameThread() && !platform::jni::insideGameTurn()) {
         GameTurn turn;
         if (platform::jni::onGameThread()) { // the surface did not move meanwhile
@@ -145,7 +145,7 @@ void onTheGameThreadOrQueued(RouletteGame* handle, const char* entry,
             return;
         }
     }
-    pendingCalls.push(handle, PendingCall{entry, std::move(work)});
+    pendingCalls.push(handle, PendingCall{entry, std::move(work), droppable});
 }
 
 } // namespace
@@ -241,9 +241,12 @@ void roulette_touch(RouletteGame* handle, int phase, int touchId, float x, float
         engine::logWarning("roulette_touch: no such phase or no point; ignored");
         return;
     }
-    onTheGameThreadOrQueued(handle, "roulette_touch", [=](JniGame& game) {
-        game.touch(static_cast<Phase>(phase), touchId, engine::Vec2{x, y});
-    });
+    onTheGameThreadOrQueued(
+        handle, "roulette_touch",
+        [=](JniGame& game) {
+            game.touch(static_cast<Phase>(phase), touchId, engine::Vec2{x, y});
+        },
+        true);
 }
 
 void roulette_back_key(RouletteGame* handle) {

@@ -10,10 +10,10 @@
  * and after that the one that last called roulette_surface_created. Frames and the surface's
  * calls belong to it and are refused elsewhere. Touches, the back key, pause and resume may
  * come from any thread: off the game thread (or from inside a host call) they wait in order and
- * run on the game thread at the start of its next call. roulette_destroy and roulette_dump may
- * also come from any thread: they wait for a call in progress on the game thread to finish and
- * then run on the calling thread; a destroy asked for from inside a host call ends the game when
- * the call that made the host call returns. */
+ * run on the game thread at the start of its next call (touches beyond 1024 waiting are dropped).
+ * roulette_destroy and roulette_dump may also come from any thread: they wait for a call in
+ * progress on the game thread to finish and then run on the calling thread; a destroy asked for
+ * from inside a host call ends the game when the call that made the host call returns. */
 #ifndef ROULETTE_LIBRARY_H
 #define ROULETTE_LIBRARY_H
 

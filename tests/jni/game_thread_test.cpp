@@ -39,6 +39,27 @@ TEST(GameThread, CallsFromAnotherThreadWaitForTheGameThread) {
         << "the pause ran at the game thread's next frame";
 }
 
+TEST(GameThread, ARunawayTouchThreadCannotCrowdOutThePause) {
+    LibraryGame game;
+    ASSERT_NE(game.handle(), nullptr);
+    game.frames(kFramesToLobby);
+    testing::internal::CaptureStderr();
+    std::thread([&] {
+        for (int i = 0; i < 5000; ++i) {
+            roulette_touch(game.handle(), ROULETTE_TOUCH_MOVED, 3, 320, 568);
+        }
+        roulette_pause(game.handle());
+    }).join();
+    game.frames(1);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(game.dump("host")["volumes"], nlohmann::json({{"music", 0.0}, {"effects", 0.001}}))
+        << "the pause came through";
+    EXPECT_NE(log.find("calls wait for the game thread already; dropped"), std::string::npos);
+    roulette_resume(game.handle());
+    game.frames(1);
+    EXPECT_EQ(game.dump("screen")["name"], "LevelScreen");
+}
+
 TEST(GameThread, ADestroyFromAnotherThreadEndsTheGameThere) {
     LibraryGame game;
     ASSERT_NE(game.handle(), nullptr);
