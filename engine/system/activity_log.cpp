@@ -17,7 +17,7 @@ template <class Entry> void append(std::vector<Entry>& list, Entry entry) {
 
 } // namespace
 
-void ActivityLog::recordHostCall(std::string method, std::string signature,
+void ActivityLog::recordHostCall(std::string_view method, std::string_view signature,
                                  std::optional<bool> result) {
     if (!hostCalls_.empty()) {
         HostCall& last = hostCalls_.back();
@@ -26,7 +26,16 @@ void ActivityLog::recordHostCall(std::string method, std::string signature,
             return;
         }
     }
-    append(hostCalls_, HostCall{std::move(method), std::move(signature), result, 1});
+    HostCall call;
+    if (!spareHostCalls_.empty()) {
+        call = std::move(spareHostCalls_.back());
+        spareHostCalls_.pop_back();
+    }
+    call.method.assign(method);
+    call.signature.assign(signature);
+    call.result = result;
+    call.count = 1;
+    append(hostCalls_, std::move(call));
 }
 
 void ActivityLog::recordCallback(std::string name) {
@@ -77,6 +86,12 @@ void ActivityLog::setVolumes(float music, float effects) {
 }
 
 void ActivityLog::clear() {
+    for (HostCall& call : hostCalls_) {
+        if (spareHostCalls_.size() == kSpareHostCalls) {
+            break;
+        }
+        spareHostCalls_.push_back(std::move(call));
+    }
     hostCalls_.clear();
     callbacks_.clear();
     alerts_.clear();
