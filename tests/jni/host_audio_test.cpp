@@ -127,5 +127,19 @@ TEST_F(HostAudio, TheMusicPausesInTheBackgroundAndGoesOnOnReturn) {
     EXPECT_EQ(host::sounds(), (Lines{"resumeMusic", "setMusicVolume 0.1", "setEffectsVolume 1.0"}));
 }
 
+TEST(HostAudioAtTheEnd, TheEndStopsTheMusicAndTheEffectsItStarted) {
+    {
+        LibraryGame game;
+        ASSERT_NE(game.handle(), nullptr);
+        game.frames(kFramesToLobby);
+        game.tap(322, 178); // PLAY's click: the first effect of the run, id 1
+        game.frames(60);
+    }
+    const Lines requests = host::sounds();
+    EXPECT_TRUE(holds(requests, "stopEffect 1")) << "the click's id, as the host gave it";
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back(), "stopMusic");
+}
+
 } // namespace
 } // namespace jnitest

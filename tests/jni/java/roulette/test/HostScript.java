@@ -33,6 +33,7 @@ public final class HostScript {
         calls.clear();
         results.clear();
         sounds.clear();
+        lastEffectId = 0;
         answers.clear();
         followUps.clear();
         lastCaller = null;
