@@ -11,11 +11,13 @@
 #include "app/screen_adaptation.h"
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/input_dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/view.h"
 #include "engine/system/audio_device.h"
 #include "screens/splash_screen.h"
 #include "state/comman_bridge.h"
+#include "table/settlement.h"
 
 namespace {
 
@@ -59,6 +61,8 @@ bool GameApp::launch() {
     CommanBridge::getInstance().SetFloatUserDefault("AdScaleRatio", 1.0f);
     seedFirstRun();
     copyLevelFile();
+    // A round killed after its SPIN is paid before any screen can show the balance.
+    settleUnsettledRound(CommanBridge::getInstance());
     rollDailyCounters();
     loadAllowances();
     restoreRewardAdTimer();
@@ -91,6 +95,12 @@ void GameApp::runFirstScene() {
 }
 
 void GameApp::background() {
+    // A finger down as the game leaves is never lifted for it: the touch ends here, cancelled,
+    // so that a chip in hand is not placed later on the spot it was over.
+    auto& input = engine::Engine::current().input();
+    for (const engine::Touch& touch : input.activeTouches()) {
+        input.touchCancelled(touch.id, touch.location);
+    }
     engine::Engine::current().stopFrameLoop();
     audio().setMusicVolume(kMusicVolumeOff);
     audio().setEffectsVolume(kEffectsVolumeOff);
