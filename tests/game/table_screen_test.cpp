@@ -133,6 +133,19 @@ protected:
     // The pocket the running round called: the one whose marker the landing shows.
     int calledPocket() { return numberIdToPocket(static_cast<int>(members()["winningNumber"])); }
 
+    static const engine::Node* findImage(const engine::Node& node, const std::string& image) {
+        for (const auto& child : node.children()) {
+            if (auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+                sprite != nullptr && sprite->image() == image) {
+                return sprite;
+            }
+            if (const engine::Node* found = findImage(*child, image)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     // The invisible turning wheel that carries the pocket markers.
     const engine::Node* markerParent() { return findMarkerParent(table()); }
 
@@ -651,6 +664,32 @@ TEST_F(TableScreenTest, AWinBeyondTheMostTheStoreKeepsStopsThere) {
     EXPECT_EQ(table().bets().balance(), 2'147'483'647u);
     EXPECT_EQ(stored("Balance"), 2'147'483'647);
     EXPECT_EQ(table().hud().balance().text(), "2,147,483,647");
+}
+
+} // namespace
+
+namespace {
+
+// DOUBLE refused for any reason copies nothing: here the chips have been spun (the touch lock
+// that normally hides the button is lifted by hand), so they are no bets to copy.
+TEST_F(TableScreenTest, ADoubleOfSpunChipsChangesNothing) {
+    setBalance(2000);
+    openTable(1);
+    chooseChip(1);
+    placeOn(17);
+    chooseChip(1);
+    placeOn(20);
+    table().forceNextPocket(3);
+    tap(kSpin);
+    bed->frames(30);
+    table().setTouche(0);
+    // The view has panned up to the wheel: the button is where the layer has taken it.
+    const engine::Node* button = findImage(table(), "Upper_button_3.png");
+    ASSERT_NE(button, nullptr);
+    tap(button->parent()->convertToWorldSpace(button->position()));
+    EXPECT_EQ(members()["chipSpriteTag"], 2);
+    EXPECT_EQ(table().bets().totalBet(), 20u);
+    EXPECT_EQ(table().hud().totalBet().text(), "20");
 }
 
 } // namespace
