@@ -6,15 +6,16 @@
 
 #include "ads/ad_network.h"
 #include "ads/scene_squeeze.h"
-#include "app/audio_switches.h"
+#include "app/game_screens.h"
 #include "app/launch_steps.h"
-#include "app/screen_adaptation.h"
+#include "effects/audio_switches.h"
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/input_dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/view.h"
 #include "engine/system/audio_device.h"
+#include "layout/screen_adaptation.h"
 #include "screens/splash_screen.h"
 #include "state/comman_bridge.h"
 #include "table/settlement.h"
@@ -23,8 +24,6 @@ namespace {
 
 GameApp* currentApp = nullptr;
 
-constexpr float kMusicVolumeOn = 0.1f;
-constexpr float kEffectsVolumeOn = 0.5f;
 constexpr float kEffectsVolumeOnReturn = 1.0f; // when the game comes back to the foreground
 
 engine::AudioDevice& audio() {
@@ -37,6 +36,7 @@ GameApp::GameApp(HostBridge& host, engine::HttpClient& http, const GameSettings&
     : services_(host, http, settings), callbacks_(engine::Engine::current().mainQueue()),
       previous_(currentApp) {
     currentApp = this;
+    addGameScreens(screens_);
 }
 
 GameApp::~GameApp() {
@@ -120,13 +120,9 @@ void GameApp::destroy() {
 }
 
 void GameApp::setMusicStatus(float on) {
-    isMusicOn = on != 0.0f;
-    CommanBridge::getInstance().SetBoolUserDefault("isMusicOn", isMusicOn);
-    audio().setMusicVolume(isMusicOn ? kMusicVolumeOn : kMusicVolumeOff);
+    setMusicSwitch(on);
 }
 
 void GameApp::setSoundStatus(float on) {
-    isSoundOn = on != 0.0f;
-    CommanBridge::getInstance().SetBoolUserDefault("isSoundOn", isSoundOn);
-    audio().setEffectsVolume(isSoundOn ? kEffectsVolumeOn : kEffectsVolumeOff);
+    setSoundSwitch(on);
 }

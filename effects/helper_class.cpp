@@ -4,13 +4,13 @@
 #include <array>
 #include <memory>
 
-#include "app/axis_factors.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/audio_device.h"
 #include "engine/system/random_source.h"
+#include "layout/axis_factors.h"
 
 helper_class* help_phase_1 = nullptr;
 helper_class* help_level = nullptr;

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
-#include "engine/scene/layer.h"
+#include "layout/screen_layer.h"
+#include "lobby/level_screen_carousel.h"
+#include "lobby/level_screen_totals.h"
 #include "rewards/reward_screen.h"
-#include "screens/screen_description.h"
 
 class RewardVideoFlow;
 
@@ -21,15 +22,14 @@ class TouchListener;
 struct Touch;
 } // namespace engine
 
-class LevelScreen : public engine::Layer, public ScreenDescription, public RewardScreen {
+// createScene() makes a new scene holding a new lobby, on table 1.
+class LevelScreen : public ScreenLayer<LevelScreen>, public RewardScreen {
 public:
     static constexpr float kStartupGuardSeconds = 1.0f;
     static constexpr float kArrowLockSeconds = 0.5f;
     static constexpr float kRefusedEntryLockSeconds = 0.75f;
     static constexpr float kEntrySeconds = 0.6f;
 
-    // A new scene holding a new lobby, on table 1.
-    static std::unique_ptr<engine::Scene> createScene();
     ~LevelScreen() override;
 
     std::string screenClassName() const override { return "LevelScreen"; }
@@ -63,6 +63,7 @@ public:
     void update(float dt) override;
 
 private:
+    friend class ScreenLayer<LevelScreen>;
     LevelScreen();
     void init();
 
@@ -70,7 +71,6 @@ private:
     void buildLayout();
     void buildTopButtons();
     void buildTitle();
-    void buildCarousel();
     void buildAvatar();
     void buildTotals();
     void buildSpinWheelButton();
@@ -88,7 +88,6 @@ private:
     void toggleSound();
     void showNextTable();
     void showPreviousTable();
-    void showTable(int index);
     void tryEnterTable();
     void openInstructions();
     void openStatistics();
@@ -110,12 +109,8 @@ public:
     int lobbyBalance = 0;
 
 private:
-    std::array<engine::Sprite*, 6> tableSprites{}; // 1 ... 5
-    engine::Sprite* nextButton = nullptr;
-    engine::Sprite* prevButton = nullptr;
-    engine::Label* balanceLabel = nullptr;
-    engine::Label* lastWinLabel = nullptr;
-    engine::Label* biggestWinLabel = nullptr;
+    TableCarousel carousel_;
+    LobbyTotals totals_;
     engine::Sprite* spinPanel = nullptr;
     engine::Label* spinCountdownLabel = nullptr;
     engine::Label* videoPanelLabel = nullptr;
@@ -131,6 +126,5 @@ private:
     engine::Sprite* playButton = nullptr;
     engine::Sprite* spinWheelButton = nullptr;
     engine::Sprite* videoButton = nullptr;
-    engine::Node* effects = nullptr; // the screen's helper_class layer
     std::unique_ptr<RewardVideoFlow> rewardFlow;
 };

@@ -2,38 +2,29 @@
 #include <cstdio>
 #include <string>
 
-#include "app/screen_adaptation.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/random_source.h"
+#include "layout/design_space.h"
+#include "layout/screen_adaptation.h"
 #include "lobby/level_screen.h"
-#include "screens/design_space.h"
+#include "lobby/level_screen_nodes.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 
 namespace {
 
-constexpr const char* kFont = "ARLRDBD.ttf";
-constexpr uint8_t kDimmed = 150;
 constexpr float kTitleFrameSeconds = 0.15f;
-constexpr float kTableGlowFrameSeconds = 0.25f;
 constexpr float kAvatarFrameSeconds = 0.2f;
-constexpr float kTotalsGlowFrameSeconds = 0.2f;
-constexpr float kCyclePauseSeconds = 1.0f;
 
 using engine::numberedName;
+using lobby_nodes::framesWithPause;
+using lobby_nodes::kFont;
 
 std::string decimal(int value) {
     return numberedName("%d", value);
-}
-
-// Plays the frames, pauses, and again, forever.
-engine::ActionPtr framesWithPause(const char* pattern, int last, float seconds) {
-    return engine::repeatForever(
-        engine::sequence(engine::animate(engine::Animation::numbered(pattern, last, seconds)),
-                         engine::delay(kCyclePauseSeconds)));
 }
 
 engine::ActionPtr turnForever(float seconds) {
@@ -54,10 +45,7 @@ engine::Vec2 centreOf(const engine::Node& node) {
 } // namespace
 
 engine::Sprite* LevelScreen::addSprite(const char* image, engine::Vec2 designPoint, int z) {
-    auto* sprite = addChild(std::make_unique<engine::Sprite>(image), z);
-    sprite->setPosition(design::onExtendedView(designPoint.x, designPoint.y));
-    sprite->setScale(design::meanAxisFactor());
-    return sprite;
+    return lobby_nodes::addSprite(*this, image, designPoint, z);
 }
 
 void LevelScreen::buildLayout() {
@@ -67,7 +55,7 @@ void LevelScreen::buildLayout() {
 
     buildTitle();
     buildTopButtons();
-    buildCarousel();
+    carousel_.build(*this);
     buildAvatar();
     buildTotals();
     playButton = addSprite("Level_btn_Play.png", {322, 178});
@@ -96,20 +84,6 @@ void LevelScreen::buildTopButtons() {
     statisticsButton->setPosition(statisticsButton->position() + engine::Vec2{16, 0});
 }
 
-void LevelScreen::buildCarousel() {
-    addSprite("Level_Table_Ani_1.png", {328, 615})
-        ->runAction(framesWithPause("Level_Table_Ani_%d.png", 10, kTableGlowFrameSeconds));
-    addSprite("Level_Table_Back.png", {328, 615});
-    for (int n = 1; n <= 5; ++n) {
-        tableSprites[n] = addSprite(numberedName("Level_Table_%d.png", n).c_str(), {322, 622});
-        tableSprites[n]->setScale(0);
-    }
-    tableSprites[1]->setScale(design::meanAxisFactor());
-    nextButton = addSprite("level_btn_Next_1.png", {556, 618});
-    prevButton = addSprite("level_btn_Pre_1.png", {74, 618});
-    prevButton->setOpacity(kDimmed);
-}
-
 void LevelScreen::buildAvatar() {
     auto* avatar = addSprite("Image_Player_Status_Ani_1.png", {320, 364});
     avatar->runAction(framesWithPause("Image_Player_Status_Ani_%d.png", 16, kAvatarFrameSeconds));
@@ -118,27 +92,11 @@ void LevelScreen::buildAvatar() {
 }
 
 void LevelScreen::buildTotals() {
-    constexpr float plateX[] = {108, 323, 538};
-    constexpr float captionX[] = {108, 323, 536};
-    constexpr float glowX[] = {108, 322, 538};
-    const char* captions[] = {"Level_Btn_Biggest_Win.png", "Level_Btn_Last_Win.png",
-                              "Level_Btn_Net_Worth.png"};
-    for (int i = 0; i < 3; ++i) {
-        addSprite("Level_Btn_Back.png", {plateX[i], 335});
-        addSprite(captions[i], {captionX[i], 356});
-        addSprite("Level_Btn_Ani_1.png", {glowX[i], 335})
-            ->runAction(framesWithPause("Level_Btn_Ani_%d.png", 9, kTotalsGlowFrameSeconds));
-    }
     auto& bridge = CommanBridge::getInstance();
     lobbyBalance = bridge.GetIntUserDefault("Balance");
-    const auto addTotal = [this](int value, engine::Vec2 at) {
-        auto* label = addChild(std::make_unique<engine::Label>(decimal(value), kFont, 30));
-        label->setPosition(design::onExtendedView(at.x, at.y));
-        return label;
-    };
-    biggestWinLabel = addTotal(bridge.GetIntUserDefault("Biggets_win"), {102, 322});
-    lastWinLabel = addTotal(bridge.GetIntUserDefault("Last_win"), {319, 322});
-    balanceLabel = addTotal(lobbyBalance, {534, 322});
+    const int biggestWin = bridge.GetIntUserDefault("Biggets_win");
+    const int lastWin = bridge.GetIntUserDefault("Last_win");
+    totals_.build(*this, biggestWin, lastWin, lobbyBalance);
 }
 
 void LevelScreen::buildSpinWheelButton() {

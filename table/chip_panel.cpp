@@ -6,8 +6,9 @@
 #include "engine/scene/actions.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/sprite.h"
-#include "table/table_layout.h"
-#include "table/table_limits.h"
+#include "layout/table_layout.h"
+#include "state/table_facts.h"
+#include "table/chip_values.h"
 #include "table/table_nodes.h"
 
 using engine::Vec2;

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "ads/ad_network.h"
-#include "app/screen_adaptation.h"
 #include "effects/helper_class.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/input_dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/file_system.h"
+#include "layout/screen_adaptation.h"
+#include "layout/table_layout.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
-#include "table/table_layout.h"
 #include "table/table_nodes.h"
 
 using engine::Vec2;
@@ -23,32 +23,14 @@ Phase_1::Phase_1() = default;
 
 Phase_1::~Phase_1() = default;
 
-std::unique_ptr<engine::Scene> Phase_1::createScene() {
-    auto scene = std::make_unique<engine::Scene>();
-    if (auto table = create()) {
-        scene->addChild(std::move(table));
-    }
-    return scene;
-}
-
-std::unique_ptr<Phase_1> Phase_1::create() {
-    auto table = std::unique_ptr<Phase_1>(new Phase_1());
-    if (!table->init()) {
-        return nullptr;
-    }
-    return table;
-}
-
 bool Phase_1::init() {
     chipSpriteTag = 0;
     whichTable_ = which_phase;
 
-    auto listener = std::make_unique<engine::TouchListener>();
-    listener->onBegan = [this](const auto& touches) { onTouchesBegan(touches); };
-    listener->onMoved = [this](const auto& touches) { onTouchesMoved(touches); };
-    listener->onEnded = [this](const auto& touches) { onTouchesEnded(touches); };
-    listener->onCancelled = [this](const auto& touches) { onTouchCancelled(touches); };
-    touchListener = engine::Engine::current().input().addTouchListener(*this, std::move(listener));
+    touchListener = listenToTouches([this](const auto& touches) { onTouchesBegan(touches); },
+                                    [this](const auto& touches) { onTouchesMoved(touches); },
+                                    [this](const auto& touches) { onTouchesEnded(touches); },
+                                    [this](const auto& touches) { onTouchCancelled(touches); });
     touchListener->setEnabled(true);
 
     buildGameLayer();
@@ -59,9 +41,7 @@ bool Phase_1::init() {
     highlights_.build(*gameLayer);
     recent_.build(*gameLayer);
 
-    auto keys = std::make_unique<engine::KeyListener>();
-    keys->onReleased = [this](engine::Key key) { onKeyReleased(key); };
-    engine::Engine::current().input().addKeyListener(*this, std::move(keys));
+    listenToKeyReleases([this](engine::Key key) { onKeyReleased(key); });
 
     const std::string levelFile =
         engine::Engine::current().files().writablePath() + "LevelInfo.plist";

@@ -14,10 +14,9 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
-#include "engine/scene/layer.h"
+#include "layout/screen_layer.h"
 #include "rewards/reward_screen.h"
 #include "rewards/reward_video_flow.h"
-#include "screens/screen_description.h"
 #include "table/bet_layout.h"
 #include "table/chip_panel.h"
 #include "table/recent_column.h"
@@ -39,12 +38,9 @@ enum class Key;
 
 struct Settlement;
 
-class Phase_1 : public engine::Layer, public ScreenDescription, public RewardScreen {
+// createScene() makes a new scene holding one new table, for the table chosen in `which_phase`.
+class Phase_1 : public ScreenLayer<Phase_1>, public RewardScreen {
 public:
-    // A new scene holding one new table, for the table chosen in `which_phase`.
-    static std::unique_ptr<engine::Scene> createScene();
-    // A built table, or nothing when building failed.
-    static std::unique_ptr<Phase_1> create();
     ~Phase_1() override;
 
     std::string screenClassName() const override { return "Phase_1"; }
@@ -108,6 +104,7 @@ public:
     const LandingObservation& lastLanding() const { return lastLanding_; }
 
 private:
+    friend class ScreenLayer<Phase_1>;
     Phase_1();
     bool init();
 

@@ -10,14 +10,14 @@
 #include "engine/scene/sprite.h"
 #include "engine/system/log.h"
 #include "engine/system/platform_services.h"
+#include "layout/table_layout.h"
 #include "rewards/not_enough_chips_popup.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 #include "table/bet_spots_data.h"
+#include "table/chip_values.h"
 #include "table/parking_position.h"
 #include "table/phase_1.h"
-#include "table/table_layout.h"
-#include "table/table_limits.h"
 #include "table/table_nodes.h"
 
 using engine::Vec2;

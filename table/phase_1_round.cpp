@@ -9,13 +9,13 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/random_source.h"
+#include "layout/table_layout.h"
 #include "state/amount_text.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 #include "table/landing_check.h"
 #include "table/phase_1.h"
 #include "table/settlement.h"
-#include "table/table_layout.h"
 #include "table/table_nodes.h"
 
 using engine::Vec2;

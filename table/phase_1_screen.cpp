@@ -6,9 +6,8 @@
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
-#include "lobby/level_screen.h"
 #include "rewards/reward_credit.h"
-#include "screens/loading_screen.h"
+#include "router/screen_router.h"
 #include "state/comman_bridge.h"
 #include "table/phase_1.h"
 
@@ -69,12 +68,13 @@ void Phase_1::update(float) {
 
 void Phase_1::goToLobby() {
     leaving_ = true;
-    engine::Engine::current().director().replaceScene(LevelScreen::createScene());
+    engine::Engine::current().director().replaceScene(createScreen(ScreenName::Lobby));
 }
 
 // The table waits underneath, paused, and carries on when the loading screen pops itself.
 void Phase_1::showInterstitialOverTable() {
-    engine::Engine::current().director().pushScene(Loading_Screen::createScene(6));
+    engine::Engine::current().director().pushScene(
+        createScreen(ScreenName::Loading, kLoadingBackToPusher));
 }
 
 std::string Phase_1::rewardBalanceText() const {

@@ -6,9 +6,9 @@
 #include "engine/scene/label.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
+#include "layout/table_layout.h"
 #include "state/comman_bridge.h"
 #include "table/pocket_text.h"
-#include "table/table_layout.h"
 #include "table/table_nodes.h"
 #include "table/wheel_pockets_data.h"
 

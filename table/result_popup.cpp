@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "app/axis_factors.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/label.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
+#include "layout/axis_factors.h"
+#include "layout/table_layout.h"
 #include "table/pop_in_and_out.h"
-#include "table/table_layout.h"
 
 using engine::Vec2;
 using namespace table_layout;

@@ -2,7 +2,7 @@
 
 #include "engine/scene/animation.h"
 #include "engine/scene/sprite.h"
-#include "table/table_layout.h"
+#include "layout/table_layout.h"
 #include "table/table_nodes.h"
 
 using namespace table_layout;

@@ -8,16 +8,13 @@
 #include "engine/system/log.h"
 #include "engine/system/settings_store.h"
 #include "state/comman_bridge.h"
+#include "state/table_facts.h"
 #include "table/bet_spots_data.h"
 #include "table/landing_check.h"
 #include "table/recent_numbers.h"
 #include "table/wheel_pockets_data.h"
 
 namespace {
-
-bool isTableWithMaxAmountRule(int whichPhase) {
-    return whichPhase >= 3 && whichPhase <= 5;
-}
 
 uint64_t saturatingAdd(uint64_t a, uint64_t b) {
     return b > std::numeric_limits<uint64_t>::max() - a ? std::numeric_limits<uint64_t>::max()

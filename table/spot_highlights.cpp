@@ -4,9 +4,9 @@
 
 #include "engine/scene/animation.h"
 #include "engine/scene/sprite.h"
+#include "layout/table_layout.h"
 #include "table/bet_spots_data.h"
 #include "table/spot_highlights_data.h"
-#include "table/table_layout.h"
 #include "table/table_nodes.h"
 
 using namespace table_layout;

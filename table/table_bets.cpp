@@ -4,7 +4,8 @@
 #include <numeric>
 
 #include "state/comman_bridge.h"
-#include "table/table_limits.h"
+#include "state/table_facts.h"
+#include "table/chip_values.h"
 
 namespace {
 

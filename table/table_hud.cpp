@@ -5,8 +5,8 @@
 #include "engine/scene/actions.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "layout/table_layout.h"
 #include "state/amount_text.h"
-#include "table/table_layout.h"
 #include "table/table_nodes.h"
 
 using engine::Vec2;

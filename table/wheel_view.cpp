@@ -8,10 +8,10 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/random_source.h"
+#include "layout/table_layout.h"
 #include "table/ball_path.h"
 #include "table/pocket_text.h"
 #include "table/pop_in_and_out.h"
-#include "table/table_layout.h"
 #include "table/table_nodes.h"
 #include "table/wheel_pockets_data.h"
 

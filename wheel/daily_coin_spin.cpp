@@ -36,14 +36,13 @@ void Daily_Coin::spinWheel() {
     spinPrize = 0;
     spinReady = false;
     spinInProgress_ = true;
-    homeButton->setScale(0);
-    spinHint->setScale(0);
+    wheel_.hideButtons();
     auto wobble = engine::repeatForever(
         engine::sequence(engine::rotateBy(kArrowWobbleSeconds, kArrowWobbleDegrees),
                          engine::rotateBy(kArrowWobbleSeconds, -kArrowWobbleDegrees)));
     wobble->setTag(kArrowWobbleTag);
-    wheelArrow->stopActionByTag(kArrowWobbleTag);
-    wheelArrow->runAction(std::move(wobble));
+    wheel_.pointer().stopActionByTag(kArrowWobbleTag);
+    wheel_.pointer().runAction(std::move(wobble));
     spinSpeed =
         engine::Engine::current().random().uniformInt(kSlowestStartSpeed, kFastestStartSpeed);
     Rotation_chack();
@@ -54,8 +53,9 @@ void Daily_Coin::spinWheel() {
 // before it, so that the wheel turns exactly s + (s - 1) + ... + 1 degrees whatever the order in
 // which a frame runs the tick and the turn.
 void Daily_Coin::Rotation_chack() {
-    wheelSprite->stopActionByTag(kWheelTurnTag);
-    wheelSprite->setRotation(wheelTurnTarget_);
+    engine::Sprite& wheel = wheel_.wheel();
+    wheel.stopActionByTag(kWheelTurnTag);
+    wheel.setRotation(wheelTurnTarget_);
     if (spinSpeed != 0) {
         if (spinSpeed >= kTickSoundSpeed && !tickSoundBusy) {
             tickSoundBusy = true;
@@ -66,20 +66,20 @@ void Daily_Coin::Rotation_chack() {
         }
         auto turn = engine::rotateBy(kTickSeconds, static_cast<float>(spinSpeed));
         turn->setTag(kWheelTurnTag);
-        wheelSprite->runAction(std::move(turn));
+        wheel.runAction(std::move(turn));
         wheelTurnTarget_ += static_cast<float>(spinSpeed);
         spinSpeed -= 1;
         return;
     }
-    const dw::WheelStop stop = dw::stopForRotation(wheelSprite->rotation());
+    const dw::WheelStop stop = dw::stopForRotation(wheel.rotation());
     stopSegment = stop.stopSegment;
     auto snap = engine::rotateTo(kSnapSeconds, stop.snapRotation);
     snap->setTag(kWheelTurnTag);
-    wheelSprite->runAction(std::move(snap));
+    wheel.runAction(std::move(snap));
     wheelTurnTarget_ = stop.snapRotation;
     unschedule("Rotation_chack");
-    wheelArrow->stopActionByTag(kArrowWobbleTag);
-    wheelArrow->setRotation(0);
+    wheel_.pointer().stopActionByTag(kArrowWobbleTag);
+    wheel_.pointer().setRotation(0);
     spinWheelDone();
 }
 

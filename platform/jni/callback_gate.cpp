@@ -3,7 +3,7 @@
 #include <map>
 #include <mutex>
 
-#include "bridge/native_callbacks.h"
+#include "app/native_callbacks.h"
 
 namespace platform::jni {
 namespace {

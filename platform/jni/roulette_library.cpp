@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "app/game_settings.h"
+#include "bridge/game_settings.h"
 #include "engine/system/log.h"
 #include "platform/jni/java_vm.h"
 #include "platform/jni/jni_game.h"

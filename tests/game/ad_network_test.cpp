@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/ad_sequences.h"
-#include "bridge/native_callbacks.h"
+#include "app/native_callbacks.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "game_test_bed.h"

@@ -9,10 +9,10 @@
 
 #include "ads/ad_network.h"
 #include "ads/ad_sequences.h"
-#include "app/screen_adaptation.h"
 #include "engine/scene/view.h"
 #include "engine/system/audio_device.h"
 #include "engine/system/platform_services.h"
+#include "layout/screen_adaptation.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/game_app.h"
-#include "app/game_settings.h"
+#include "bridge/game_settings.h"
 #include "engine/scene/engine.h"
 #include "engine/system/activity_log.h"
 #include "engine/system/http_client.h"

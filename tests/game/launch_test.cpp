@@ -4,12 +4,12 @@
 
 #include <fstream>
 
-#include "app/screen_adaptation.h"
-#include "bridge/native_callbacks.h"
+#include "app/native_callbacks.h"
 #include "engine/scene/director.h"
 #include "engine/system/audio_device.h"
 #include "engine/system/wall_clock.h"
 #include "game_test_bed.h"
+#include "layout/screen_adaptation.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"

@@ -1,14 +1,14 @@
-#include "bridge/native_callbacks.h"
+#include "app/native_callbacks.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "ads/ad_network.h"
-#include "app/screen_adaptation.h"
 #include "engine/system/audio_device.h"
 #include "engine/system/task_queue.h"
 #include "game_test_bed.h"
+#include "layout/screen_adaptation.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/screen_adaptation.h"
+#include "layout/screen_adaptation.h"
 
 #include <gtest/gtest.h>
 

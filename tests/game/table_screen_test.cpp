@@ -8,19 +8,20 @@
 #include <random>
 #include <string>
 
-#include "app/screen_entry.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input_dispatcher.h"
 #include "engine/scene/label.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "game_test_bed.h"
+#include "router/screen_entry.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
+#include "state/table_facts.h"
 #include "table/bet_spots_data.h"
+#include "table/chip_values.h"
 #include "table/landing_check.h"
 #include "table/phase_1.h"
-#include "table/table_limits.h"
 #include "table/wheel_pockets_data.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "ads/ad_network.h"
 #include "ads/ad_sequences.h"
-#include "app/game_settings.h"
+#include "app/native_callbacks.h"
 #include "bridge/game_services.h"
-#include "bridge/native_callbacks.h"
+#include "bridge/game_settings.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layer.h"
 #include "engine/system/http_client.h"

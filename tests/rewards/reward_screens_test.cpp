@@ -7,8 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/screen_entry.h"
-#include "bridge/native_callbacks.h"
+#include "app/native_callbacks.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input_dispatcher.h"
 #include "engine/scene/label.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/sprite.h"
 #include "lobby/level_screen.h"
 #include "rewards/reward_done_popup.h"
+#include "router/screen_entry.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"

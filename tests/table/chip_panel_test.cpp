@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/sprite.h"
+#include "layout/table_layout.h"
 #include "table/chip_panel.h"
-#include "table/table_layout.h"
-#include "widget_bed.h"
+#include "tests/support/widget_bed.h"
 
 namespace {
 
-using table_tests::WidgetBed;
+using widget_tests::WidgetBed;
 
 struct TableChips {
     int table;

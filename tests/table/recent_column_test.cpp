@@ -9,11 +9,11 @@
 #include "engine/scene/sprite.h"
 #include "state/comman_bridge.h"
 #include "table/recent_column.h"
-#include "widget_bed.h"
+#include "tests/support/widget_bed.h"
 
 namespace {
 
-using table_tests::WidgetBed;
+using widget_tests::WidgetBed;
 
 struct Entry {
     int tag;

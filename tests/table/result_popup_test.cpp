@@ -5,11 +5,11 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "table/result_popup.h"
-#include "widget_bed.h"
+#include "tests/support/widget_bed.h"
 
 namespace {
 
-using table_tests::WidgetBed;
+using widget_tests::WidgetBed;
 using Outcome = ResultPopup::Outcome;
 
 std::vector<std::string> texts(const engine::Node& popup) {

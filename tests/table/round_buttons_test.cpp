@@ -4,14 +4,14 @@
 
 #include "engine/scene/actions.h"
 #include "engine/scene/sprite.h"
+#include "layout/table_layout.h"
 #include "table/round_buttons.h"
-#include "table/table_layout.h"
-#include "widget_bed.h"
+#include "tests/support/widget_bed.h"
 
 namespace {
 
 using namespace table_layout;
-using table_tests::WidgetBed;
+using widget_tests::WidgetBed;
 
 bool isEditButton(int number) {
     return number == kClearButton || number == kDoubleButton || number == kUndoButton;

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "state/comman_bridge.h"
-#include "table/table_limits.h"
+#include "state/table_facts.h"
+#include "table/chip_values.h"
 #include "table_test_support.h"
 
 namespace {

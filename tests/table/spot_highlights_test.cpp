@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "table/spot_highlights.h"
-#include "widget_bed.h"
+#include "tests/support/widget_bed.h"
 
 namespace {
 
-using table_tests::WidgetBed;
+using widget_tests::WidgetBed;
 
 std::vector<int> shown(const SpotHighlights& highlights) {
     std::vector<int> out;

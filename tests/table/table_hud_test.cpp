@@ -3,11 +3,11 @@
 
 #include "engine/scene/label.h"
 #include "table/table_hud.h"
-#include "widget_bed.h"
+#include "tests/support/widget_bed.h"
 
 namespace {
 
-using table_tests::WidgetBed;
+using widget_tests::WidgetBed;
 
 TEST(TableHudTest, TheBoxesStartAtZeroAndShowBalanceAndBet) {
     WidgetBed bed;

@@ -10,11 +10,11 @@
 #include "table/spin_plan.h"
 #include "table/wheel_pockets_data.h"
 #include "table/wheel_view.h"
-#include "widget_bed.h"
+#include "tests/support/widget_bed.h"
 
 namespace {
 
-using table_tests::WidgetBed;
+using widget_tests::WidgetBed;
 
 constexpr float kWheelStopsAt = 6.3f;
 constexpr float kSpinEndSoundAt = 4.0f;

@@ -1,19 +1,19 @@
-#include "bridge/native_callbacks.h"
+#include "app/native_callbacks.h"
 
 #include <charconv>
 #include <cmath>
 
 #include "ads/ad_network.h"
 #include "ads/scene_squeeze.h"
-#include "app/audio_switches.h"
-#include "app/screen_adaptation.h"
 #include "bridge/game_services.h"
 #include "bridge/host_calls.h"
+#include "effects/audio_switches.h"
 #include "engine/scene/engine.h"
 #include "engine/system/activity_log.h"
 #include "engine/system/audio_device.h"
 #include "engine/system/log.h"
 #include "engine/system/task_queue.h"
+#include "layout/screen_adaptation.h"
 #include "state/comman_bridge.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "screens/design_space.h"
+#include "layout/design_space.h"
 
-#include "app/axis_factors.h"
-#include "app/screen_adaptation.h"
+#include "layout/axis_factors.h"
+#include "layout/screen_adaptation.h"
 
 namespace design {
 engine::Vec2 viewFactors() {

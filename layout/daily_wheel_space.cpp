@@ -1,7 +1,7 @@
-#include "wheel/design_space.h"
+#include "layout/daily_wheel_space.h"
 
-#include "app/axis_factors.h"
-#include "app/screen_adaptation.h"
+#include "layout/axis_factors.h"
+#include "layout/screen_adaptation.h"
 
 namespace game::daily_wheel {
 

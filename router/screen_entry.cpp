@@ -1,12 +1,12 @@
-#include "app/screen_entry.h"
+#include "router/screen_entry.h"
 
 #include <charconv>
 
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
-#include "state/game_globals.h"
-#include "table/phase_1.h"
+#include "router/screen_router.h"
+#include "state/table_facts.h"
 
 namespace {
 
@@ -14,13 +14,12 @@ bool openTable(std::string_view argument, std::string& error) {
     int table = 0;
     const auto [end, failure] =
         std::from_chars(argument.data(), argument.data() + argument.size(), table);
-    if (failure != std::errc() || end != argument.data() + argument.size() || table < 1 ||
-        table > 5) {
-        error = "open table takes the table's number, 1 to 5";
+    if (failure != std::errc() || end != argument.data() + argument.size() ||
+        !isTableNumber(table)) {
+        error = "open table takes the table's number, 1 to " + std::to_string(kTableCount);
         return false;
     }
-    which_phase = table;
-    engine::Engine::current().director().replaceScene(Phase_1::createScene());
+    engine::Engine::current().director().replaceScene(createScreen(ScreenName::Table, table));
     return true;
 }
 

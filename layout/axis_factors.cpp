@@ -1,6 +1,6 @@
-#include "app/axis_factors.h"
+#include "layout/axis_factors.h"
 
-#include "app/screen_adaptation.h"
+#include "layout/screen_adaptation.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/game_settings.h"
+#include "bridge/game_settings.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,8 @@
 #pragma once
-// A bed for one part of the table screen: a running engine on the shipped asset pack with a
-// store of its own, and a running scene whose layer stands in for the table's game layer.
+// A bed for one part of a screen: a running engine on the shipped asset pack with a store of its
+// own, and a running scene whose layer stands in for the screen the part is built on.
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "engine/scene/director.h"
@@ -8,16 +10,22 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/system/settings_store.h"
-#include "table_test_support.h"
 #include "tests/support/temp_dir.h"
 
-namespace table_tests {
+namespace widget_tests {
+
+// The asset pack the build generated (the test runner names it in ROULETTE_ASSETS).
+inline std::filesystem::path assetPack() {
+    const char* assets = std::getenv("ROULETTE_ASSETS");
+    return assets != nullptr ? std::filesystem::path(assets)
+                             : std::filesystem::path(ROULETTE_BINARY_DIR) / "assets";
+}
 
 class WidgetBed {
 public:
     WidgetBed() {
         engine::EngineSetup setup;
-        setup.assetDir = packFolder();
+        setup.assetDir = assetPack();
         setup.writableDir = folder_.path();
         setup.store = engine::SettingsStore::open(folder_ / "settings.db");
         engine_ = std::make_unique<engine::Engine>(std::move(setup));
@@ -29,7 +37,7 @@ public:
 
     engine::Engine& engine() { return *engine_; }
     engine::SettingsStore& store() { return engine_->store(); }
-    // Where the part under test adds its nodes.
+    // Where the part under test adds its nodes: the screen or the table's game layer.
     engine::Layer& gameLayer() { return *gameLayer_; }
 
     void frames(int count) {
@@ -45,4 +53,4 @@ private:
     engine::Layer* gameLayer_ = nullptr;
 };
 
-} // namespace table_tests
+} // namespace widget_tests

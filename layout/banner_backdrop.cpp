@@ -1,9 +1,9 @@
-#include "screens/banner_backdrop.h"
+#include "layout/banner_backdrop.h"
 
 #include <memory>
 
 #include "engine/scene/sprite.h"
-#include "screens/design_space.h"
+#include "layout/design_space.h"
 
 void addBannerBackdrop(engine::Node& screen) {
     auto* backdrop =

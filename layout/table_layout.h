@@ -3,9 +3,9 @@
 // wheel area above y = 1136), mapped to the device by the screen-adaptation factors.
 #include <array>
 
-#include "app/axis_factors.h"
-#include "app/screen_adaptation.h"
 #include "engine/scene/geometry.h"
+#include "layout/axis_factors.h"
+#include "layout/screen_adaptation.h"
 
 namespace table_layout {
 

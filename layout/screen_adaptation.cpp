@@ -1,4 +1,4 @@
-#include "app/screen_adaptation.h"
+#include "layout/screen_adaptation.h"
 
 const engine::Size designResolutionSize{640, 1136};
 engine::Size CurscreenSize;

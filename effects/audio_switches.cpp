@@ -1,0 +1,25 @@
+#include "effects/audio_switches.h"
+
+#include "engine/scene/engine.h"
+#include "engine/system/audio_device.h"
+#include "layout/screen_adaptation.h"
+#include "state/comman_bridge.h"
+
+void applyAudioSwitches(float musicVolumeWhenOn, float effectsVolumeWhenOn) {
+    auto& audio = engine::Engine::current().audio();
+    audio.setMusicVolume(isMusicOn ? musicVolumeWhenOn : kMusicVolumeOff);
+    audio.setEffectsVolume(isSoundOn ? effectsVolumeWhenOn : kEffectsVolumeOff);
+}
+
+void setMusicSwitch(float on) {
+    isMusicOn = on != 0.0f;
+    CommanBridge::getInstance().SetBoolUserDefault("isMusicOn", isMusicOn);
+    engine::Engine::current().audio().setMusicVolume(isMusicOn ? kMusicVolumeOn : kMusicVolumeOff);
+}
+
+void setSoundSwitch(float on) {
+    isSoundOn = on != 0.0f;
+    CommanBridge::getInstance().SetBoolUserDefault("isSoundOn", isSoundOn);
+    engine::Engine::current().audio().setEffectsVolume(isSoundOn ? kEffectsVolumeOn
+                                                                 : kEffectsVolumeOff);
+}

@@ -1,0 +1,79 @@
+#include "lobby/level_screen_carousel.h"
+
+#include <string>
+
+#include "engine/scene/animation.h"
+#include "engine/scene/sprite.h"
+#include "layout/design_space.h"
+#include "lobby/level_screen_nodes.h"
+#include "state/table_facts.h"
+
+using namespace lobby_nodes;
+
+namespace {
+
+constexpr float kTableGlowFrameSeconds = 0.25f;
+
+bool hits(const engine::Node* node, engine::Vec2 point) {
+    return node->hasArea() && node->boundingBox().containsPoint(point);
+}
+
+} // namespace
+
+void TableCarousel::build(engine::Node& screen) {
+    addSprite(screen, "Level_Table_Ani_1.png", {328, 615})
+        ->runAction(framesWithPause("Level_Table_Ani_%d.png", 10, kTableGlowFrameSeconds));
+    addSprite(screen, "Level_Table_Back.png", {328, 615});
+    for (int n = 1; n <= 5; ++n) {
+        tableSprites[n] =
+            addSprite(screen, engine::numberedName("Level_Table_%d.png", n).c_str(), {322, 622});
+        tableSprites[n]->setScale(0);
+    }
+    tableSprites[1]->setScale(design::meanAxisFactor());
+    nextButton_ = addSprite(screen, "level_btn_Next_1.png", {556, 618});
+    prevButton = addSprite(screen, "level_btn_Pre_1.png", {74, 618});
+    prevButton->setOpacity(kDimmed);
+}
+
+bool TableCarousel::nextHit(engine::Vec2 point) const {
+    return hits(nextButton_, point) && nextButton_->opacity() == kEnabled;
+}
+
+bool TableCarousel::previousHit(engine::Vec2 point) const {
+    return hits(prevButton, point) && prevButton->opacity() == kEnabled;
+}
+
+void TableCarousel::showTable(int index) {
+    for (int n = 1; n <= kTableCount; ++n) {
+        tableSprites[n]->setScale(0);
+    }
+    tableSprites[index]->setTexture("Level_Table_" + std::to_string(index) + ".png");
+    tableSprites[index]->setScale(design::meanAxisFactor());
+}
+
+void TableCarousel::showAfterNext(int index) {
+    showTable(index);
+    if (index == kTableCount) {
+        nextButton_->setOpacity(kDimmed);
+    } else {
+        prevButton->setOpacity(kEnabled);
+    }
+}
+
+void TableCarousel::showAfterPrevious(int index) {
+    showTable(index);
+    if (index == 1) {
+        prevButton->setOpacity(kDimmed);
+    } else {
+        nextButton_->setOpacity(kEnabled);
+    }
+}
+
+int TableCarousel::shownTable() const {
+    for (int n = 1; n <= kTableCount; ++n) {
+        if (tableSprites[n]->scale() > 0) {
+            return n;
+        }
+    }
+    return 0;
+}
