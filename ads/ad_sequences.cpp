@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "state/comman_bridge.h"
+#include "state/store_keys.h"
 
 std::vector<std::string> bannerAdSequence;
 std::vector<std::string> intertialAdSequence;
@@ -56,13 +57,13 @@ void loadSequence(const StoredSequence& sequence) {
 
 void loadInterval() {
     auto& bridge = CommanBridge::getInstance();
-    const int stored = bridge.GetIntUserDefault("AD_SHOW_COUNTER");
+    const int stored = bridge.GetIntUserDefault(store_keys::kAdShowCounter);
     if (stored >= 1) {
         AD_SHOW_COUNTER = stored;
         return;
     }
     AD_SHOW_COUNTER = kDefaultAdShowCounter;
-    bridge.SetIntUserDefault("AD_SHOW_COUNTER", AD_SHOW_COUNTER);
+    bridge.SetIntUserDefault(store_keys::kAdShowCounter, AD_SHOW_COUNTER);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "state/comman_bridge.h"
+#include "state/store_keys.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void bringRunningSceneToTheStoredRatio() {
     if (scene == nullptr || scene->actionByTag(kSqueezeActionTag) != nullptr) {
         return;
     }
-    const float ratio = CommanBridge::getInstance().GetFloatUserDefault("AdScaleRatio");
+    const float ratio = CommanBridge::getInstance().GetFloatUserDefault(store_keys::kAdScaleRatio);
     if (!isShowableRatio(ratio) || (scene->scaleX() == 1.0f && scene->scaleY() == ratio)) {
         return;
     }

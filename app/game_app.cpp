@@ -18,6 +18,7 @@
 #include "layout/screen_adaptation.h"
 #include "screens/splash_screen.h"
 #include "state/comman_bridge.h"
+#include "state/store_keys.h"
 #include "table/settlement.h"
 
 namespace {
@@ -58,7 +59,7 @@ bool GameApp::exists() {
 
 bool GameApp::launch() {
     adaptToWindow();
-    CommanBridge::getInstance().SetFloatUserDefault("AdScaleRatio", 1.0f);
+    CommanBridge::getInstance().SetFloatUserDefault(store_keys::kAdScaleRatio, 1.0f);
     seedFirstRun();
     copyLevelFile();
     // A round killed after its SPIN is paid before any screen can show the balance.
@@ -84,9 +85,9 @@ void GameApp::adaptToWindow() {
 
 void GameApp::restoreAudioSwitches() {
     auto& bridge = CommanBridge::getInstance();
-    isMusicOn = bridge.GetBoolUserDefault("isMusicOn");
+    isMusicOn = bridge.GetBoolUserDefault(store_keys::kIsMusicOn);
     setMusicStatus(isMusicOn ? 1.0f : 0.0f);
-    isSoundOn = bridge.GetBoolUserDefault("isSoundOn");
+    isSoundOn = bridge.GetBoolUserDefault(store_keys::kIsSoundOn);
     setSoundStatus(isSoundOn ? 1.0f : 0.0f);
 }
 

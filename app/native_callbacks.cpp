@@ -15,6 +15,7 @@
 #include "engine/system/task_queue.h"
 #include "layout/screen_adaptation.h"
 #include "state/comman_bridge.h"
+#include "state/store_keys.h"
 
 namespace {
 
@@ -49,10 +50,10 @@ void resetViewScale(std::string_view argument) {
 
 void restoreViewScale(std::string_view) {
     auto& bridge = CommanBridge::getInstance();
-    if (bridge.GetFloatUserDefault("AdScaleRatio") == 1.0f) {
+    if (bridge.GetFloatUserDefault(store_keys::kAdScaleRatio) == 1.0f) {
         return;
     }
-    bridge.SetFloatUserDefault("AdScaleRatio", 1.0f);
+    bridge.SetFloatUserDefault(store_keys::kAdScaleRatio, 1.0f);
     squeezeRunningScene(1.0f);
 }
 

@@ -1,6 +1,9 @@
 # Helpers that turn folders into targets, so that adding a source file needs no CMake edit.
 
 set(ROULETTE_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(ROULETTE_WERROR)
+    list(APPEND ROULETTE_WARNINGS -Werror)
+endif()
 
 function(roulette_glob_sources out)
     set(all)
@@ -31,9 +34,13 @@ function(roulette_library name)
     endif()
 endfunction()
 
-# roulette_tests(NAME DIR tests/dir DEPS target...): one GoogleTest binary per test folder.
+# roulette_tests(NAME DIR tests/dir [LABEL label] DEPS target...): one GoogleTest binary per test
+# folder; its tests carry the ctest label (unit unless named: `ctest -L script` runs one kind).
 function(roulette_tests name)
-    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIR;LABEL" "DEPS" ${ARGN})
+    if(NOT ARG_LABEL)
+        set(ARG_LABEL unit)
+    endif()
     roulette_glob_sources(srcs ${ARG_DIR})
     if(NOT srcs)
         return()
@@ -45,7 +52,7 @@ function(roulette_tests name)
         ROULETTE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ROULETTE_BINARY_DIR="${PROJECT_BINARY_DIR}")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "ROULETTE_ASSETS=${ROULETTE_ASSET_DIR}")
+        PROPERTIES ENVIRONMENT "ROULETTE_ASSETS=${ROULETTE_ASSET_DIR}" LABELS ${ARG_LABEL})
 endfunction()
 
 # ---- The game's layers.

@@ -4,6 +4,7 @@
 #include "engine/system/audio_device.h"
 #include "layout/screen_adaptation.h"
 #include "state/comman_bridge.h"
+#include "state/store_keys.h"
 
 void applyAudioSwitches(float musicVolumeWhenOn, float effectsVolumeWhenOn) {
     auto& audio = engine::Engine::current().audio();
@@ -13,13 +14,13 @@ void applyAudioSwitches(float musicVolumeWhenOn, float effectsVolumeWhenOn) {
 
 void setMusicSwitch(float on) {
     isMusicOn = on != 0.0f;
-    CommanBridge::getInstance().SetBoolUserDefault("isMusicOn", isMusicOn);
+    CommanBridge::getInstance().SetBoolUserDefault(store_keys::kIsMusicOn, isMusicOn);
     engine::Engine::current().audio().setMusicVolume(isMusicOn ? kMusicVolumeOn : kMusicVolumeOff);
 }
 
 void setSoundSwitch(float on) {
     isSoundOn = on != 0.0f;
-    CommanBridge::getInstance().SetBoolUserDefault("isSoundOn", isSoundOn);
+    CommanBridge::getInstance().SetBoolUserDefault(store_keys::kIsSoundOn, isSoundOn);
     engine::Engine::current().audio().setEffectsVolume(isSoundOn ? kEffectsVolumeOn
                                                                  : kEffectsVolumeOff);
 }

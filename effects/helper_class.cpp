@@ -1,4 +1,5 @@
 #include "effects/helper_class.h"
+#include "effects/sound_effect.h"
 
 #include <algorithm>
 #include <array>
@@ -23,10 +24,6 @@ constexpr std::array<helper_class**, 3> kPublishedPointers{&help_phase_1, &help_
 
 constexpr std::array<const char*, 3> kBurstFiles{
     "ToolCompleteParticle.plist", "ToolCompleteParticle1.plist", "successParticles.plist"};
-
-void playEffect(const char* file) {
-    engine::Engine::current().audio().playEffect(file, 1.0f, 0.0f, 1.0f);
-}
 
 uint32_t random32() {
     return engine::Engine::current().random().next32();

@@ -26,6 +26,7 @@
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
+#include "state/store_keys.h"
 #include "state/table_facts.h"
 
 namespace {
@@ -256,7 +257,7 @@ std::string LevelScreen::rewardBalanceText() const {
 }
 
 void LevelScreen::creditRewardChips(int coins) {
-    lobbyBalance = static_cast<int>(addRewardToStoredBalance(coins));
+    lobbyBalance = static_cast<int>(addRewardToStoredBalance(coins, CommanBridge::getInstance()));
 }
 
 void LevelScreen::showVideoChances(int allowance) {
@@ -276,7 +277,7 @@ void LevelScreen::update(float) {
 }
 
 void LevelScreen::refreshBalance() {
-    lobbyBalance = CommanBridge::getInstance().GetIntUserDefault("Balance");
+    lobbyBalance = CommanBridge::getInstance().GetIntUserDefault(store_keys::kBalance);
     totals_.showBalance(lobbyBalance);
 }
 
@@ -301,7 +302,7 @@ void LevelScreen::refreshSpinPanel() {
     }
     bridge.stopSpinTimer();
     isSpinEnable = true;
-    bridge.SetBoolUserDefault("isSpinEnable", true);
+    bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
     spinPanel->setVisible(false);
 }
 

@@ -13,6 +13,7 @@
 #include "lobby/level_screen_nodes.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
+#include "state/store_keys.h"
 
 namespace {
 
@@ -93,9 +94,9 @@ void LevelScreen::buildAvatar() {
 
 void LevelScreen::buildTotals() {
     auto& bridge = CommanBridge::getInstance();
-    lobbyBalance = bridge.GetIntUserDefault("Balance");
-    const int biggestWin = bridge.GetIntUserDefault("Biggets_win");
-    const int lastWin = bridge.GetIntUserDefault("Last_win");
+    lobbyBalance = bridge.GetIntUserDefault(store_keys::kBalance);
+    const int biggestWin = bridge.GetIntUserDefault(store_keys::kBiggetsWin);
+    const int lastWin = bridge.GetIntUserDefault(store_keys::kLastWin);
     totals_.build(*this, biggestWin, lastWin, lobbyBalance);
 }
 

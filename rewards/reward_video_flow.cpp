@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_network.h"
+#include "ads/reward_video_outcome.h"
 #include "effects/helper_class.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
@@ -15,10 +16,11 @@
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
+#include "state/store_keys.h"
 
 namespace {
 
-constexpr const char* kAllowanceKey = "avalableNoOfChanceToViewVideo";
+constexpr const char* kAllowanceKey = store_keys::kAvalableNoOfChanceToViewVideo;
 
 CommanBridge& bridge() {
     return CommanBridge::getInstance();
@@ -128,7 +130,7 @@ void RewardVideoFlow::menuWatchAgainCallback(int tag, engine::MenuItem& item) {
     screen_.rewardControlUsed();
     if (tag == RewardDonePopup::kCloseTag) {
         if (AdNetwork::hasInstance())
-            AdNetwork::getInstance().rewardAdStatus = -1;
+            AdNetwork::getInstance().rewardAdStatus = reward_ad_status::kTaken;
         hideRewardPopup();
         return;
     }
@@ -236,9 +238,10 @@ void RewardVideoFlow::update() {
 void RewardVideoFlow::takeVideoOutcome() {
     if (!AdNetwork::hasInstance())
         return;
-    int& status = AdNetwork::getInstance().rewardAdStatus;
-    if (status == 1) {
-        status = -1;
+    // The lobby and the table take every outcome, awaited or not, so that a stale one cannot be
+    // granted later; the video they await is the one their loading panel stands for.
+    const VideoOutcome outcome = takeRewardOutcome(AdNetwork::getInstance().rewardAdStatus);
+    if (outcome == VideoOutcome::Rewarded) {
         // The reward belongs to the request this screen has in flight: without its panel
         // (taken already, or asked for by a screen that has gone) nothing is granted.
         if (LoadingPanel* panel = loadingPanel()) {
@@ -249,10 +252,9 @@ void RewardVideoFlow::takeVideoOutcome() {
                 grantChips();
         }
         screen_.refreshRewardBalance();
-    } else if (status == 2) {
+    } else if (outcome == VideoOutcome::Failed) {
         if (LoadingPanel* panel = loadingPanel())
             panel->close();
-        status = -1;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "layout/screen_adaptation.h"
 #include "router/screen_router.h"
 #include "state/comman_bridge.h"
+#include "state/store_keys.h"
 #include "stats/statistics_layout_data.h"
 
 namespace {
@@ -78,7 +79,7 @@ void Statastic::buildPanels() {
 
 void Statastic::buildCounters() {
     for (int slot = 0; slot < layout::kNumberSlotCount; ++slot) {
-        const std::string key = numberedName("Statastic_number_%d", slot);
+        const std::string key = numberedName(store_keys::kStatasticNumberPattern, slot);
         numberLabels.push_back(
             addCounter(*numbersPanel, key, layout::numberSlotPositions[slot], {0, 0, 0}));
     }

@@ -14,6 +14,7 @@
 #include "layout/table_layout.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
+#include "state/store_keys.h"
 #include "table/table_nodes.h"
 
 using engine::Vec2;
@@ -46,8 +47,8 @@ bool Phase_1::init() {
     const std::string levelFile =
         engine::Engine::current().files().writablePath() + "LevelInfo.plist";
     layout_ = BetLayout::fromLevelFile(levelFile);
-    const uint64_t stored =
-        static_cast<uint64_t>(CommanBridge::getInstance().GetAmountUserDefault("Balance"));
+    const uint64_t stored = static_cast<uint64_t>(
+        CommanBridge::getInstance().GetAmountUserDefault(store_keys::kBalance));
     bets_ = std::make_unique<TableBets>(layout_, whichTable_, stored);
     refreshBetLabels();
 

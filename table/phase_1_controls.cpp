@@ -4,6 +4,7 @@
 
 #include "ads/ad_network.h"
 #include "effects/helper_class.h"
+#include "effects/sound_effect.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/input_dispatcher.h"
@@ -14,6 +15,7 @@
 #include "rewards/not_enough_chips_popup.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
+#include "state/store_keys.h"
 #include "table/bet_spots_data.h"
 #include "table/chip_values.h"
 #include "table/parking_position.h"
@@ -236,7 +238,7 @@ void Phase_1::drop() {
             setToucheOff(kRefusalLock);
         } else {
             refreshBetLabels();
-            table_nodes::playEffect("chips.mp3");
+            playEffect("chips.mp3");
             const auto point = game::bet_spots::spotPoint(spot);
             chipInHand->setPosition(
                 at(static_cast<float>(point.x),

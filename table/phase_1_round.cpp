@@ -4,6 +4,7 @@
 
 #include "ads/ad_network.h"
 #include "effects/helper_class.h"
+#include "effects/sound_effect.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/label.h"
@@ -13,6 +14,7 @@
 #include "state/amount_text.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
+#include "state/store_keys.h"
 #include "table/landing_check.h"
 #include "table/phase_1.h"
 #include "table/settlement.h"
@@ -82,7 +84,7 @@ void Phase_1::decideResult() {
         return;
     }
     const bool maxAmountFlag =
-        CommanBridge::getInstance().GetBoolUserDefault("check_Which_Max_Amount");
+        CommanBridge::getInstance().GetBoolUserDefault(store_keys::kCheckWhichMaxAmount);
     const LandingResult landing = ::landingCheck(reached, *bets_, lastRoundWon, whichTable_,
                                                  maxAmountFlag, gameRandom().sharedEngine());
     calledPocket_ = landing.pocket;
@@ -155,7 +157,7 @@ void Phase_1::Answer_calulation(float) {
 }
 
 void Phase_1::stageWinningSpots(const Settlement& settlement) {
-    table_nodes::playEffect("youwin.mp3");
+    playEffect("youwin.mp3");
     roundResult = 1;
     winFlag = 1;
     lastRoundWon = 1;

@@ -85,5 +85,6 @@ std::string Phase_1::rewardBalanceText() const {
 void Phase_1::creditRewardChips(int coins) {
     bets_->credit(static_cast<uint64_t>(coins));
     refreshBetLabels();
-    storeTableBalance(bets_->balance(), spinInProgress_ ? 0 : bets_->totalBet());
+    storeTableBalance(bets_->balance(), spinInProgress_ ? 0 : bets_->totalBet(),
+                      CommanBridge::getInstance());
 }

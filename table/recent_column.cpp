@@ -8,6 +8,7 @@
 #include "engine/scene/sprite.h"
 #include "layout/table_layout.h"
 #include "state/comman_bridge.h"
+#include "state/store_keys.h"
 #include "table/pocket_text.h"
 #include "table/table_nodes.h"
 #include "table/wheel_pockets_data.h"
@@ -18,7 +19,7 @@ using table_layout::kFont;
 void RecentColumn::build(engine::Node& gameLayer) {
     recentPanel = gameLayer.addChild(std::make_unique<engine::Layer>());
     table_nodes::addSprite(*recentPanel, "Play_area_Panel.png", {66, 664});
-    recentTag_ = CommanBridge::getInstance().GetIntUserDefault("Display_tag");
+    recentTag_ = CommanBridge::getInstance().GetIntUserDefault(store_keys::kDisplayTag);
     rebuild();
 }
 
@@ -26,7 +27,8 @@ void RecentColumn::rebuild() {
     auto& bridge = CommanBridge::getInstance();
     float y = kRecentTopY;
     for (int tag : recentTagsToShow(recentTag_)) {
-        const int pocket = bridge.GetIntUserDefault("Display_number_" + std::to_string(tag));
+        const int pocket =
+            bridge.GetIntUserDefault(store_keys::kDisplayNumberPrefix + std::to_string(tag));
         addEntry(tag, pocket, {64, y});
         y -= kRecentStep;
     }

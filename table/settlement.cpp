@@ -1,13 +1,14 @@
 #include "table/settlement.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <string>
 
-#include "engine/scene/engine.h"
 #include "engine/system/log.h"
 #include "engine/system/settings_store.h"
 #include "state/comman_bridge.h"
+#include "state/store_keys.h"
 #include "state/table_facts.h"
 #include "table/bet_spots_data.h"
 #include "table/landing_check.h"
@@ -69,9 +70,9 @@ void addToCounter(CommanBridge& bridge, const char* key, int added) {
 }
 
 void storeRoundWin(CommanBridge& bridge, int64_t win) {
-    bridge.SetAmountUserDefault("Last_win", win);
-    if (win > bridge.GetAmountUserDefault("Biggets_win")) {
-        bridge.SetAmountUserDefault("Biggets_win", win);
+    bridge.SetAmountUserDefault(store_keys::kLastWin, win);
+    if (win > bridge.GetAmountUserDefault(store_keys::kBiggetsWin)) {
+        bridge.SetAmountUserDefault(store_keys::kBiggetsWin, win);
     }
 }
 
@@ -133,18 +134,18 @@ int numberHitSlot(int pocket) {
 }
 
 int writeRoundStart(const StakedRound& round, uint64_t balanceAfterStake, CommanBridge& bridge) {
-    const engine::SettingsStore::Transaction spin(engine::Engine::current().store());
-    bridge.SetAmountUserDefault("Balance", asAmount(balanceAfterStake));
-    addToCounter(bridge, "Total_spin", 1);
-    const int64_t bet = bridge.GetAmountUserDefault("Career_bat");
-    bridge.SetAmountUserDefault("Career_bat",
+    const engine::SettingsStore::Transaction spin(bridge.store());
+    bridge.SetAmountUserDefault(store_keys::kBalance, asAmount(balanceAfterStake));
+    addToCounter(bridge, store_keys::kTotalSpin, 1);
+    const int64_t bet = bridge.GetAmountUserDefault(store_keys::kCareerBat);
+    bridge.SetAmountUserDefault(store_keys::kCareerBat,
                                 asAmount(saturatingAdd(static_cast<uint64_t>(bet), round.bet)));
     addToCounter(bridge,
                  ("Statastic_number_" + std::to_string(numberHitSlot(round.pocket))).c_str(), 1);
     const int tag =
-        appendRecentNumber(bridge.GetIntUserDefault("Display_tag"), round.pocket, bridge);
+        appendRecentNumber(bridge.GetIntUserDefault(store_keys::kDisplayTag), round.pocket, bridge);
     if (!round.spots.empty()) {
-        bridge.SetStringUserDefault(kUnsettledRoundKey, encodeStakedRound(round));
+        bridge.SetStringUserDefault(store_keys::kUnsettledRound, encodeStakedRound(round));
     }
     return tag;
 }
@@ -155,27 +156,28 @@ void writeSettlement(const Settlement& settlement, CommanBridge& bridge) {
     }
     // One commit for the whole round: a game killed while paying must not keep the new balance
     // without the statistics of the win, nor the reverse.
-    const engine::SettingsStore::Transaction round(engine::Engine::current().store());
-    const int64_t held = bridge.GetAmountUserDefault("Balance");
+    const engine::SettingsStore::Transaction round(bridge.store());
+    const int64_t held = bridge.GetAmountUserDefault(store_keys::kBalance);
     bridge.SetAmountUserDefault(
-        "Balance", asAmount(saturatingAdd(static_cast<uint64_t>(held), settlement.roundWin)));
-    bridge.SetStringUserDefault(kUnsettledRoundKey, "");
+        store_keys::kBalance,
+        asAmount(saturatingAdd(static_cast<uint64_t>(held), settlement.roundWin)));
+    bridge.SetStringUserDefault(store_keys::kUnsettledRound, "");
     if (!settlement.anyWin) {
         return;
     }
-    const int64_t won = bridge.GetAmountUserDefault("Career_money_won");
+    const int64_t won = bridge.GetAmountUserDefault(store_keys::kCareerMoneyWon);
     bridge.SetAmountUserDefault(
-        "Career_money_won",
+        store_keys::kCareerMoneyWon,
         asAmount(saturatingAdd(static_cast<uint64_t>(won), settlement.roundWin)));
     const SettlementStats& stats = settlement.stats;
-    addToCounter(bridge, "Red_win", stats.redWins);
-    addToCounter(bridge, "Black_win", stats.blackWins);
-    addToCounter(bridge, "Odd_win", stats.oddWins);
-    addToCounter(bridge, "Even_win", stats.evenWins);
-    addToCounter(bridge, "Straight_win", stats.straightWins);
-    addToCounter(bridge, "Corner_win", stats.cornerWins);
+    addToCounter(bridge, store_keys::kRedWin, stats.redWins);
+    addToCounter(bridge, store_keys::kBlackWin, stats.blackWins);
+    addToCounter(bridge, store_keys::kOddWin, stats.oddWins);
+    addToCounter(bridge, store_keys::kEvenWin, stats.evenWins);
+    addToCounter(bridge, store_keys::kStraightWin, stats.straightWins);
+    addToCounter(bridge, store_keys::kCornerWin, stats.cornerWins);
     if (settlement.setsMaxAmountFlag) {
-        bridge.SetBoolUserDefault("check_Which_Max_Amount", true);
+        bridge.SetBoolUserDefault(store_keys::kCheckWhichMaxAmount, true);
     }
     // The round effects store these again a moment later; stored here too, a kill in between
     // cannot leave a paid win out of "Last_win" and "Biggets_win".
@@ -187,7 +189,7 @@ void writeRoundEffects(uint64_t roundWin, CommanBridge& bridge) {
 }
 
 bool settleUnsettledRound(CommanBridge& bridge) {
-    const std::string kept = bridge.GetStringUserDefault(kUnsettledRoundKey);
+    const std::string kept = bridge.GetStringUserDefault(store_keys::kUnsettledRound);
     if (kept.empty()) {
         return false;
     }
@@ -195,10 +197,10 @@ bool settleUnsettledRound(CommanBridge& bridge) {
     if (!round) {
         engine::logWarning("the round kept since its spin is unreadable and is dropped: %s",
                            kept.c_str());
-        bridge.SetStringUserDefault(kUnsettledRoundKey, "");
+        bridge.SetStringUserDefault(store_keys::kUnsettledRound, "");
         return false;
     }
-    const uint64_t held = static_cast<uint64_t>(bridge.GetAmountUserDefault("Balance"));
+    const uint64_t held = static_cast<uint64_t>(bridge.GetAmountUserDefault(store_keys::kBalance));
     const Settlement settlement =
         settleRound(round->spots, held, pocketToNumberId(round->pocket), round->bet, round->table);
     writeSettlement(settlement, bridge);

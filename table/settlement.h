@@ -3,7 +3,7 @@
 // what is stored. settleRound() only computes; the write functions store the outcome.
 //
 // A round is stored twice, each time in one transaction: at SPIN (writeRoundStart: the stake
-// leaves "Balance", the spin is counted and the round is kept under kUnsettledRoundKey with its
+// leaves "Balance", the spin is counted and the round is kept under "Unsettled_round" with its
 // decided result) and when it is paid (writeSettlement: the win joins "Balance", the statistics
 // move and the kept round is cleared). A game killed in between pays the kept round at its next
 // launch (settleUnsettledRound), so a decided round can neither be escaped nor lost.
@@ -64,7 +64,7 @@ int numberHitSlot(int pocket);
 // SPIN, in one transaction: "Balance" = `balanceAfterStake`, "Total_spin" + 1, "Career_bat" +
 // the round's bet, the per-number counter of the result + 1, the result as the newest recent
 // number ("Display_tag" + 1, "Display_number_<tag>"), and the round kept under
-// kUnsettledRoundKey when it holds chips. Returns the new "Display_tag".
+// "Unsettled_round" when it holds chips. Returns the new "Display_tag".
 int writeRoundStart(const StakedRound& round, uint64_t balanceAfterStake, CommanBridge& bridge);
 
 // Pays the round, in one transaction: "Balance" = stored + roundWin, "Career_money_won", the

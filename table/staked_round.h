@@ -1,8 +1,8 @@
 #pragma once
 // A round as it is kept from SPIN until it is paid: the table, the round's bet, the decided
 // result and every spot that holds chips with its stake and the numbers it covers. Stored as one
-// string under kUnsettledRoundKey, so that a game killed after SPIN settles the round at its next
-// launch exactly as the table would have.
+// string under store_keys::kUnsettledRound, so that a game killed after SPIN settles the round at
+// its next launch exactly as the table would have.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,9 +10,6 @@
 #include <vector>
 
 class TableBets;
-
-// The game's own key; the empty string means no round waits to be settled.
-inline constexpr std::string_view kUnsettledRoundKey = "Unsettled_round";
 
 struct StakedSpot {
     int spot = 0;

@@ -25,8 +25,4 @@ void park(engine::Node& node) {
     node.setPosition(parkingPosition(engine::Engine::current().random()));
 }
 
-void playEffect(const char* file) {
-    engine::Engine::current().audio().playEffect(file, 1.0f, 0.0f, 1.0f);
-}
-
 } // namespace table_nodes

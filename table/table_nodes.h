@@ -18,7 +18,5 @@ engine::Sprite* addSprite(engine::Node& parent, const std::string& image, engine
 void animateForever(engine::Sprite& sprite, const char* pattern, int count, float delay);
 // Moves `node` off the screen, to a fresh parking point.
 void park(engine::Node& node);
-// Plays a sound effect at full volume.
-void playEffect(const char* file);
 
 } // namespace table_nodes

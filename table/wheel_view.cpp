@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "effects/sound_effect.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/label.h"
@@ -18,7 +19,6 @@
 using engine::Vec2;
 using namespace table_layout;
 using table_nodes::addSprite;
-using table_nodes::playEffect;
 
 namespace {
 

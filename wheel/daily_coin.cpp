@@ -123,7 +123,7 @@ void Daily_Coin::closeScreen() {
     unscheduleUpdate();
     extraSpinVideo_.forget();
     if (AdNetwork::hasInstance()) {
-        AdNetwork::getInstance().rewardAdStatus = -1;
+        AdNetwork::getInstance().rewardAdStatus = reward_ad_status::kTaken;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
+#include "state/store_keys.h"
 #include "wheel/daily_coin.h"
 #include "wheel/daily_coin_layout.h"
 #include "wheel/daily_coin_nodes.h"
@@ -129,10 +130,10 @@ void Daily_Coin::grantExtraSpin() {
     removeVideoPopup();
     auto& bridge = CommanBridge::getInstance();
     avalableNoOfChanceToViewVideoForSpin = std::max(0, avalableNoOfChanceToViewVideoForSpin - 1);
-    bridge.SetIntUserDefault("avalableNoOfChanceToViewVideoForSpin",
+    bridge.SetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideoForSpin,
                              avalableNoOfChanceToViewVideoForSpin);
     isSpinEnable = true;
-    bridge.SetBoolUserDefault("isSpinEnable", true);
+    bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
     showSpinWheel();
 }
 
@@ -147,6 +148,6 @@ void Daily_Coin::watchNextSpinWait() {
     }
     bridge.stopSpinTimer();
     isSpinEnable = true;
-    bridge.SetBoolUserDefault("isSpinEnable", true);
+    bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
     showSpinWheel();
 }

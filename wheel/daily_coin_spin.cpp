@@ -9,6 +9,7 @@
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
+#include "state/store_keys.h"
 #include "wheel/daily_coin.h"
 #include "wheel/free_chip.h"
 #include "wheel/wheel_stop.h"
@@ -92,9 +93,10 @@ void Daily_Coin::sound_true() {
 void Daily_Coin::spinWheelDone() {
     spinPrize = free_Chip[static_cast<std::size_t>(stopSegment - 1)];
     auto& bridge = CommanBridge::getInstance();
-    bridge.SetAmountUserDefault("Balance", bridge.GetAmountUserDefault("Balance") + spinPrize);
+    bridge.SetAmountUserDefault(store_keys::kBalance,
+                                bridge.GetAmountUserDefault(store_keys::kBalance) + spinPrize);
     isSpinEnable = false;
-    bridge.SetBoolUserDefault("isSpinEnable", false);
+    bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, false);
     startNextSpinWait();
     stopAllActions();
     runAction(engine::sequence(engine::delay(kPrizePopupDelaySeconds),

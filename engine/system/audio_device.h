@@ -9,7 +9,7 @@ class ActivityLog;
 // Music and sound effects. Files are asset names ("tap button.mp3"); a device that plays them
 // resolves them through FileSystem itself, so recordings and dumps show the names the game used.
 class AudioDevice {
-  public:
+public:
     virtual ~AudioDevice() = default;
 
     virtual void playMusic(std::string_view file, bool loop) = 0;
@@ -29,7 +29,7 @@ class AudioDevice {
 
 // The headless device: plays nothing and records every request in the activity log.
 class RecordingAudioDevice final : public AudioDevice {
-  public:
+public:
     explicit RecordingAudioDevice(ActivityLog& log);
     void playMusic(std::string_view file, bool loop) override;
     void stopMusic() override {}
@@ -41,7 +41,7 @@ class RecordingAudioDevice final : public AudioDevice {
     float effectsVolume() const override { return effects_; }
     void shutdown() override { shutDown_ = true; }
 
-  private:
+private:
     ActivityLog& log_;
     float music_ = 1.0f;
     float effects_ = 1.0f;

@@ -50,9 +50,10 @@ public:
     void creditRewardChips(int coins) override {
         if (isTable()) {
             balance += coins;
-            storeTableBalance(static_cast<uint64_t>(balance), static_cast<uint64_t>(totalBet));
+            storeTableBalance(static_cast<uint64_t>(balance), static_cast<uint64_t>(totalBet),
+                              CommanBridge::getInstance());
         } else {
-            balance = addRewardToStoredBalance(coins);
+            balance = addRewardToStoredBalance(coins, CommanBridge::getInstance());
         }
     }
     void lockTouches(float seconds) override { locks.push_back(seconds); }

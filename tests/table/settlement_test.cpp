@@ -182,7 +182,7 @@ TEST(SettlementTest, ApplyingPutsTheWinIntoBothBalancesAndEmptiesTheBet) {
 class SettlementStoreTest : public ::testing::Test {
 protected:
     StoreBed bed;
-    CommanBridge& bridge = CommanBridge::getInstance();
+    CommanBridge& bridge = bed.bridge();
 };
 
 // The round as SPIN stores it: the stake already out of "Balance".
@@ -247,7 +247,7 @@ TEST_F(SettlementStoreTest, SpinStoresTheRoundWithItsDecidedResult) {
         store.setInt("Display_tag", 104);
         store.setInt("Career_bat", 70);
         const TableBets bets = betsWith(1, 2000, {{17, 1}, {kRed, 4}});
-        EXPECT_EQ(writeRoundStart(roundOf(bets, c.pocket), bets.balance(), bridge), 105);
+        EXPECT_EQ(writeRoundStart(roundOf(bets, c.pocket), bets.balance(), fresh.bridge()), 105);
         EXPECT_EQ(store.getInt("Balance"), 1890);
         EXPECT_EQ(store.getInt("Total_spin"), 1);
         EXPECT_EQ(store.getInt("Career_bat"), 180);
