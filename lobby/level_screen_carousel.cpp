@@ -5,6 +5,7 @@
 #include "engine/scene/animation.h"
 #include "engine/scene/sprite.h"
 #include "layout/design_space.h"
+#include "layout/touch_hits.h"
 #include "lobby/level_screen_nodes.h"
 #include "state/table_facts.h"
 
@@ -13,10 +14,6 @@ using namespace lobby_nodes;
 namespace {
 
 constexpr float kTableGlowFrameSeconds = 0.25f;
-
-bool hits(const engine::Node* node, engine::Vec2 point) {
-    return node->hasArea() && node->boundingBox().containsPoint(point);
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/scene/animation.h"
 #include "engine/scene/sprite.h"
 #include "layout/table_layout.h"
+#include "layout/touch_hits.h"
 #include "state/table_facts.h"
 #include "table/chip_values.h"
 #include "table/table_nodes.h"
@@ -18,10 +19,6 @@ using table_nodes::addSprite;
 namespace {
 
 constexpr float kOpenCloseSeconds = 0.5f;
-
-bool hits(const engine::Node* node, Vec2 world) {
-    return node != nullptr && node->containsWorldPoint(world);
-}
 
 } // namespace
 
@@ -48,12 +45,12 @@ void ChipPanel::build(engine::Node& gameLayer, int whichTable) {
 }
 
 bool ChipPanel::toggleHit(Vec2 world) const {
-    return hits(chipPanelToggle, world);
+    return hitsWorldPoint(chipPanelToggle, world);
 }
 
 bool ChipPanel::buttonHit(int index, Vec2 world) const {
     return index >= 0 && index < kButtonCount &&
-           hits(chipButtons[static_cast<std::size_t>(index)], world);
+           hitsWorldPoint(chipButtons[static_cast<std::size_t>(index)], world);
 }
 
 void ChipPanel::choose(int position) {

@@ -8,11 +8,11 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/texture_cache.h"
-#include "game_test_bed.h"
 #include "layout/screen_description.h"
 #include "lobby/level_screen.h"
 #include "screens/loading_screen.h"
 #include "table/phase_1.h"
+#include "tests/support/game_test_bed.h"
 
 namespace {
 

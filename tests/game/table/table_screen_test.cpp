@@ -13,7 +13,6 @@
 #include "engine/scene/label.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "game_test_bed.h"
 #include "router/screen_entry.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
@@ -23,6 +22,7 @@
 #include "table/landing_check.h"
 #include "table/phase_1.h"
 #include "table/wheel_pockets_data.h"
+#include "tests/support/game_test_bed.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game_test_bed.h"
+#include "tests/support/game_test_bed.h"
 
 #include <gtest/gtest.h>
 
