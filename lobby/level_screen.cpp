@@ -69,7 +69,7 @@ void LevelScreen::init() {
 
     buildLayout();
 
-    keyListener = listenToBackKey([this] { onBackKey(); });
+    listenToBackKey([this] { onBackKey(); });
 
     lobbyBackground->runAction(engine::delay(kStartupGuardSeconds));
     createRewardDonePopup();
@@ -131,10 +131,10 @@ bool LevelScreen::routeButtonTouch(engine::Vec2 point) {
         tryEnterTable();
     } else if (hits(instructionsButton, point) && isIdle(instructionsButton)) {
         openInstructions();
-    } else if (hits(videoButton, point)) {
-        clickAndBounce(videoButton);
+    } else if (videoButton_.hit(point)) {
+        clickAndBounce(&videoButton_.button());
         Create_Video_popup();
-    } else if (hits(spinWheelButton, point)) {
+    } else if (wheelButton_.hit(point)) {
         openDailyWheel();
     } else if (hits(statisticsButton, point) && isIdle(statisticsButton)) {
         openStatistics();
@@ -258,11 +258,11 @@ void LevelScreen::creditRewardChips(int coins) {
 }
 
 void LevelScreen::showVideoChances(int allowance) {
-    videoChancesLabel->setText(std::to_string(allowance));
+    videoButton_.showChances(allowance);
 }
 
 void LevelScreen::showVideoPanelText(const std::string& text) {
-    videoPanelLabel->setText(text);
+    videoButton_.showPanelText(text);
 }
 
 // --- Per frame ---
@@ -286,21 +286,20 @@ void LevelScreen::refreshBalanceAfterDailyWheel() {
 }
 
 void LevelScreen::refreshSpinPanel() {
-    spinPanel->setVisible(!isSpinEnable);
+    wheelButton_.setCountdownShown(!isSpinEnable);
     if (nextSpinSeconds == 0 || nextSpinTime == 0 || isSpinEnable) {
         return;
     }
     auto& bridge = CommanBridge::getInstance();
     const int64_t now = bridge.getCurrentTime();
     if (now < nextSpinTime) {
-        spinPanel->setVisible(true);
-        spinCountdownLabel->setText(bridge.getSecondsToHoures(nextSpinTime - now));
+        wheelButton_.showCountdown(bridge.getSecondsToHoures(nextSpinTime - now));
         return;
     }
     bridge.stopSpinTimer();
     isSpinEnable = true;
     bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
-    spinPanel->setVisible(false);
+    wheelButton_.setCountdownShown(false);
 }
 
 void LevelScreen::describeMembers(nlohmann::json& out) const {

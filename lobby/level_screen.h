@@ -9,12 +9,13 @@
 #include "layout/screen_layer.h"
 #include "lobby/level_screen_carousel.h"
 #include "lobby/level_screen_totals.h"
+#include "lobby/level_screen_video_button.h"
+#include "lobby/level_screen_wheel_button.h"
 #include "rewards/reward_screen.h"
 
 class RewardVideoFlow;
 
 namespace engine {
-class KeyListener;
 class Label;
 class Scene;
 class Sprite;
@@ -73,8 +74,6 @@ private:
     void buildTitle();
     void buildAvatar();
     void buildTotals();
-    void buildSpinWheelButton();
-    void buildVideoButton();
     engine::Sprite* addSprite(const char* image, engine::Vec2 designPoint, int z = 0);
 
     // Touches and keys.
@@ -110,12 +109,9 @@ public:
 private:
     TableCarousel carousel_;
     LobbyTotals totals_;
-    engine::Sprite* spinPanel = nullptr;
-    engine::Label* spinCountdownLabel = nullptr;
-    engine::Label* videoPanelLabel = nullptr;
-    engine::Label* videoChancesLabel = nullptr;
+    DailyWheelButton wheelButton_;
+    VideoRewardButton videoButton_;
     engine::TouchListener* touchListener = nullptr;
-    engine::KeyListener* keyListener = nullptr;
     engine::Sprite* lobbyBackground = nullptr;
 
     engine::Sprite* soundButton = nullptr;
@@ -123,7 +119,5 @@ private:
     engine::Sprite* instructionsButton = nullptr;
     engine::Sprite* statisticsButton = nullptr;
     engine::Sprite* playButton = nullptr;
-    engine::Sprite* spinWheelButton = nullptr;
-    engine::Sprite* videoButton = nullptr;
     std::unique_ptr<RewardVideoFlow> rewardFlow;
 };

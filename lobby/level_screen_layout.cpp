@@ -20,28 +20,7 @@ namespace {
 constexpr float kTitleFrameSeconds = 0.15f;
 constexpr float kAvatarFrameSeconds = 0.2f;
 
-using engine::numberedName;
-using lobby_nodes::framesWithPause;
-using lobby_nodes::kFont;
-
-std::string decimal(int value) {
-    return numberedName("%d", value);
-}
-
-engine::ActionPtr turnForever(float seconds) {
-    return engine::repeatForever(engine::rotateBy(seconds, -360));
-}
-
-std::unique_ptr<engine::Label> whiteLabel(const std::string& text, float size, bool bold) {
-    auto label = std::make_unique<engine::Label>(text, kFont, size);
-    label->setColor({255, 255, 255});
-    label->setBold(bold);
-    return label;
-}
-
-engine::Vec2 centreOf(const engine::Node& node) {
-    return {node.contentSize().width * 0.5f, node.contentSize().height * 0.5f};
-}
+using namespace lobby_nodes;
 
 } // namespace
 
@@ -60,8 +39,8 @@ void LevelScreen::buildLayout() {
     buildAvatar();
     buildTotals();
     playButton = addSprite("Level_btn_Play.png", {322, 178});
-    buildSpinWheelButton();
-    buildVideoButton();
+    wheelButton_.build(*this);
+    videoButton_.build(*this, earnCoinForVideoShow, avalableNoOfChanceToViewVideo);
 }
 
 void LevelScreen::buildTitle() {
@@ -98,48 +77,4 @@ void LevelScreen::buildTotals() {
     const int biggestWin = bridge.GetIntUserDefault(store_keys::kBiggetsWin);
     const int lastWin = bridge.GetIntUserDefault(store_keys::kLastWin);
     totals_.build(*this, biggestWin, lastWin, lobbyBalance);
-}
-
-void LevelScreen::buildSpinWheelButton() {
-    addSprite("Level_Spiner_Back.png", {572, 160})->runAction(turnForever(10));
-    addSprite("Level_Spiner_Chips.png", {572, 154});
-
-    spinWheelButton = addSprite("Level_Spiner_Front.png", {576, 168});
-    auto& random = engine::Engine::current().random();
-    const float turnU = random.unitFloat();
-    const float beforeU = random.unitFloat();
-    const float afterU = random.unitFloat();
-    spinWheelButton->runAction(engine::repeatForever(engine::sequence(
-        engine::delay(0.5f + 0.5f * beforeU), engine::rotateBy(5 + 3 * turnU, -360),
-        engine::delay(0.5f + 0.25f * afterU))));
-    auto* sparkle =
-        spinWheelButton->addChild(std::make_unique<engine::Sprite>("Level_Spiner_Ani_1.png"));
-    sparkle->setPosition(centreOf(*spinWheelButton));
-    sparkle->runAction(engine::repeatForever(
-        engine::animate(engine::Animation::numbered("Level_Spiner_Ani_%d.png", 3, 0.25f))));
-
-    spinPanel = addSprite("Level_Spiner_Panel.png", {572, 107});
-    spinPanel->setVisible(false);
-    spinCountdownLabel = spinPanel->addChild(whiteLabel("", 25, true));
-    spinCountdownLabel->setPosition(centreOf(*spinPanel));
-}
-
-void LevelScreen::buildVideoButton() {
-    addSprite("Level_Video_Btn_back.png", {64, 164})->runAction(turnForever(10));
-    addSprite("Level_Video_Btn_Chip.png", {64, 164});
-    videoButton = addSprite("Level_Video_Btn_Ani_1.png", {64, 164});
-    videoButton->runAction(engine::repeatForever(
-        engine::animate(engine::Animation::numbered("Level_Video_Btn_Ani_%d.png", 2, 0.5f))));
-
-    auto* panel = addSprite("Level_Video_Btn_Panel.png", {70, 106});
-    videoPanelLabel =
-        panel->addChild(whiteLabel(numberedName("+ %d", earnCoinForVideoShow), 25, true));
-    videoPanelLabel->setPosition(centreOf(*panel));
-    // The badge sits on the panel's top-right corner.
-    auto* badge = panel->addChild(std::make_unique<engine::Sprite>("MN_red.png"));
-    badge->setScale(0.7f);
-    badge->setPosition(panel->contentSize().width, panel->contentSize().height);
-    videoChancesLabel =
-        badge->addChild(whiteLabel(decimal(avalableNoOfChanceToViewVideo), 36, true));
-    videoChancesLabel->setPosition(centreOf(*badge));
 }

@@ -15,10 +15,6 @@ namespace {
 
 constexpr float kTotalsGlowFrameSeconds = 0.2f;
 
-std::string decimal(int value) {
-    return engine::numberedName("%d", value);
-}
-
 } // namespace
 
 void LobbyTotals::build(engine::Node& screen, int biggestWin, int lastWin, int balance) {
