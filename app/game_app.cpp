@@ -18,6 +18,7 @@
 #include "layout/screen_adaptation.h"
 #include "screens/splash_screen.h"
 #include "state/comman_bridge.h"
+#include "state/process_values.h"
 #include "state/store_keys.h"
 #include "table/settlement.h"
 
@@ -36,6 +37,7 @@ engine::AudioDevice& audio() {
 GameApp::GameApp(HostBridge& host, engine::HttpClient& http, const GameSettings& settings)
     : services_(host, http, settings), callbacks_(engine::Engine::current().mainQueue()),
       previous_(currentApp) {
+    freshProcessValues(); // a new game starts from the values a new process has
     currentApp = this;
     addGameScreens(screens_);
 }

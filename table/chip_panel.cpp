@@ -24,16 +24,18 @@ constexpr float kOpenCloseSeconds = 0.5f;
 
 void ChipPanel::build(engine::Node& gameLayer, int whichTable) {
     whichTable_ = whichTable;
-    chipPanel = addSprite(gameLayer, "Chips_Popup_Back.png", at(142, 177));
+    chipPanel = addSprite(gameLayer, "Chips_Popup_Back.png",
+                          at(kChipPanelPosition.x, kChipPanelPosition.y));
     chipPanel->setAnchorPoint({0.05f, 0});
     chipPanel->setScale(0);
-    auto* glow = addSprite(*chipPanel, "Chips_Popup_Ani_1.png", {142, 67});
+    auto* glow = addSprite(*chipPanel, "Chips_Popup_Ani_1.png", kChipPanelGlowPosition);
     table_nodes::animateForever(*glow, "Chips_Popup_Ani_%d.png", 11, 0.2f);
 
     firstChip_ = std::max(1, firstChipIndex(whichTable_));
-    chipPanelToggle = addSprite(gameLayer, "Coin_main_BG.png", at(66, 227));
-    currentChipSprite =
-        addSprite(gameLayer, engine::numberedName("Coin_main_%d.png", firstChip_), at(66, 227));
+    chipPanelToggle =
+        addSprite(gameLayer, "Coin_main_BG.png", at(kChipTogglePosition.x, kChipTogglePosition.y));
+    currentChipSprite = addSprite(gameLayer, engine::numberedName("Coin_main_%d.png", firstChip_),
+                                  at(kChipTogglePosition.x, kChipTogglePosition.y));
     currentChipSprite->setVisible(false); // no chip chosen yet
     for (std::size_t i = 0; i < chipButtons.size(); ++i) {
         auto* chip = addSprite(
