@@ -49,11 +49,8 @@ Settlement settleRound(const TableBets& bets, int winningNumber, uint64_t lastRo
 void applySettlement(const Settlement& settlement, TableBets& bets);
 
 // Stores "Balance", adds roundWin to "Career_money_won", adds the statistics, sets
-// "check_Which_Max_Amount" when the settlement asks for it and, after a win, stores "Last_win" and
-// "Biggets_win" as writeRoundEffects does. All in one transaction of the store: a kill keeps all
-// of it or none. Amounts go through the clamped amount accessor. Stores nothing when no spot held
-// chips.
+// "check_Which_Max_Amount" when the settlement asks for it and, after a win, the round's effects:
+// "Last_win" = roundWin and "Biggets_win", which only grows. All in one transaction of the store:
+// a kill or a full disk keeps all of it or none. Amounts go through the clamped amount accessor.
+// Stores nothing when no spot held chips.
 void writeSettlement(const Settlement& settlement, CommanBridge& bridge);
-
-// The round's end: "Last_win" = roundWin; "Biggets_win" only grows.
-void writeRoundEffects(uint64_t roundWin, CommanBridge& bridge);

@@ -234,6 +234,10 @@ void Settings::launch() {
 // header this SQLite cannot write is no fault of the data: the store is rebuilt from it.
 void Settings::useReadableButUnwritable(std::unique_ptr<SettingsFile> file,
                                         const FileProblem& problem) {
+    if (!file) { // refused before it could be read (a folder SQLite cannot make its log in)
+        playOnFromWhatReads(problem);
+        return;
+    }
     std::string error;
     const bool whole = file->readAll(values_, error);
     file.reset();

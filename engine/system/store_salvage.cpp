@@ -109,10 +109,10 @@ SalvagedStore salvageStoreFile(const fs::path& file) {
     out.fileFound = image.fileFound;
     out.pagesFromLog = image.pagesFromLog;
     if (image.bytes.empty()) {
-        out.complete = true; // nothing there, nothing lost
+        out.complete = !image.unreadable; // nothing there, nothing lost
         return out;
     }
-    out.complete = salvageImage(image.bytes, out.values) && !image.logCutShort;
+    out.complete = salvageImage(image.bytes, out.values) && !image.logCutShort && !image.unreadable;
     if (!out.values.empty() || out.complete) {
         return out;
     }
