@@ -84,6 +84,16 @@ bool emptiedBesideALog(const fs::path& file) {
     return !noFile && size == 0 && !noLog && logSize > 0;
 }
 
+// An empty file where a good copy says a store once was: something emptied it (SQLite would
+// take it for a new store and the player would start over). A first run killed before the store
+// was made leaves an empty file too, but never a good copy.
+bool emptiedAfterAGoodCopy(const fs::path& file) {
+    std::error_code noFile;
+    std::error_code noCopy;
+    return fs::file_size(file, noFile) == 0 && !noFile &&
+           fs::file_size(goodCopyOf(file), noCopy) > 0 && !noCopy;
+}
+
 StoredKeys keysOf(const StoredValues& values) {
     StoredKeys keys;
     for (const auto& [key, value] : values) {
@@ -205,6 +215,10 @@ void Settings::launch() {
         setAsideAndRebuild("the database file is empty beside a log of committed changes");
         return;
     }
+    if (emptiedAfterAGoodCopy(file_)) {
+        setAsideAndRebuild("the database file is empty");
+        return;
+    }
     FileProblem problem;
     auto file = SettingsFile::open(file_, problem);
     std::string error;
@@ -275,11 +289,10 @@ void Settings::setAsideAndRebuild(const std::string& reason) {
         return;
     }
     SalvagedStore salvaged = salvageStoreFile(aside);
+    // The store never deletes a key: one the good copy has and the damaged file does not was lost.
     std::size_t restored = 0;
-    if (!salvaged.complete) {
-        for (auto& [key, value] : salvageStoreFile(goodCopyOf(file_)).values) {
-            restored += salvaged.values.try_emplace(key, std::move(value)).second ? 1 : 0;
-        }
+    for (auto& [key, value] : salvageStoreFile(goodCopyOf(file_)).values) {
+        restored += salvaged.values.try_emplace(key, std::move(value)).second ? 1 : 0;
     }
     const std::size_t kept = salvaged.values.size() - restored;
     values_ = std::move(salvaged.values);

@@ -281,6 +281,16 @@ TEST(SettingsStoreFaults, AnEmptiedFileBesideItsLogKeepsWhatTheLogCommitted) {
     EXPECT_TRUE(fs::exists(setAside(dir.path()).front().string() + "-wal"));
 }
 
+TEST(SettingsStoreFaults, AnEmptiedFileWithoutALogFallsBackOnTheLastGoodCopy) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    seed(file, 12345); // closed cleanly: a good copy is kept
+    fs::resize_file(file, 0);
+    auto store = SettingsStore::open(file);
+    EXPECT_EQ(store->getInt("Balance"), 12345);
+    EXPECT_EQ(setAside(dir.path()).size(), 1u);
+}
+
 TEST(SettingsStoreFaults, SqliteNoticesReachTheGameLog) {
     TempDir dir;
     const auto file = dir / "settings.db";
