@@ -43,10 +43,16 @@ void logSqliteNotice(void*, int code, const char* message) {
 [[maybe_unused]] const bool kSqliteNoticesLogged =
     sqlite3_config(SQLITE_CONFIG_LOG, logSqliteNotice, nullptr) == SQLITE_OK;
 
+// While a store opens, an SQL error can only come from the file: our statements are fixed, so
+// it is a header or schema this SQLite cannot read ("unsupported file format").
 FileTrouble troubleOf(int rc) {
     switch (rc & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
+    case SQLITE_ERROR:
+    case SQLITE_FORMAT:
+    case SQLITE_MISMATCH:
+    case SQLITE_TOOBIG:
         return FileTrouble::Damaged;
     case SQLITE_READONLY:
         return FileTrouble::Unwritable;
@@ -172,9 +178,7 @@ bool SettingsFile::prepareStatements(FileProblem& problem) {
         const int rc =
             sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
         if (rc != SQLITE_OK) {
-            // A table of another shape reads as an error of the statement, not of the file.
-            problem = {(rc & 0xff) == SQLITE_ERROR ? FileTrouble::Damaged : troubleOf(rc),
-                       sqlite3_errmsg(db_), false};
+            problem = {troubleOf(rc), sqlite3_errmsg(db_), false}; // a table of another shape
             return false;
         }
     }

@@ -192,7 +192,7 @@ TEST_F(TableOnAFullDiskTest, ARoundWhoseCommitFailsLeavesNoPartOfItInTheFile) {
     disk_.fill();
     tap(kSpin);
     int frames = 0;
-    for (; frames < kFramesToTouchesBack && stored("Career_money_won") == 0; ++frames) {
+    for (; frames < kFramesToTouchesBack && table().bets().balance() != 2350u; ++frames) {
         bed->frames(1);
     }
     disk_.empty(); // space comes back before the round's effects
