@@ -142,8 +142,8 @@ public:
         set(key, std::string(value));
     }
 
-    // Every set has been committed as it happened; what the file could not take is tried again.
-    void flush() override { saveUnlessInTransaction(); }
+    // Every set was committed (or tried, and is tried again at the next) as it happened.
+    void flush() override {}
 
     std::vector<StoredEntry> entries() const override {
         std::vector<StoredEntry> out;
