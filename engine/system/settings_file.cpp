@@ -118,6 +118,20 @@ bool logWasLeft(const fs::path& file) {
 
 } // namespace
 
+StoredValue storedValueAt(sqlite3_stmt* statement, int firstColumn) {
+    switch (static_cast<StoredType>(sqlite3_column_int(statement, firstColumn))) {
+    case StoredType::Bool:
+        return sqlite3_column_int(statement, firstColumn + 1) != 0;
+    case StoredType::Int:
+        return static_cast<int32_t>(sqlite3_column_int(statement, firstColumn + 1));
+    case StoredType::Float:
+        return static_cast<float>(sqlite3_column_double(statement, firstColumn + 1));
+    case StoredType::String:
+    default:
+        return columnText(statement, firstColumn + 1);
+    }
+}
+
 SettingsFile::SettingsFile(sqlite3* db) : db_(db) {}
 
 SettingsFile::~SettingsFile() {
@@ -188,19 +202,7 @@ bool SettingsFile::prepareStatements(FileProblem& problem) {
 bool SettingsFile::readAll(StoredValues& out, std::string& error) const {
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(selectAll_)) == SQLITE_ROW) {
-        out.insert_or_assign(columnText(selectAll_, 0), [this]() -> StoredValue {
-            switch (static_cast<StoredType>(sqlite3_column_int(selectAll_, 1))) {
-            case StoredType::Bool:
-                return sqlite3_column_int(selectAll_, 2) != 0;
-            case StoredType::Int:
-                return static_cast<int32_t>(sqlite3_column_int(selectAll_, 2));
-            case StoredType::Float:
-                return static_cast<float>(sqlite3_column_double(selectAll_, 2));
-            case StoredType::String:
-            default:
-                return columnText(selectAll_, 2);
-            }
-        }());
+        out.insert_or_assign(columnText(selectAll_, 0), storedValueAt(selectAll_, 1));
     }
     if (rc != SQLITE_DONE) {
         error = sqlite3_errmsg(db_);
@@ -212,7 +214,7 @@ bool SettingsFile::readAll(StoredValues& out, std::string& error) const {
 bool SettingsFile::writeOne(const std::string& key, const StoredValue& value,
                             FileProblem& problem) {
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index())); // the order of StoredType
     if (const auto* flag = std::get_if<bool>(&value)) {
         sqlite3_bind_int(upsert_, 3, *flag ? 1 : 0);
     } else if (const auto* number = std::get_if<int32_t>(&value)) {
