@@ -269,6 +269,10 @@ bool SettingsFile::copyTo(const fs::path& target, std::string& error) const {
     int rc = sqlite3_open_v2(partial.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
     if (rc == SQLITE_OK) {
+        // No journal and no sync: the copy is made under a temporary name and renamed over the
+        // old one, and a copy a power cut spoiled is still read as far as it reads.
+        sqlite3_exec(copy, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr,
+                     nullptr);
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
         rc = backup != nullptr ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
         const int finished = sqlite3_backup_finish(backup);
