@@ -196,7 +196,6 @@ void Phase_1::Answer_effets(float) {
         engine::spawn(engine::scaleTo(0.25f, 1.0f),
                       engine::bezierTo(1.0f, at(528, 121), at(316, 324), at(114, 122))),
         engine::removeSelf()));
-    writeRoundEffects(roundWin, CommanBridge::getInstance());
     roundWin = 0;
 }
 

@@ -179,13 +179,9 @@ void writeSettlement(const Settlement& settlement, CommanBridge& bridge) {
     if (settlement.setsMaxAmountFlag) {
         bridge.SetBoolUserDefault(store_keys::kCheckWhichMaxAmount, true);
     }
-    // The round effects store these again a moment later; stored here too, a kill in between
-    // cannot leave a paid win out of "Last_win" and "Biggets_win".
+    // The round's effects are part of its commit: stored apart, a failed commit would leave a
+    // win in "Last_win" that "Career_money_won" and the balance never got.
     storeRoundWin(bridge, asAmount(settlement.roundWin));
-}
-
-void writeRoundEffects(uint64_t roundWin, CommanBridge& bridge) {
-    storeRoundWin(bridge, asAmount(roundWin));
 }
 
 bool settleUnsettledRound(CommanBridge& bridge) {

@@ -68,13 +68,11 @@ int numberHitSlot(int pocket);
 int writeRoundStart(const StakedRound& round, uint64_t balanceAfterStake, CommanBridge& bridge);
 
 // Pays the round, in one transaction: "Balance" = stored + roundWin, "Career_money_won", the
-// statistics, "check_Which_Max_Amount" when the settlement asks for it and, after a win,
-// "Last_win" and "Biggets_win" as writeRoundEffects does; the kept round is cleared. Amounts go
-// through the clamped amount accessor. Stores nothing when no spot held chips.
+// statistics, "check_Which_Max_Amount" when the settlement asks for it and, after a win, the
+// round's effects ("Last_win" = roundWin and "Biggets_win", which only grows); the kept round is
+// cleared. A kill or a full disk keeps all of it or none. Amounts go through the clamped amount
+// accessor. Stores nothing when no spot held chips.
 void writeSettlement(const Settlement& settlement, CommanBridge& bridge);
-
-// The round's end: "Last_win" = roundWin; "Biggets_win" only grows.
-void writeRoundEffects(uint64_t roundWin, CommanBridge& bridge);
 
 // At launch: a round kept since its SPIN is paid as the table would have paid it. A kept text
 // that is no round is logged and cleared. Returns whether a round was paid.

@@ -336,11 +336,15 @@ TEST_F(SettlementStoreTest, BiggestWinOnlyGrows) {
     const Step steps[] = {{500, 500, 500},
                           {200, 200, 500},
                           {900, 900, 900},
-                          {0, 0, 900},
+                          {0, 900, 900}, // a round that won nothing leaves both
                           {5'000'000'000, 2'147'483'647, 2'147'483'647},
                           {10, 10, 2'147'483'647}};
     for (const Step& step : steps) {
-        writeRoundEffects(step.roundWin, bridge);
+        Settlement round;
+        round.anyChips = true;
+        round.anyWin = step.roundWin > 0;
+        round.roundWin = step.roundWin;
+        writeSettlement(round, bridge);
         EXPECT_EQ(bed.store().getInt("Last_win"), step.lastWin) << step.roundWin;
         EXPECT_EQ(bed.store().getInt("Biggets_win"), step.biggest) << step.roundWin;
     }

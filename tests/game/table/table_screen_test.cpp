@@ -22,6 +22,7 @@
 #include "table/landing_check.h"
 #include "table/phase_1.h"
 #include "table/wheel_pockets_data.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/game_test_bed.h"
 
 namespace {
@@ -210,6 +211,35 @@ TEST_F(TableScreenTest, AWinningStraightPaysThirtySixAndCountsItsStatistics) {
     EXPECT_TRUE(table().bets().empty());
     EXPECT_EQ(stored("Display_tag"), 101);
     EXPECT_EQ(stored("Display_number_101"), 17);
+}
+
+// The disk fills as the round is paid: its commit fails, and nothing later in the round may store
+// a part of it on its own once space is back.
+class TableOnAFullDiskTest : public TableScreenTest {
+protected:
+    FullDisk disk_; // made before the test bed opens its store
+};
+
+TEST_F(TableOnAFullDiskTest, ARoundWhoseCommitFailsLeavesNoPartOfItInTheFile) {
+    setBalance(2000);
+    openTable(1);
+    chooseChip(1);
+    placeOn(17);
+    table().forceNextPocket(17);
+    disk_.fill();
+    tap(kSpin);
+    int frames = 0;
+    for (; frames < kFramesToTouchesBack && table().bets().balance() != 2350u; ++frames) {
+        bed->frames(1);
+    }
+    disk_.empty(); // space comes back before the round's effects
+    bed->frames(kFramesToTouchesBack - frames);
+    EXPECT_EQ(stored("Last_win"), 360) << "the screen keeps the round";
+    const auto file = engine::SettingsStore::open(bed->dataFolder() / "settings.db");
+    const bool roundStored = file->getInt("Career_money_won") == 360;
+    EXPECT_EQ(file->getInt("Last_win"), roundStored ? 360 : 0);
+    EXPECT_EQ(file->getInt("Biggets_win"), roundStored ? 360 : 0);
+    EXPECT_EQ(file->getInt("Balance"), roundStored ? 2350 : 2000);
 }
 
 TEST_F(TableScreenTest, RedAndBlackBothLoseOnDoubleZero) {
