@@ -289,6 +289,8 @@ void RewardVideoFlow::grantReduction() {
 void RewardVideoFlow::followRewardWait() {
     if (nextRewardAdSeconds == 0 || nextRewardAdTime == 0 || !allowanceUsedUp())
         return;
+    // A clock set back while the game is in front: the same limit as at launch.
+    bridge().keepRewardAdTimerWithinItsLength();
     if (bridge().getCurrentTime() < nextRewardAdTime) {
         const std::string remaining = remainingWaitText();
         if (popup_)

@@ -142,6 +142,8 @@ void Daily_Coin::watchNextSpinWait() {
         return;
     }
     auto& bridge = CommanBridge::getInstance();
+    // A clock set back while the game is in front: the same limit as at launch.
+    bridge.keepSpinTimerWithinItsLength();
     if (nextSpinTime > bridge.getCurrentTime()) {
         showNextSpinCountdown();
         return;
