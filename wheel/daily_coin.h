@@ -65,6 +65,7 @@ private:
     void takeVideoOutcome();
     void grantExtraSpin();
     void watchNextSpinWait();
+    void storeSpinPrize();
     void startNextSpinWait();
     void closeScreen();
     void onBackKey();
