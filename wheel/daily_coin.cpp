@@ -103,6 +103,7 @@ void Daily_Coin::menuSpinCallback(engine::MenuItem& item) {
                      [](float) { engine::Engine::current().director().popScene(); });
         break;
     case kExtraSpinTag:
+        prizeBeingSeen_ = false; // the player has seen the prize: a tap on its popup
         if (CommanBridge::getInstance().isInternetConnected()) {
             scheduleUpdate();
             Create_Video_popup();

@@ -83,6 +83,8 @@ private:
     float wheelTurnTarget_ = 0.f;
     // From the spin tap until the prize popup opens.
     bool spinInProgress_ = false;
+    // For a moment after the prize popup opens: a held video outcome waits.
+    bool prizeBeingSeen_ = false;
 
     // Result popup.
     DailyResultPopup result_;
