@@ -158,7 +158,9 @@ bool RewardVideoFlow::backKeyReleased() {
 }
 
 bool RewardVideoFlow::touchBegan(engine::Vec2 world) {
-    if (isRewardPopupOpen())
+    // A video being asked for keeps the player on the screen that asked, so that its reward is
+    // paid there and its panel goes with the outcome.
+    if (isRewardPopupOpen() || loadingPanel())
         return true;
     engine::Node& host = screen_.rewardHost();
     if (VideoOfferPopup* offer = VideoOfferPopup::find(host)) {
