@@ -151,6 +151,12 @@ void RewardVideoFlow::hideRewardPopup() {
 }
 
 bool RewardVideoFlow::backKeyReleased() {
+    // The way out of a request whose outcome never comes: it is given up, and an outcome
+    // arriving later grants nothing.
+    if (LoadingPanel* panel = loadingPanel()) {
+        panel->close();
+        return true;
+    }
     if (!isRewardPopupOpen())
         return false;
     hideRewardPopup();
