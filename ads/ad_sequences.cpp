@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "state/comman_bridge.h"
+#include "state/process_values.h"
 #include "state/store_keys.h"
 
-std::vector<std::string> bannerAdSequence;
-std::vector<std::string> intertialAdSequence;
-std::vector<std::string> rewardAdSequence;
-int AD_SHOW_COUNTER = 0;
+std::vector<std::string>& bannerAdSequence = processValues.bannerAdSequence;
+std::vector<std::string>& intertialAdSequence = processValues.intertialAdSequence;
+std::vector<std::string>& rewardAdSequence = processValues.rewardAdSequence;
+int& AD_SHOW_COUNTER = processValues.AD_SHOW_COUNTER;
 
 namespace {
 

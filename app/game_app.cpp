@@ -17,6 +17,7 @@
 #include "layout/screen_adaptation.h"
 #include "screens/splash_screen.h"
 #include "state/comman_bridge.h"
+#include "state/process_values.h"
 #include "state/store_keys.h"
 
 namespace {
@@ -29,11 +30,18 @@ engine::AudioDevice& audio() {
     return engine::Engine::current().audio();
 }
 
+// Every effect the screens play, loaded at launch so that none is late the first time.
+constexpr const char* kEffectFiles[] = {
+    "tap button.mp3", "chips.mp3",       "spin.mp3",      "spinend.mp3",
+    "youwin.mp3",     "bottlesound.mp3", "particle1.mp3", "particle_sparkle.mp3",
+};
+
 } // namespace
 
 GameApp::GameApp(HostBridge& host, engine::HttpClient& http, const GameSettings& settings)
     : services_(host, http, settings), callbacks_(engine::Engine::current().mainQueue()),
       previous_(currentApp) {
+    freshProcessValues(); // a new game starts from the values a new process has
     currentApp = this;
     addGameScreens(screens_);
 }
@@ -65,6 +73,9 @@ bool GameApp::launch() {
     restoreRewardAdTimer();
     restoreSpinTimer();
     restoreAudioSwitches();
+    for (const char* file : kEffectFiles) {
+        audio().preloadEffect(file);
+    }
     keepRunningScenesAtTheAdScaleRatio();
     runFirstScene();
     return true;
@@ -93,12 +104,14 @@ void GameApp::runFirstScene() {
 
 void GameApp::background() {
     engine::Engine::current().stopFrameLoop();
+    audio().pauseMusic();
     audio().setMusicVolume(kMusicVolumeOff);
     audio().setEffectsVolume(kEffectsVolumeOff);
 }
 
 void GameApp::foreground() {
     engine::Engine::current().startFrameLoop();
+    audio().resumeMusic();
     applyAudioSwitches(kMusicVolumeOn, kEffectsVolumeOnReturn);
     // The device clock may have been set back while the game was away.
     auto& bridge = CommanBridge::getInstance();

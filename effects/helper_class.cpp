@@ -12,10 +12,11 @@
 #include "engine/system/audio_device.h"
 #include "engine/system/random_source.h"
 #include "layout/axis_factors.h"
+#include "state/process_values.h"
 
-helper_class* help_phase_1 = nullptr;
-helper_class* help_level = nullptr;
-helper_class* help_instruction = nullptr;
+helper_class*& help_phase_1 = processValues.help_phase_1;
+helper_class*& help_level = processValues.help_level;
+helper_class*& help_instruction = processValues.help_instruction;
 
 namespace {
 

@@ -1,16 +1,17 @@
 #include "layout/screen_adaptation.h"
+#include "state/process_values.h"
 
 const engine::Size designResolutionSize{640, 1136};
-engine::Size CurscreenSize;
-engine::Size screenSize;
-engine::Size ViewResolutionSize{640, 1136};
-float GameLayerPositionX = 0;
-float GameLayerPositionY = 0;
-float BackgroundScale = 1.0f;
-float LongdeviceScaleYDiff = 0;
-float Check_Pos_Y = 0;
-bool isMusicOn = true;
-bool isSoundOn = true;
+engine::Size& CurscreenSize = processValues.CurscreenSize;
+engine::Size& screenSize = processValues.screenSize;
+engine::Size& ViewResolutionSize = processValues.ViewResolutionSize;
+float& GameLayerPositionX = processValues.GameLayerPositionX;
+float& GameLayerPositionY = processValues.GameLayerPositionY;
+float& BackgroundScale = processValues.BackgroundScale;
+float& LongdeviceScaleYDiff = processValues.LongdeviceScaleYDiff;
+float& Check_Pos_Y = processValues.Check_Pos_Y;
+bool& isMusicOn = processValues.isMusicOn;
+bool& isSoundOn = processValues.isSoundOn;
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include "engine/scene/view.h"
 
 extern const engine::Size designResolutionSize; // 640 x 1136
-extern engine::Size CurscreenSize;              // the window at launch, pixels
-extern engine::Size screenSize;                 // 640 x 1136 in portrait, 1136 x 640 in landscape
-extern engine::Size ViewResolutionSize;         // the design extended to the window's aspect
-extern float GameLayerPositionX;                // half the extra width when the width was extended
-extern float GameLayerPositionY;   // half the extra height when the height was extended
-extern float BackgroundScale;      // extended length / design length
-extern float LongdeviceScaleYDiff; // 35 on tall devices: top-anchored items move down
-extern float Check_Pos_Y;          // screenSize height / 1136
-extern bool isMusicOn;
-extern bool isSoundOn;
+extern engine::Size& CurscreenSize;             // the window at launch, pixels
+extern engine::Size& screenSize;                // 640 x 1136 in portrait, 1136 x 640 in landscape
+extern engine::Size& ViewResolutionSize;        // the design extended to the window's aspect
+extern float& GameLayerPositionX;               // half the extra width when the width was extended
+extern float& GameLayerPositionY;   // half the extra height when the height was extended
+extern float& BackgroundScale;      // extended length / design length
+extern float& LongdeviceScaleYDiff; // 35 on tall devices: top-anchored items move down
+extern float& Check_Pos_Y;          // screenSize height / 1136
+extern bool& isMusicOn;
+extern bool& isSoundOn;
 
 struct ScreenAdaptation {
     engine::Size curscreenSize;

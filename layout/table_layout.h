@@ -49,6 +49,30 @@ inline constexpr int kUndoButton = 4;
 inline constexpr int kSpinButton = 5;
 inline constexpr int kBackButton = 7;
 
+// The chip panel (anchored at its lower left, 0.05 / 0) and the toggle that opens it, showing the
+// chosen chip.
+inline constexpr engine::Vec2 kChipPanelPosition{142, 177};
+inline constexpr engine::Vec2 kChipPanelGlowPosition{142, 67}; // in the panel's own space
+inline constexpr engine::Vec2 kChipTogglePosition{66, 227};
+
+// The HUD: the number strip (anchored at its bottom centre), the three glowing plates, and the
+// boxes of balance, total bet and last win, each with its counter 21 units below the box.
+inline constexpr engine::Vec2 kNumberStripPosition{319, 272};
+inline constexpr std::array<engine::Vec2, 3> kHudGlowPositions = {
+    {{113, 132}, {320, 132}, {530, 132}}};
+struct HudBox {
+    const char* image;
+    engine::Vec2 position;
+};
+inline constexpr std::array<HudBox, 3> kHudBoxes = {{{"Play_area_Board_2.png", {112, 154}},
+                                                     {"Play_area_Board_3.png", {315, 152}},
+                                                     {"Play_area_Board_4.png", {528, 152}}}};
+inline constexpr float kHudCounterDrop = 21;
+
+// The recent column's plate and the result popup.
+inline constexpr engine::Vec2 kRecentPanelPosition{66, 664};
+inline constexpr engine::Vec2 kResultPopupPosition{314, 630};
+
 // The five chip buttons on the chip panel, in the panel's own space.
 inline constexpr std::array<engine::Vec2, 5> kChipButtonPositions = {
     {{44, 90}, {90, 44}, {142, 90}, {191, 45}, {236, 90}}};

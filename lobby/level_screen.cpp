@@ -18,6 +18,7 @@
 #include "engine/system/platform_services.h"
 #include "layout/design_space.h"
 #include "layout/screen_adaptation.h"
+#include "layout/touch_hits.h"
 #include "lobby/level_screen_nodes.h"
 #include "rewards/reward_credit.h"
 #include "rewards/reward_rules.h"
@@ -101,10 +102,6 @@ void LevelScreen::clickAndBounce(engine::Node* button) {
 
 bool LevelScreen::isIdle(const engine::Node* node) {
     return node->runningActionCount() == 0;
-}
-
-bool LevelScreen::hits(const engine::Node* node, engine::Vec2 point) {
-    return node->hasArea() && node->boundingBox().containsPoint(point);
 }
 
 bool LevelScreen::isStartupGuardRunning() const {

@@ -99,7 +99,6 @@ private:
 
     static void clickAndBounce(engine::Node* button);
     static bool isIdle(const engine::Node* node);
-    static bool hits(const engine::Node* node, engine::Vec2 point);
 
 public:
     // Carousel position, 1 ... 5; equals which_phase while the lobby is shown.

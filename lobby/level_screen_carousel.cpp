@@ -5,6 +5,8 @@
 #include "engine/scene/animation.h"
 #include "engine/scene/sprite.h"
 #include "layout/design_space.h"
+#include "layout/lobby_layout.h"
+#include "layout/touch_hits.h"
 #include "lobby/level_screen_nodes.h"
 #include "state/table_facts.h"
 
@@ -14,24 +16,20 @@ namespace {
 
 constexpr float kTableGlowFrameSeconds = 0.25f;
 
-bool hits(const engine::Node* node, engine::Vec2 point) {
-    return node->hasArea() && node->boundingBox().containsPoint(point);
-}
-
 } // namespace
 
 void TableCarousel::build(engine::Node& screen) {
-    addSprite(screen, "Level_Table_Ani_1.png", {328, 615})
+    addSprite(screen, "Level_Table_Ani_1.png", lobby_layout::kCarouselGlow)
         ->runAction(framesWithPause("Level_Table_Ani_%d.png", 10, kTableGlowFrameSeconds));
-    addSprite(screen, "Level_Table_Back.png", {328, 615});
+    addSprite(screen, "Level_Table_Back.png", lobby_layout::kCarouselGlow);
     for (int n = 1; n <= 5; ++n) {
-        tableSprites[n] =
-            addSprite(screen, engine::numberedName("Level_Table_%d.png", n).c_str(), {322, 622});
+        tableSprites[n] = addSprite(screen, engine::numberedName("Level_Table_%d.png", n).c_str(),
+                                    lobby_layout::kCarouselTable);
         tableSprites[n]->setScale(0);
     }
     tableSprites[1]->setScale(design::meanAxisFactor());
-    nextButton_ = addSprite(screen, "level_btn_Next_1.png", {556, 618});
-    prevButton = addSprite(screen, "level_btn_Pre_1.png", {74, 618});
+    nextButton_ = addSprite(screen, "level_btn_Next_1.png", lobby_layout::kNextButton);
+    prevButton = addSprite(screen, "level_btn_Pre_1.png", lobby_layout::kPrevButton);
     prevButton->setOpacity(kDimmed);
 }
 

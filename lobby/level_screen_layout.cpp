@@ -8,6 +8,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/system/random_source.h"
 #include "layout/design_space.h"
+#include "layout/lobby_layout.h"
 #include "layout/screen_adaptation.h"
 #include "lobby/level_screen.h"
 #include "lobby/level_screen_nodes.h"
@@ -38,34 +39,37 @@ void LevelScreen::buildLayout() {
     carousel_.build(*this);
     buildAvatar();
     buildTotals();
-    playButton = addSprite("Level_btn_Play.png", {322, 178});
+    playButton = addSprite("Level_btn_Play.png", lobby_layout::kPlayButton);
     wheelButton_.build(*this);
     videoButton_.build(*this, earnCoinForVideoShow, avalableNoOfChanceToViewVideo);
 }
 
 void LevelScreen::buildTitle() {
-    auto* title = addSprite("Level_Title_1.png", {325, 890});
+    auto* title = addSprite("Level_Title_1.png", lobby_layout::kTitle);
     title->runAction(framesWithPause("Level_Title_%d.png", 14, kTitleFrameSeconds));
     for (const char* ring : {"Level_Title_Back.png", "Level_Title_Front.png"}) {
         auto* sprite = title->addChild(std::make_unique<engine::Sprite>(ring));
-        sprite->setPosition(130, 61);
+        sprite->setPosition(lobby_layout::kTitleRings);
         sprite->runAction(turnForever(15));
     }
 }
 
 void LevelScreen::buildTopButtons() {
-    const float top = 1083 - LongdeviceScaleYDiff;
-    soundButton =
-        addSprite(isMusicOn ? "Level_btn_Sound_On.png" : "Level_btn_Sound_Off.png", {66, top});
-    socialButton = addSprite("Level_btn_FaceBook.png", {171, top});
-    instructionsButton = addSprite("Level_btn_intruction.png", {359, top});
-    instructionsButton->setPosition(instructionsButton->position() + engine::Vec2{24, 0});
-    statisticsButton = addSprite("Level_btn_Statastics.png", {472, top});
-    statisticsButton->setPosition(statisticsButton->position() + engine::Vec2{16, 0});
+    using namespace lobby_layout;
+    const float top = kTopRowY - LongdeviceScaleYDiff;
+    soundButton = addSprite(isMusicOn ? "Level_btn_Sound_On.png" : "Level_btn_Sound_Off.png",
+                            {kSoundButtonX, top});
+    socialButton = addSprite("Level_btn_FaceBook.png", {kSocialButtonX, top});
+    instructionsButton = addSprite("Level_btn_intruction.png", {kInstructionsButtonX, top});
+    instructionsButton->setPosition(instructionsButton->position() +
+                                    engine::Vec2{kInstructionsButtonNudge, 0});
+    statisticsButton = addSprite("Level_btn_Statastics.png", {kStatisticsButtonX, top});
+    statisticsButton->setPosition(statisticsButton->position() +
+                                  engine::Vec2{kStatisticsButtonNudge, 0});
 }
 
 void LevelScreen::buildAvatar() {
-    auto* avatar = addSprite("Image_Player_Status_Ani_1.png", {320, 364});
+    auto* avatar = addSprite("Image_Player_Status_Ani_1.png", lobby_layout::kAvatar);
     avatar->runAction(framesWithPause("Image_Player_Status_Ani_%d.png", 16, kAvatarFrameSeconds));
     avatar->addChild(std::make_unique<engine::Sprite>("Image_Player_Status.png"))
         ->setPosition(centreOf(*avatar));

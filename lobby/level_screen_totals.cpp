@@ -7,6 +7,7 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "layout/design_space.h"
+#include "layout/lobby_layout.h"
 #include "lobby/level_screen_nodes.h"
 
 using namespace lobby_nodes;
@@ -18,15 +19,14 @@ constexpr float kTotalsGlowFrameSeconds = 0.2f;
 } // namespace
 
 void LobbyTotals::build(engine::Node& screen, int biggestWin, int lastWin, int balance) {
-    constexpr float plateX[] = {108, 323, 538};
-    constexpr float captionX[] = {108, 323, 536};
-    constexpr float glowX[] = {108, 322, 538};
+    using namespace lobby_layout;
     const char* captions[] = {"Level_Btn_Biggest_Win.png", "Level_Btn_Last_Win.png",
                               "Level_Btn_Net_Worth.png"};
     for (int i = 0; i < 3; ++i) {
-        addSprite(screen, "Level_Btn_Back.png", {plateX[i], 335});
-        addSprite(screen, captions[i], {captionX[i], 356});
-        addSprite(screen, "Level_Btn_Ani_1.png", {glowX[i], 335})
+        const auto at = static_cast<std::size_t>(i);
+        addSprite(screen, "Level_Btn_Back.png", {kTotalPlateX[at], kTotalPlateY});
+        addSprite(screen, captions[i], {kTotalCaptionX[at], kTotalCaptionY});
+        addSprite(screen, "Level_Btn_Ani_1.png", {kTotalGlowX[at], kTotalPlateY})
             ->runAction(framesWithPause("Level_Btn_Ani_%d.png", 9, kTotalsGlowFrameSeconds));
     }
     const auto addTotal = [&screen](int value, engine::Vec2 at) {
@@ -34,9 +34,9 @@ void LobbyTotals::build(engine::Node& screen, int biggestWin, int lastWin, int b
         label->setPosition(design::onExtendedView(at.x, at.y));
         return label;
     };
-    biggestWinLabel = addTotal(biggestWin, {102, 322});
-    lastWinLabel = addTotal(lastWin, {319, 322});
-    balanceLabel = addTotal(balance, {534, 322});
+    biggestWinLabel = addTotal(biggestWin, kTotalNumbers[0]);
+    lastWinLabel = addTotal(lastWin, kTotalNumbers[1]);
+    balanceLabel = addTotal(balance, kTotalNumbers[2]);
 }
 
 void LobbyTotals::showBalance(int balance) {

@@ -8,15 +8,18 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/random_source.h"
+#include "layout/lobby_layout.h"
+#include "layout/touch_hits.h"
 #include "lobby/level_screen_nodes.h"
 
 using namespace lobby_nodes;
 
 void DailyWheelButton::build(engine::Node& screen) {
-    addSprite(screen, "Level_Spiner_Back.png", {572, 160})->runAction(turnForever(10));
-    addSprite(screen, "Level_Spiner_Chips.png", {572, 154});
+    addSprite(screen, "Level_Spiner_Back.png", lobby_layout::kWheelButtonBack)
+        ->runAction(turnForever(10));
+    addSprite(screen, "Level_Spiner_Chips.png", lobby_layout::kWheelButtonChips);
 
-    spinWheelButton = addSprite(screen, "Level_Spiner_Front.png", {576, 168});
+    spinWheelButton = addSprite(screen, "Level_Spiner_Front.png", lobby_layout::kWheelButtonFront);
     auto& random = engine::Engine::current().random();
     const float turnU = random.unitFloat();
     const float beforeU = random.unitFloat();
@@ -30,14 +33,14 @@ void DailyWheelButton::build(engine::Node& screen) {
     sparkle->runAction(engine::repeatForever(
         engine::animate(engine::Animation::numbered("Level_Spiner_Ani_%d.png", 3, 0.25f))));
 
-    spinPanel = addSprite(screen, "Level_Spiner_Panel.png", {572, 107});
+    spinPanel = addSprite(screen, "Level_Spiner_Panel.png", lobby_layout::kWheelButtonPanel);
     spinPanel->setVisible(false);
     spinCountdownLabel = spinPanel->addChild(whiteLabel("", 25, true));
     spinCountdownLabel->setPosition(centreOf(*spinPanel));
 }
 
 bool DailyWheelButton::hit(engine::Vec2 point) const {
-    return spinWheelButton->hasArea() && spinWheelButton->boundingBox().containsPoint(point);
+    return hits(spinWheelButton, point);
 }
 
 void DailyWheelButton::setCountdownShown(bool shown) {

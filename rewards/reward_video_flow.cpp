@@ -9,6 +9,7 @@
 #include "effects/helper_class.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
+#include "layout/touch_hits.h"
 #include "rewards/loading_panel.h"
 #include "rewards/not_enough_chips_popup.h"
 #include "rewards/reward_screen.h"
@@ -34,10 +35,6 @@ void storeAllowance(int allowance) {
 
 bool allowanceUsedUp() {
     return avalableNoOfChanceToViewVideo < 1;
-}
-
-bool hits(const engine::Node* button, engine::Vec2 world) {
-    return button && button->containsWorldPoint(world);
 }
 
 void clickAndBounce(engine::Node& button) {
@@ -189,10 +186,10 @@ void RewardVideoFlow::closeOfferPopup(engine::Node& button) {
 void RewardVideoFlow::videoOfferTouched(VideoOfferPopup& popup, engine::Vec2 world) {
     if (popup.isLeaving())
         return;
-    if (hits(popup.closeButton(), world)) {
+    if (hitsWorldPoint(popup.closeButton(), world)) {
         closeOfferPopup(*popup.closeButton());
         popup.leave();
-    } else if (hits(popup.watchButton(), world)) {
+    } else if (hitsWorldPoint(popup.watchButton(), world)) {
         clickAndBounce(*popup.watchButton());
         screen_.rewardControlUsed();
         popup.removeNow();
@@ -203,11 +200,11 @@ void RewardVideoFlow::videoOfferTouched(VideoOfferPopup& popup, engine::Vec2 wor
 void RewardVideoFlow::notEnoughChipsTouched(NotEnoughChipsPopup& popup, engine::Vec2 world) {
     if (popup.isLeaving())
         return;
-    if (hits(popup.closeButton(), world)) {
+    if (hitsWorldPoint(popup.closeButton(), world)) {
         screen_.notEnoughChipsDismissed();
         closeOfferPopup(*popup.closeButton());
         popup.leave();
-    } else if (hits(popup.watchButton(), world)) {
+    } else if (hitsWorldPoint(popup.watchButton(), world)) {
         clickAndBounce(*popup.watchButton());
         screen_.notEnoughChipsDismissed();
         popup.removeNow();

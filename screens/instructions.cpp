@@ -18,6 +18,7 @@
 #include "layout/banner_backdrop.h"
 #include "layout/design_space.h"
 #include "layout/screen_adaptation.h"
+#include "layout/touch_hits.h"
 #include "router/screen_router.h"
 
 namespace {
@@ -40,10 +41,6 @@ engine::Animation titleFrames() {
         animation.frames.push_back("Instructions_text_" + std::to_string(i) + ".png");
     }
     return animation;
-}
-
-bool hits(const engine::Node* node, engine::Vec2 point) {
-    return node->hasArea() && node->boundingBox().containsPoint(point);
 }
 
 } // namespace

@@ -11,8 +11,9 @@
 #include "engine/system/log.h"
 #include "router/screen_router.h"
 #include "screens/loading_look.h"
+#include "state/process_values.h"
 
-int sceneName = 0;
+int& sceneName = processValues.sceneName;
 
 namespace {
 

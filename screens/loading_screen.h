@@ -12,7 +12,7 @@ class Scene;
 } // namespace engine
 
 // Where the running loading screen leads: one of the Loading_Screen::Target values.
-extern int sceneName;
+extern int& sceneName;
 
 class Loading_Screen : public ScreenLayer<Loading_Screen> {
 public:

@@ -7,16 +7,17 @@
 #include "engine/system/wall_clock.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
+#include "state/process_values.h"
 #include "state/store_keys.h"
 
-int64_t nextRewardAdSeconds = 0;
-int64_t nextRewardAdTime = 0;
-int64_t nextSpinSeconds = 0;
-int64_t nextSpinTime = 0;
-bool isSpinTimerStart = false;
+int64_t& nextRewardAdSeconds = processValues.nextRewardAdSeconds;
+int64_t& nextRewardAdTime = processValues.nextRewardAdTime;
+int64_t& nextSpinSeconds = processValues.nextSpinSeconds;
+int64_t& nextSpinTime = processValues.nextSpinTime;
+bool& isSpinTimerStart = processValues.isSpinTimerStart;
 
-int nextRewardAdSeconds_value = 3;
-int nextSpinSeconds_value = 1;
+int& nextRewardAdSeconds_value = processValues.nextRewardAdSeconds_value;
+int& nextSpinSeconds_value = processValues.nextSpinSeconds_value;
 
 namespace {
 

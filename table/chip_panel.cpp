@@ -7,6 +7,7 @@
 #include "engine/scene/animation.h"
 #include "engine/scene/sprite.h"
 #include "layout/table_layout.h"
+#include "layout/touch_hits.h"
 #include "state/table_facts.h"
 #include "table/chip_values.h"
 #include "table/table_nodes.h"
@@ -19,24 +20,22 @@ namespace {
 
 constexpr float kOpenCloseSeconds = 0.5f;
 
-bool hits(const engine::Node* node, Vec2 world) {
-    return node != nullptr && node->containsWorldPoint(world);
-}
-
 } // namespace
 
 void ChipPanel::build(engine::Node& gameLayer, int whichTable) {
     whichTable_ = whichTable;
-    chipPanel = addSprite(gameLayer, "Chips_Popup_Back.png", at(142, 177));
+    chipPanel = addSprite(gameLayer, "Chips_Popup_Back.png",
+                          at(kChipPanelPosition.x, kChipPanelPosition.y));
     chipPanel->setAnchorPoint({0.05f, 0});
     chipPanel->setScale(0);
-    auto* glow = addSprite(*chipPanel, "Chips_Popup_Ani_1.png", {142, 67});
+    auto* glow = addSprite(*chipPanel, "Chips_Popup_Ani_1.png", kChipPanelGlowPosition);
     table_nodes::animateForever(*glow, "Chips_Popup_Ani_%d.png", 11, 0.2f);
 
     firstChip_ = std::max(1, firstChipIndex(whichTable_));
-    chipPanelToggle = addSprite(gameLayer, "Coin_main_BG.png", at(66, 227));
-    currentChipSprite =
-        addSprite(gameLayer, engine::numberedName("Coin_main_%d.png", firstChip_), at(66, 227));
+    chipPanelToggle =
+        addSprite(gameLayer, "Coin_main_BG.png", at(kChipTogglePosition.x, kChipTogglePosition.y));
+    currentChipSprite = addSprite(gameLayer, engine::numberedName("Coin_main_%d.png", firstChip_),
+                                  at(kChipTogglePosition.x, kChipTogglePosition.y));
     currentChipSprite->setVisible(true);
     for (std::size_t i = 0; i < chipButtons.size(); ++i) {
         auto* chip = addSprite(
@@ -48,12 +47,12 @@ void ChipPanel::build(engine::Node& gameLayer, int whichTable) {
 }
 
 bool ChipPanel::toggleHit(Vec2 world) const {
-    return hits(chipPanelToggle, world);
+    return hitsWorldPoint(chipPanelToggle, world);
 }
 
 bool ChipPanel::buttonHit(int index, Vec2 world) const {
     return index >= 0 && index < kButtonCount &&
-           hits(chipButtons[static_cast<std::size_t>(index)], world);
+           hitsWorldPoint(chipButtons[static_cast<std::size_t>(index)], world);
 }
 
 void ChipPanel::choose(int position) {

@@ -18,7 +18,7 @@ using table_layout::kFont;
 
 void RecentColumn::build(engine::Node& gameLayer) {
     recentPanel = gameLayer.addChild(std::make_unique<engine::Layer>());
-    table_nodes::addSprite(*recentPanel, "Play_area_Panel.png", {66, 664});
+    table_nodes::addSprite(*recentPanel, "Play_area_Panel.png", table_layout::kRecentPanelPosition);
     recentTag_ = CommanBridge::getInstance().GetIntUserDefault(store_keys::kDisplayTag);
     rebuild();
 }

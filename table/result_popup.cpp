@@ -28,7 +28,7 @@ void ResultPopup::show(engine::Node& gameLayer, Outcome outcome, uint64_t bet, u
     }
     resultPopup = gameLayer.addChild(std::make_unique<engine::Sprite>("Play_Area_Win_popup.png"),
                                      kResultPopupZ);
-    resultPopup->setPosition(at(314, 630));
+    resultPopup->setPosition(at(kResultPopupPosition.x, kResultPopupPosition.y));
     resultPopup->setScale(0);
     resultPopup->runAction(popInAndOut(0, kShownFor));
     const engine::Size size = resultPopup->contentSize();

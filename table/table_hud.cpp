@@ -20,9 +20,10 @@ constexpr float kLastWinShownFor = 3.0f;
 } // namespace
 
 void TableHud::build(engine::Node& gameLayer) {
-    auto* numberStrip = addSprite(gameLayer, "Play_area_Number.png", at(319, 272));
+    auto* numberStrip = addSprite(gameLayer, "Play_area_Number.png",
+                                  at(kNumberStripPosition.x, kNumberStripPosition.y));
     numberStrip->setAnchorPoint({0.5f, 0});
-    for (Vec2 glow : {Vec2{113, 132}, Vec2{320, 132}, Vec2{530, 132}}) {
+    for (Vec2 glow : kHudGlowPositions) {
         addSprite(gameLayer, "Play_area_Board_Bg.png", at(glow.x, glow.y));
         auto* frames = addSprite(gameLayer, "Play_area_Board_Ani_1.png", at(glow.x, glow.y));
         animateForever(*frames, "Play_area_Board_Ani_%d.png", 8, 0.1f);
@@ -30,13 +31,14 @@ void TableHud::build(engine::Node& gameLayer) {
     auto hudLabel = [&gameLayer](const char* image, Vec2 box) {
         auto* sprite = addSprite(gameLayer, image, at(box.x, box.y));
         auto* label = sprite->addChild(std::make_unique<engine::Label>("0", kFont, 25));
-        label->setPosition(sprite->contentSize().width / 2, -21);
+        label->setPosition(sprite->contentSize().width / 2, -kHudCounterDrop);
         return label;
     };
-    balanceLabel = hudLabel("Play_area_Board_2.png", {112, 154});
-    totalBetLabel = hudLabel("Play_area_Board_3.png", {315, 152});
-    lastWinLabel = hudLabel("Play_area_Board_4.png", {528, 152});
-    auto* spinGlow = addSprite(gameLayer, "Upper_button_5_Ani_1.png", at(543, 223));
+    balanceLabel = hudLabel(kHudBoxes[0].image, kHudBoxes[0].position);
+    totalBetLabel = hudLabel(kHudBoxes[1].image, kHudBoxes[1].position);
+    lastWinLabel = hudLabel(kHudBoxes[2].image, kHudBoxes[2].position);
+    const Vec2 spin = kUpperButtons[4].position; // the SPIN button glows
+    auto* spinGlow = addSprite(gameLayer, "Upper_button_5_Ani_1.png", at(spin.x, spin.y));
     animateForever(*spinGlow, "Upper_button_5_Ani_%d.png", 7, 0.1f);
 }
 

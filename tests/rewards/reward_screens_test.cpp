@@ -20,7 +20,7 @@
 #include "state/countdowns.h"
 #include "state/game_globals.h"
 #include "table/phase_1.h"
-#include "tests/game/game_test_bed.h"
+#include "tests/support/game_test_bed.h"
 
 namespace {
 

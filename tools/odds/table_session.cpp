@@ -14,6 +14,7 @@
 #include "engine/system/activity_log.h"
 #include "engine/system/http_client.h"
 #include "engine/system/settings_store.h"
+#include "engine/system/temporary_folder.h"
 #include "engine/system/wall_clock.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/host/scripted_host.h"
@@ -52,11 +53,7 @@ public:
 };
 
 fs::path freshFolder() {
-    std::string pattern = (fs::temp_directory_path() / "roulette-odds-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        return {};
-    }
-    return pattern;
+    return engine::makeTemporaryFolder("roulette-odds");
 }
 
 Phase_1* runningTable(engine::Engine& engine) {

@@ -7,8 +7,8 @@
 #include "ads/ad_network.h"
 #include "engine/system/audio_device.h"
 #include "engine/system/task_queue.h"
-#include "game_test_bed.h"
 #include "layout/screen_adaptation.h"
+#include "tests/support/game_test_bed.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "engine/scene/director.h"
 #include "engine/system/audio_device.h"
 #include "engine/system/wall_clock.h"
-#include "game_test_bed.h"
 #include "layout/screen_adaptation.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
+#include "tests/support/game_test_bed.h"
 #include "wheel/daily_coin.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "game_test_bed.h"
 #include "state/comman_bridge.h"
+#include "tests/support/game_test_bed.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/texture_cache.h"
-#include "game_test_bed.h"
 #include "layout/screen_adaptation.h"
 #include "layout/screen_description.h"
 #include "lobby/level_screen.h"
 #include "screens/loading_screen.h"
 #include "screens/splash_screen.h"
 #include "table/phase_1.h"
+#include "tests/support/game_test_bed.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "ads/ad_sequences.h"
 #include "config_server.h"
 #include "engine/system/activity_log.h"
-#include "game_test_bed.h"
+#include "tests/support/game_test_bed.h"
 
 namespace {
 

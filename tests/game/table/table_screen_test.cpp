@@ -12,7 +12,6 @@
 #include "engine/scene/label.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "game_test_bed.h"
 #include "router/screen_entry.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
@@ -20,6 +19,7 @@
 #include "table/bet_spots_data.h"
 #include "table/chip_values.h"
 #include "table/phase_1.h"
+#include "tests/support/game_test_bed.h"
 
 namespace {
 

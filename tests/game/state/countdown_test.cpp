@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game_test_bed.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
+#include "tests/support/game_test_bed.h"
 
 namespace {
 

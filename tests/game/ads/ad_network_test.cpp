@@ -9,7 +9,7 @@
 #include "app/native_callbacks.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "game_test_bed.h"
+#include "tests/support/game_test_bed.h"
 
 namespace {
 

@@ -98,8 +98,8 @@ private:
     std::unique_ptr<GameApp> app_;
 };
 
-// Resets the process-wide game state that a launch does not write, so that tests do not see
-// each other's runs.
+// Ends the ad service and gives every process-wide value its starting value, so that tests do
+// not see each other's runs.
 void resetProcessGlobals();
 
 } // namespace testbed

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/ad_network.h"
-#include "game_test_bed.h"
 #include "state/game_globals.h"
+#include "tests/support/game_test_bed.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game_test_bed.h"
+#include "tests/support/game_test_bed.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "layout/screen_adaptation.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
+#include "state/process_values.h"
 
 namespace testbed {
 namespace {
@@ -61,15 +62,7 @@ void ManualHttpClient::answer(engine::HttpResponse response) {
 
 void resetProcessGlobals() {
     AdNetwork::destroyInstance();
-    bannerAdSequence.clear();
-    intertialAdSequence.clear();
-    rewardAdSequence.clear();
-    AD_SHOW_COUNTER = 0;
-    nextRewardAdSeconds = nextRewardAdTime = nextSpinSeconds = nextSpinTime = 0;
-    isSpinTimerStart = false;
-    avalableNoOfChanceToViewVideo = avalableNoOfChanceToViewVideoForSpin = 0;
-    isSpinEnable = false;
-    isMusicOn = isSoundOn = true;
+    freshProcessValues();
 }
 
 GameTestBed::GameTestBed(engine::Size window, int64_t clockMs)

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/view.h"
-#include "game_test_bed.h"
+#include "tests/support/game_test_bed.h"
 
 namespace {
 
