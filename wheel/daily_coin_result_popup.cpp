@@ -28,6 +28,8 @@ constexpr float kGlowTurnSeconds = 4.0f;
 constexpr float kMediaIconSeconds = 0.5f;
 constexpr engine::Color4 kTextOutline{140, 29, 160, 255};
 constexpr int kTextOutlineWidth = 2;
+// Three lines under the coin and above the extra-spin button.
+constexpr float kWonTextSize = 40;
 
 std::string wonText(int prize) {
     return "YOU WON ! \n" + std::to_string(prize) + " \nCoins";
@@ -53,8 +55,8 @@ void DailyResultPopup::addArt(engine::Layer& popup) {
     resultGlow = popup.addChild(spriteAt("EarnCoin_Light.png", layout::kPrize));
     resultGlow->runAction(engine::repeatForever(engine::rotateBy(kGlowTurnSeconds, 360.f)));
     resultCoin = popup.addChild(spriteAt("EarnCoin_Coin.png", layout::kPrize));
-    wonLabel_ = popup.addChild(
-        labelAt(wonText(0), 55, dw::designPoint(layout::kWonLabel.x, layout::kWonLabel.y)));
+    wonLabel_ = popup.addChild(labelAt(wonText(0), kWonTextSize,
+                                       dw::designPoint(layout::kWonLabel.x, layout::kWonLabel.y)));
     wonLabel_->setOutline(kTextOutline, kTextOutlineWidth);
     videoBox_ = popup.addChild(spriteAt("MN_coin_box.png", layout::kVideoBox));
     const engine::Size box = videoBox_->contentSize();

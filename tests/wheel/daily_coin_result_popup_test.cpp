@@ -76,6 +76,14 @@ TEST_F(DailyResultPopupTest, TheExtraSpinButtonFollowsThePrizeAndTheVideosLeft) 
     }
 }
 
+// The win text stands clear of the coin above it and of the extra-spin button below it.
+TEST_F(DailyResultPopupTest, TheWinTextStandsBetweenTheCoinAndTheButton) {
+    popup.show(true, 5000, 3);
+    const engine::Rect text = popup.wonLabel().worldBoundingBox();
+    EXPECT_LE(text.maxY(), popup.coin().worldBoundingBox().minY());
+    EXPECT_GE(text.minY(), popup.extraSpinButton().worldBoundingBox().maxY());
+}
+
 TEST_F(DailyResultPopupTest, TheCountdownShowsWhatItIsGiven) {
     EXPECT_EQ(popup.nextSpinLabel().text(), "Next Spin ");
     popup.showCountdown("Next Spin 05:59:59");
