@@ -7,6 +7,7 @@
 #include "ads/ad_network.h"
 #include "ads/reward_video_outcome.h"
 #include "effects/helper_class.h"
+#include "engine/scene/label.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
 #include "layout/touch_hits.h"
@@ -307,6 +308,8 @@ void RewardVideoFlow::followRewardWait() {
     refillAllowance();
     rewardCoins = earnCoinForVideoShow;
     showRewardDonePopup(RewardDonePopup::AllowanceRefilled);
+    if (popup_)
+        popup_->rewardCaption->setText(RewardDonePopup::kWaitOverCaption); // nothing was reduced
     screen_.showVideoPanelText(std::to_string(rewardCoins));
 }
 

@@ -31,7 +31,11 @@ constexpr int kTextOutlineWidth = 2;
 // Three lines under the coin and above the extra-spin button.
 constexpr float kWonTextSize = 40;
 
+// A segment that pays nothing is not congratulated.
 std::string wonText(int prize) {
+    if (prize == 0) {
+        return "NO WIN \nTHIS TIME";
+    }
     return "YOU WON ! \n" + std::to_string(prize) + " \nCoins";
 }
 
@@ -49,7 +53,8 @@ void DailyResultPopup::build(engine::Node& screen, int extraSpinTag, int closeTa
 }
 
 void DailyResultPopup::addArt(engine::Layer& popup) {
-    popup.addChild(spriteAt("Daily_Reword_Congress_1.png", layout::kCongratulations));
+    congratulations_ =
+        popup.addChild(spriteAt("Daily_Reword_Congress_1.png", layout::kCongratulations));
     popup.addChild(spriteAt("EarnCoin_Popup_Back.png", layout::kPopupBack));
     popup.addChild(spriteAt("EarnCoin_Popup.png", layout::kPopupPanel));
     resultGlow = popup.addChild(spriteAt("EarnCoin_Light.png", layout::kPrize));
@@ -93,6 +98,7 @@ void DailyResultPopup::addButtons(engine::Layer& popup, int extraSpinTag, int cl
 void DailyResultPopup::show(bool withPrize, int prize, int videosLeft) {
     videosLeftLabel_->setText(std::to_string(videosLeft));
     wonLabel_->setText(wonText(prize));
+    congratulations_->setVisible(prize != 0);
     resultLayer->setScale(1);
     resultDim->setScale(1);
     showPrizeParts(withPrize);

@@ -186,6 +186,7 @@ TEST_F(LobbyRewardFlowTest, WaitThatEndsByItselfRefillsOnScreen) {
     EXPECT_EQ(nextRewardAdTime, 0);
     ASSERT_TRUE(popup().isOpen());
     EXPECT_EQ(popup().watchAgainLabel->text(), "Get 200 Coins");
+    EXPECT_EQ(popup().rewardCaption->text(), "Videos\nRefilled!") << "no hour was reduced";
     EXPECT_EQ(stand->flow.rewardCoins, 200);
 }
 

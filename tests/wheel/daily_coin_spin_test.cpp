@@ -157,7 +157,8 @@ TEST_F(DailyWheelSpin, ASecondSpinStartsWhereTheFirstRestedAndMayPayNothing) {
     EXPECT_EQ(m["wheelRotation"], 7.5);
     EXPECT_EQ(m["stopSegment"], 25);
     EXPECT_EQ(m["spinPrize"], 0);
-    EXPECT_TRUE(find("YOU WON ! \n0 \nCoins").shown);
+    EXPECT_TRUE(find("NO WIN \nTHIS TIME").shown) << "nothing won is not congratulated";
+    EXPECT_FALSE(find("YOU WON").shown);
     EXPECT_EQ(storedBalance(), 2200);
 }
 
