@@ -27,6 +27,7 @@ Phase_1::~Phase_1() = default;
 bool Phase_1::init() {
     chipSpriteTag = 0;
     whichTable_ = which_phase;
+    CommanBridge::getInstance().SetIntUserDefault(store_keys::kRebetLastTable, whichTable_);
 
     touchListener = listenToTouches([this](const auto& touches) { onTouchesBegan(touches); },
                                     [this](const auto& touches) { onTouchesMoved(touches); },
