@@ -52,6 +52,8 @@ bool Phase_1::init() {
         CommanBridge::getInstance().GetAmountUserDefault(store_keys::kBalance));
     bets_ = std::make_unique<TableBets>(layout_, whichTable_, stored);
     refreshBetLabels();
+    loadRebetLayout();
+    refreshClearButton();
 
     rewardFlow.createRewardDonePopup();
     scheduleUpdate();

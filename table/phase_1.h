@@ -135,6 +135,7 @@ private:
     void drop();
     void removeChipInHand();
     void doubleBets();
+    void undoOnePlacement();
     void removePlacedChips();
 
     // Spin.
@@ -142,6 +143,13 @@ private:
     void storeRound();
     void moveBall(float);
     void refreshBetLabels();
+
+    // Re-bet (phase_1_rebet.cpp).
+    void loadRebetLayout();
+    void storeRebetLayout();
+    bool rebetOffered() const;
+    void refreshClearButton();
+    void rebetBets();
 
     // Settlement.
     void stageWinningSpots(const Settlement& settlement);
@@ -164,6 +172,9 @@ private:
     SpotHighlights highlights_;
     RecentColumn recent_;
     ResultPopup resultPopup_;
+
+    // The last spun round's bets at this table, for REBET.
+    std::vector<Placement> rebetLayout_;
 
     // --- The chip in hand ---
     engine::Sprite* chipInHand = nullptr;

@@ -60,6 +60,13 @@ void Phase_1::describeMembers(nlohmann::json& out) const {
     out["spotHistory"] = listOf(bets_->spotHistory());
     out["chipIndexHistory"] = listOf(bets_->chipIndexHistory());
     out["chipValueHistory"] = listOf(bets_->chipValueHistory());
+    nlohmann::json rebet = nlohmann::json::array();
+    for (const Placement& p : rebetLayout_) {
+        rebet.push_back({p.spot, p.chipIndex});
+    }
+    out["rebetLayout"] = rebet;
+    out["rebetOffered"] = rebetOffered();
+    out["undoStepSize"] = bets_->empty() ? 0 : bets_->undoStepSize();
 }
 
 void Phase_1::update(float) {

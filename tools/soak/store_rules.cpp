@@ -29,7 +29,7 @@ const std::vector<KeyPattern>& keyPatterns() {
              "AD_SHOW_COUNTER|(banner|intertial|reward)AdSequence_counter|Rebet_last_table",
              Type::Int},
             {"next(RewardAd|Spin)(Seconds|Time)|(banner|intertial|reward)AdSequence_[0-9]+|"
-             "Unsettled_round",
+             "Unsettled_round|Rebet_layout_[1-5]",
              Type::String},
         };
         std::vector<KeyPattern> out;
