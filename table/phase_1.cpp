@@ -42,6 +42,7 @@ bool Phase_1::init() {
     chips_.build(*gameLayer, whichTable_);
     highlights_.build(*gameLayer);
     recent_.build(*gameLayer);
+    stakes_.build(*gameLayer);
 
     listenToKeyReleases([this](engine::Key key) { onKeyReleased(key); });
 

@@ -23,6 +23,7 @@
 #include "table/result_popup.h"
 #include "table/round_buttons.h"
 #include "table/spot_highlights.h"
+#include "table/stake_labels.h"
 #include "table/table_bets.h"
 #include "table/table_hud.h"
 #include "table/wheel_view.h"
@@ -172,6 +173,7 @@ private:
     SpotHighlights highlights_;
     RecentColumn recent_;
     ResultPopup resultPopup_;
+    StakeLabels stakes_;
 
     // The last spun round's bets at this table, for REBET.
     std::vector<Placement> rebetLayout_;

@@ -325,6 +325,7 @@ void Phase_1::clear_all_data() {
 void Phase_1::clear_all_data_2() {
     removePlacedChips();
     bets_->clearAfterSettlement();
+    stakes_.show(*bets_);
     buttons_.setEditButtonsEnabled(false);
     chips_.setButtonsOpacity(kEnabled);
     refreshClearButton();
@@ -344,6 +345,7 @@ void Phase_1::removePlacedChips() {
 
 void Phase_1::refreshBetLabels() {
     hud_.showBalanceAndBet(bets_->balance(), bets_->totalBet());
+    stakes_.show(*bets_);
 }
 
 void Phase_1::setToucheOff(float seconds) {

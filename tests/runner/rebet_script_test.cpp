@@ -45,6 +45,7 @@ TEST(RebetScript, OneTapPutsTheLastRoundsBetsBackAndUndoTakesThemAsOneStep) {
     const uint64_t before = screens[0]["balance"];
     EXPECT_EQ(screens[1]["spotChips"], nlohmann::json::parse(R"({"17":[10,10],"40":[10,10]})"));
     EXPECT_EQ(screens[1]["totalBet"], 40);
+    EXPECT_EQ(screens[1]["spotStakeLabels"], nlohmann::json::parse(R"({"17":"20","40":"20"})"));
     EXPECT_EQ(screens[1]["balance"], before - 40);
     EXPECT_EQ(screens[1]["rebetOffered"], false);
     EXPECT_EQ(clearButton(scenes[1])["image"], "Upper_button_2.png") << "CLEAR again";
@@ -57,6 +58,7 @@ TEST(RebetScript, OneTapPutsTheLastRoundsBetsBackAndUndoTakesThemAsOneStep) {
     EXPECT_EQ(screens[2]["totalBet"], 0);
     EXPECT_EQ(screens[2]["balance"], before);
     EXPECT_EQ(screens[2]["chipSpriteTag"], 0);
+    EXPECT_TRUE(screens[2]["spotStakeLabels"].empty());
     EXPECT_EQ(screens[2]["rebetOffered"], true) << "undone, the table offers the re-bet again";
     EXPECT_EQ(nodesWithImage(scenes[2], "Coin_main_1.png").size(), panelChips);
 }
