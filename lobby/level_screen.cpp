@@ -57,8 +57,8 @@ void LevelScreen::init() {
     setMusicSwitch(isMusicOn ? 1.0f : 0.0f);
     setSoundSwitch(isSoundOn ? 1.0f : 0.0f);
 
-    which_phase = 1;
-    tableIndex = 1;
+    tableIndex = lastTableSatAt();
+    which_phase = tableIndex;
 
     touchListener = listenToTouches(
         [this](const std::vector<engine::Touch>& touches) { onTouchBegan(touches); });
@@ -68,12 +68,19 @@ void LevelScreen::init() {
     help_level = hints;
 
     buildLayout();
+    carousel_.showOpening(tableIndex);
 
     listenToBackKey([this] { onBackKey(); });
 
     lobbyBackground->runAction(engine::delay(kStartupGuardSeconds));
     createRewardDonePopup();
     scheduleUpdate();
+}
+
+// The table stored when the player last sat down; table 1 for a store without one.
+int LevelScreen::lastTableSatAt() {
+    const int stored = CommanBridge::getInstance().GetIntUserDefault(store_keys::kRebetLastTable);
+    return isTableNumber(stored) ? stored : 1;
 }
 
 // --- Touch lock ---

@@ -67,6 +67,7 @@ private:
     friend class ScreenLayer<LevelScreen>;
     LevelScreen();
     void init();
+    static int lastTableSatAt();
 
     // Building the screen (level_screen_layout.cpp).
     void buildLayout();

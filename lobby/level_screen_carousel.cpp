@@ -67,6 +67,12 @@ void TableCarousel::showAfterPrevious(int index) {
     }
 }
 
+void TableCarousel::showOpening(int index) {
+    showTable(index);
+    prevButton->setOpacity(index == 1 ? kDimmed : kEnabled);
+    nextButton_->setOpacity(index == kTableCount ? kDimmed : kEnabled);
+}
+
 int TableCarousel::shownTable() const {
     for (int n = 1; n <= kTableCount; ++n) {
         if (tableSprites[n]->scale() > 0) {

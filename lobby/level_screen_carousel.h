@@ -22,6 +22,8 @@ public:
     // Shows table `index` (1-5), reached with the next or the previous arrow.
     void showAfterNext(int index);
     void showAfterPrevious(int index);
+    // Shows table `index` (1-5) straight away, each arrow dimmed at its end: the lobby's opening.
+    void showOpening(int index);
 
     engine::Sprite& nextButton() { return *nextButton_; }
     engine::Sprite& previousButton() { return *prevButton; }

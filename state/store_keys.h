@@ -45,5 +45,7 @@ inline constexpr const char* kAdShowCounter = "AD_SHOW_COUNTER";
 // The game's own: the round kept from its SPIN until it is paid (table/staked_round.h); the
 // empty string when none waits.
 inline constexpr const char* kUnsettledRound = "Unsettled_round";
+// The table the player last sat at (1-5): the lobby opens on it.
+inline constexpr const char* kRebetLastTable = "Rebet_last_table";
 
 } // namespace store_keys

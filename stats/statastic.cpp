@@ -60,6 +60,7 @@ void Statastic::init() {
     buildPanels();
     buildCounters();
     buildHomeButton();
+    buildHotCold();
     addBannerBackdrop(*this);
 }
 
@@ -86,6 +87,50 @@ void Statastic::buildCounters() {
     for (const auto& counter : layout::summaryCounters) {
         summaryLabels.push_back(
             addCounter(*summaryPanel, counter.key, counter.position, {255, 255, 255}));
+    }
+}
+
+namespace {
+
+std::string pocketsWithCounts(const std::vector<std::pair<int, int>>& entries) {
+    std::string out;
+    for (const auto& [pocket, count] : entries) {
+        out += (out.empty() ? "" : "  ") + pocketName(pocket) + " x" + std::to_string(count);
+    }
+    return out.empty() ? "-" : out;
+}
+
+std::vector<std::string> hotColdLines(const HotCold& figures) {
+    std::string streak = "-";
+    if (figures.streakLength > 0) {
+        streak = std::to_string(figures.streakLength) + " " + figures.streakColour;
+    }
+    return {"HOT  " + pocketsWithCounts(figures.hot), "COLD  " + pocketsWithCounts(figures.cold),
+            "LAST " + std::to_string(figures.results) + ":  RED " + std::to_string(figures.red) +
+                "  BLACK " + std::to_string(figures.black) + "  GREEN " +
+                std::to_string(figures.green) + "  STREAK " + streak};
+}
+
+constexpr float kHotColdFontSize = 20;
+constexpr float kHotColdTopY = 84;
+constexpr float kHotColdLineStep = 27;
+constexpr float kHotColdWidest = 600;
+
+} // namespace
+
+// Below the number panel: the hot and cold numbers of the last results the store holds.
+void Statastic::buildHotCold() {
+    hotCold = hotColdOf(storedResults(CommanBridge::getInstance()));
+    float y = kHotColdTopY;
+    for (const std::string& line : hotColdLines(hotCold)) {
+        auto* label =
+            content->addChild(std::make_unique<engine::Label>(line, kFont, kHotColdFontSize));
+        label->setColor({255, 214, 90});
+        label->setPosition(320, y);
+        const float width = label->contentSize().width;
+        label->setScale(width > kHotColdWidest ? kHotColdWidest / width : 1.0f);
+        hotColdLabels.push_back(label);
+        y -= kHotColdLineStep;
     }
 }
 
@@ -132,4 +177,24 @@ void Statastic::describeMembers(nlohmann::json& out) const {
     }
     out["summaryCounters"] = std::move(summary);
     out["numberCounters"] = std::move(numbers);
+    auto entries = [](const std::vector<std::pair<int, int>>& list) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& [pocket, count] : list) {
+            out.push_back({pocketName(pocket), count});
+        }
+        return out;
+    };
+    nlohmann::json lines = nlohmann::json::array();
+    for (const auto* label : hotColdLabels) {
+        lines.push_back(label->text());
+    }
+    out["hotCold"] = {{"results", hotCold.results},
+                      {"hot", entries(hotCold.hot)},
+                      {"cold", entries(hotCold.cold)},
+                      {"red", hotCold.red},
+                      {"black", hotCold.black},
+                      {"green", hotCold.green},
+                      {"streakColour", hotCold.streakColour},
+                      {"streakLength", hotCold.streakLength},
+                      {"lines", lines}};
 }

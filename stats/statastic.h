@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "layout/screen_layer.h"
+#include "stats/hot_cold.h"
 
 namespace engine {
 class KeyListener;
@@ -27,6 +28,7 @@ private:
     void buildPanels();
     void buildCounters();
     void buildHomeButton();
+    void buildHotCold();
     void onTouchBegan(const std::vector<engine::Touch>& touches);
     void goHome();
 
@@ -40,4 +42,6 @@ private:
     engine::Node* effects = nullptr; // the screen's helper_class layer
     std::vector<engine::Label*> summaryLabels;
     std::vector<engine::Label*> numberLabels; // slot 0 ... 40
+    HotCold hotCold;                          // of the last results stored
+    std::vector<engine::Label*> hotColdLabels;
 };

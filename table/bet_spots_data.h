@@ -8,6 +8,8 @@
 #include <array>
 #include <cstddef>
 
+#include "state/pocket_colours.h"
+
 namespace game::bet_spots {
 
 inline constexpr int kFirstSpot = 1;
@@ -57,20 +59,9 @@ struct Coverage {
     }
 };
 
-inline constexpr std::array<int, 18> redNumbers = {1,  3,  5,  7,  9,  12, 14, 16, 18,
-                                                   19, 21, 23, 25, 27, 30, 32, 34, 36};
-
-constexpr bool isRed(int number) {
-    for (int red : redNumbers) {
-        if (red == number) {
-            return true;
-        }
-    }
-    return false;
-}
-constexpr bool isBlack(int number) {
-    return number >= 1 && number <= 36 && !isRed(number);
-}
+using game::pocket_colours::isBlack;
+using game::pocket_colours::isRed;
+using game::pocket_colours::redNumbers;
 
 // The chip denominations, chosen by index 1-12 (image "Coin_main_%d.png" with the index).
 inline constexpr std::array<unsigned long long, 12> chipValues = {

@@ -27,6 +27,7 @@ Phase_1::~Phase_1() = default;
 bool Phase_1::init() {
     chipSpriteTag = 0;
     whichTable_ = which_phase;
+    CommanBridge::getInstance().SetIntUserDefault(store_keys::kRebetLastTable, whichTable_);
 
     touchListener = listenToTouches([this](const auto& touches) { onTouchesBegan(touches); },
                                     [this](const auto& touches) { onTouchesMoved(touches); },
@@ -41,6 +42,7 @@ bool Phase_1::init() {
     chips_.build(*gameLayer, whichTable_);
     highlights_.build(*gameLayer);
     recent_.build(*gameLayer);
+    stakes_.build(*gameLayer);
 
     listenToKeyReleases([this](engine::Key key) { onKeyReleased(key); });
 
@@ -51,6 +53,8 @@ bool Phase_1::init() {
         CommanBridge::getInstance().GetAmountUserDefault(store_keys::kBalance));
     bets_ = std::make_unique<TableBets>(layout_, whichTable_, stored);
     refreshBetLabels();
+    loadRebetLayout();
+    refreshClearButton();
 
     rewardFlow.createRewardDonePopup();
     scheduleUpdate();

@@ -23,6 +23,7 @@
 #include "table/result_popup.h"
 #include "table/round_buttons.h"
 #include "table/spot_highlights.h"
+#include "table/stake_labels.h"
 #include "table/table_bets.h"
 #include "table/table_hud.h"
 #include "table/wheel_view.h"
@@ -135,6 +136,7 @@ private:
     void drop();
     void removeChipInHand();
     void doubleBets();
+    void undoOnePlacement();
     void removePlacedChips();
 
     // Spin.
@@ -142,6 +144,13 @@ private:
     void storeRound();
     void moveBall(float);
     void refreshBetLabels();
+
+    // Re-bet (phase_1_rebet.cpp).
+    void loadRebetLayout();
+    void storeRebetLayout();
+    bool rebetOffered() const;
+    void refreshClearButton();
+    void rebetBets();
 
     // Settlement.
     void stageWinningSpots(const Settlement& settlement);
@@ -164,6 +173,10 @@ private:
     SpotHighlights highlights_;
     RecentColumn recent_;
     ResultPopup resultPopup_;
+    StakeLabels stakes_;
+
+    // The last spun round's bets at this table, for REBET.
+    std::vector<Placement> rebetLayout_;
 
     // --- The chip in hand ---
     engine::Sprite* chipInHand = nullptr;

@@ -91,8 +91,13 @@ void Phase_1::pressUpperButton(int number) {
         if (enabled) {
             helper_class::Scale_in_out_once(button);
             chips_.dropSelection();
+            if (rebetOffered()) {
+                rebetBets();
+                break;
+            }
             clear_all_data();
             button->setOpacity(kDimmed);
+            refreshClearButton();
         }
         break;
     case kDoubleButton:
@@ -271,8 +276,15 @@ void Phase_1::hide_shadow_images() {
 
 // --- Undo and the two clears ---
 
+// One step: a chip, or the whole of a re-bet.
 void Phase_1::undo_data() {
     scheduleOnce("undo_data_efftes", 0.3f, [this](float) { undo_data_efftes(); });
+    for (std::size_t n = bets_->undoStepSize(); n > 0; --n) {
+        undoOnePlacement();
+    }
+}
+
+void Phase_1::undoOnePlacement() {
     if (engine::Node* chip = gameLayer->childByTag(chipSpriteTag)) {
         // The leaving chip gives its tag up at once, so that a chip placed while it shrinks
         // takes the tag and cannot be taken for it.
@@ -298,6 +310,7 @@ void Phase_1::undo_data_efftes() {
     if (chipSpriteTag == 0) {
         chips_.setButtonsOpacity(kEnabled);
         buttons_.setEditButtonsEnabled(false);
+        refreshClearButton();
     }
 }
 
@@ -312,8 +325,10 @@ void Phase_1::clear_all_data() {
 void Phase_1::clear_all_data_2() {
     removePlacedChips();
     bets_->clearAfterSettlement();
+    stakes_.show(*bets_);
     buttons_.setEditButtonsEnabled(false);
     chips_.setButtonsOpacity(kEnabled);
+    refreshClearButton();
 }
 
 void Phase_1::removePlacedChips() {
@@ -330,6 +345,7 @@ void Phase_1::removePlacedChips() {
 
 void Phase_1::refreshBetLabels() {
     hud_.showBalanceAndBet(bets_->balance(), bets_->totalBet());
+    stakes_.show(*bets_);
 }
 
 void Phase_1::setToucheOff(float seconds) {

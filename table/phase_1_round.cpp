@@ -98,6 +98,7 @@ void Phase_1::decideResult() {
 void Phase_1::storeRound() {
     const StakedRound round{whichTable_, lastRoundBet, calledPocket_, stakedSpotsOf(*bets_)};
     roundTag_ = writeRoundStart(round, bets_->balance(), CommanBridge::getInstance());
+    storeRebetLayout();
 }
 
 void Phase_1::moveBall(float) {

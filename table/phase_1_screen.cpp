@@ -5,6 +5,7 @@
 #include "ads/ad_network.h"
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/label.h"
 #include "engine/scene/scene.h"
 #include "rewards/reward_credit.h"
 #include "router/screen_router.h"
@@ -55,11 +56,25 @@ void Phase_1::describeMembers(nlohmann::json& out) const {
             numbers[std::to_string(spot)] = listOf(bets_->spotNumbers(spot));
         }
     }
+    nlohmann::json stakes = nlohmann::json::object();
+    for (int spot = 1; spot <= 189; ++spot) {
+        if (const engine::Label* label = stakes_.label(spot)) {
+            stakes[std::to_string(spot)] = label->text();
+        }
+    }
     out["spotChips"] = chips;
+    out["spotStakeLabels"] = stakes;
     out["spotNumbers"] = numbers;
     out["spotHistory"] = listOf(bets_->spotHistory());
     out["chipIndexHistory"] = listOf(bets_->chipIndexHistory());
     out["chipValueHistory"] = listOf(bets_->chipValueHistory());
+    nlohmann::json rebet = nlohmann::json::array();
+    for (const Placement& p : rebetLayout_) {
+        rebet.push_back({p.spot, p.chipIndex});
+    }
+    out["rebetLayout"] = rebet;
+    out["rebetOffered"] = rebetOffered();
+    out["undoStepSize"] = bets_->empty() ? 0 : bets_->undoStepSize();
 }
 
 void Phase_1::update(float) {

@@ -112,6 +112,7 @@ void TableBets::emptySpotsInHistory() {
     spotHistory_.clear();
     chipIndexHistory_.clear();
     chipValueHistory_.clear();
+    forgetRebetStep();
 }
 
 uint64_t TableBets::clearWithRefund() {
@@ -146,7 +147,31 @@ BetRefusal TableBets::doubleBets() {
     return BetRefusal::None;
 }
 
+TableBets::RebetResult TableBets::rebet(const std::vector<Placement>& placements) {
+    RebetResult result;
+    const std::size_t start = spotHistory_.size();
+    for (const Placement& p : placements) {
+        const BetRefusal refusal = place(p.spot, p.chipIndex);
+        if (refusal == BetRefusal::None) {
+            ++result.placed;
+        } else if (refusal != BetRefusal::Invalid && result.leftOff != BetRefusal::TableLimit) {
+            result.leftOff = refusal;
+        }
+    }
+    rebetStepStart_ = start;
+    rebetStepEnd_ = spotHistory_.size();
+    return result;
+}
+
+std::size_t TableBets::undoStepSize() const {
+    const bool rebetIsNewest = rebetStepEnd_ > rebetStepStart_ &&
+                               spotHistory_.size() == rebetStepEnd_ &&
+                               chipValueHistory_.size() == rebetStepEnd_;
+    return rebetIsNewest ? rebetStepEnd_ - rebetStepStart_ : 1;
+}
+
 void TableBets::startSpin() {
+    forgetRebetStep();
     chipValueHistory_.clear();
 }
 

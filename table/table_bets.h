@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "table/bet_layout.h"
+#include "table/rebet_layout.h"
 
 enum class BetRefusal {
     None,              // accepted
@@ -68,6 +69,17 @@ public:
     // refusal changes nothing. Accepted: balance -= totalBet, totalBet doubles.
     BetRefusal doubleBets();
 
+    struct RebetResult {
+        std::size_t placed = 0;                // the placements made
+        BetRefusal leftOff = BetRefusal::None; // why some were left off: the limit first
+    };
+    // Makes each of `placements` in turn through place(); one that is refused is left off and
+    // the rest still go. What is placed forms one undo step (see undoStepSize).
+    RebetResult rebet(const std::vector<Placement>& placements);
+    // How many placements the next undo of one step takes back: all of a re-bet when it is the
+    // newest thing on the table, otherwise 1.
+    std::size_t undoStepSize() const;
+
     // The spin started: the value history is emptied, so no chip can be undone any more.
     void startSpin();
 
@@ -91,7 +103,11 @@ private:
     void addPlacement(int spot, int chipIndex, uint64_t value);
     void emptySpotsInHistory();
 
+    void forgetRebetStep() { rebetStepStart_ = rebetStepEnd_ = 0; }
+
     const BetLayout* layout_;
+    std::size_t rebetStepStart_ = 0; // the re-bet's placements in the history: [start, end)
+    std::size_t rebetStepEnd_ = 0;
     int whichPhase_;
     uint64_t balance_;
     uint64_t roundStartBalance_;

@@ -36,7 +36,9 @@ SeededData* LobbyEntryScript::data_ = nullptr;
 
 TEST_P(LobbyEntryScript, EntersOnlyFromTheTableMinimum) {
     const EntryCase c = GetParam();
-    std::string script = "set Balance int " + std::to_string(c.balance) + "\n" + kToLobby;
+    // The cases share one store: each starts from table 1, whichever table the last one entered.
+    std::string script = "set Balance int " + std::to_string(c.balance) +
+                         "\nset Rebet_last_table int 1\n" + kToLobby;
     for (int i = 1; i < c.table; ++i) {
         script += tap(P::next) + "wait 0.5\n";
     }
@@ -145,6 +147,42 @@ TEST(LobbyScript, AVideoBeingLoadedKeepsTheLobbyUntilItsRewardIsPaid) {
         EXPECT_EQ(screens[1]["lobbyBalance"], 2200);
         EXPECT_EQ(run.first("store")["Balance"], 2200);
         EXPECT_EQ(run.first("store")["avalableNoOfChanceToViewVideo"], 6);
+    }
+}
+
+TEST(LobbyScript, OpensOnTheTableLastSatAt) {
+    SeededData data;
+    // Table 3 entered, left with the back key: the lobby shows table 3, and so does a relaunch.
+    const auto first = data.run("set Balance int 100000\nopen table 3\nwait 1\nkey back\n"
+                                "wait 1.5\ndump screen\ndump globals\ndump store\ndump scene\n");
+    ASSERT_EQ(first.exitStatus, 0) << first.errorOutput;
+    EXPECT_EQ(first.first("screen")["name"], "LevelScreen");
+    EXPECT_EQ(first.first("screen")["tableIndex"], 3);
+    EXPECT_EQ(first.first("globals")["which_phase"], 3);
+    EXPECT_EQ(first.first("store")["Rebet_last_table"], 3);
+    const auto scene = first.first("scene");
+    for (int n = 1; n <= 5; ++n) {
+        const auto table = nodeWithImage(scene, "Level_Table_" + std::to_string(n) + ".png");
+        EXPECT_EQ(table["scale"][0], n == 3 ? 1.0 : 0.0) << n;
+    }
+    EXPECT_EQ(nodeWithImage(scene, "level_btn_Pre_1.png")["opacity"], 255);
+    EXPECT_EQ(nodeWithImage(scene, "level_btn_Next_1.png")["opacity"], 255);
+
+    const auto relaunch =
+        data.run(std::string(kToLobby) + tap(P::play) + "wait 0.7\ndump screen\n");
+    ASSERT_EQ(relaunch.exitStatus, 0) << relaunch.errorOutput;
+    EXPECT_EQ(relaunch.first("screen")["name"], "Phase_1");
+    EXPECT_EQ(relaunch.first("screen")["which_phase"], 3) << "PLAY enters the table on show";
+}
+
+TEST(LobbyScript, AStoredTableOutOfRangeOpensOnTableOne) {
+    for (const char* stored : {"0", "6", "-2"}) {
+        SCOPED_TRACE(stored);
+        SeededData data;
+        const auto run = data.run(std::string("set Rebet_last_table int ") + stored + "\n" +
+                                  kToLobby + "dump screen\n");
+        ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+        EXPECT_EQ(run.first("screen")["tableIndex"], 1);
     }
 }
 

@@ -1,6 +1,9 @@
 // The statistics and instructions screens through the runner, from the lobby and back.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "screen_scripts.h"
 
 namespace runner_test {
@@ -47,6 +50,64 @@ TEST(StatisticsScript, ShowsEveryCounterAsStoredAndReadsThemOnce) {
         EXPECT_EQ(stats["numberCounters"][slot], expected) << slot;
     }
     EXPECT_EQ(screens[1]["summaryCounters"]["Total_spin"], "1000") << "read once at creation";
+}
+
+TEST(StatisticsScript, HotAndColdNumbersAreThoseOfTheStoredResults) {
+    SeededData data;
+    // A seeded session of twelve spins at table 1, then the statistics screen.
+    std::string rounds = "set Balance int 2000\nopen table 1\n";
+    for (int spin = 0; spin < 12; ++spin) {
+        rounds += "tap 543 223\nwait 12.25\n";
+    }
+    const auto played = data.run(rounds + "dump store\n");
+    ASSERT_EQ(played.exitStatus, 0) << played.errorOutput;
+    const auto store = played.first("store");
+    std::map<int, int> counts;
+    int red = 0, black = 0, green = 0;
+    const std::set<int> reds = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
+    const int newest = store["Display_tag"]; // the tenth spin's interstitial holds one back
+    ASSERT_GT(newest, 105);
+    for (int tag = 101; tag <= newest; ++tag) {
+        const int pocket = store["Display_number_" + std::to_string(tag)];
+        ++counts[pocket];
+        (pocket == 0 || pocket == 37 ? green : reds.contains(pocket) ? red : black) += 1;
+    }
+    const auto run = data.run(std::string(kToLobby) + kNoInterstitialDue + tap(P::statistics) +
+                              "wait 2\ndump screen\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const auto figures = run.first("screen")["hotCold"];
+    EXPECT_EQ(figures["results"], newest - 100);
+    EXPECT_EQ(figures["red"], red);
+    EXPECT_EQ(figures["black"], black);
+    EXPECT_EQ(figures["green"], green);
+    int previous = 1 << 30;
+    for (const auto& entry : figures["hot"]) {
+        const std::string name = entry[0];
+        const int pocket = name == "00" ? 37 : std::stoi(name);
+        EXPECT_EQ(entry[1], counts[pocket]) << name;
+        EXPECT_LE(entry[1].get<int>(), previous);
+        previous = entry[1];
+    }
+    ASSERT_EQ(figures["cold"].size(), 5u);
+    for (const auto& entry : figures["cold"])
+        EXPECT_EQ(entry[1], 0) << "a dozen results leave many pockets unseen";
+    EXPECT_GE(figures["streakLength"].get<int>(), 1);
+    EXPECT_EQ(figures["lines"].size(), 3u);
+}
+
+TEST(StatisticsScript, AnOlderStoreShowsTheResultsItHolds) {
+    SeededData data;
+    // Tags up to 110 but only three results kept: the figures count those three.
+    const auto run = data.run("set Display_tag int 110\nset Display_number_108 int 17\n"
+                              "set Display_number_109 int 17\nset Display_number_110 int 37\n" +
+                              std::string(kToLobby) + kNoInterstitialDue + tap(P::statistics) +
+                              "wait 2\ndump screen\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const auto figures = run.first("screen")["hotCold"];
+    EXPECT_EQ(figures["results"], 3);
+    EXPECT_EQ(figures["hot"], nlohmann::json::parse(R"([["17",2],["00",1]])"));
+    EXPECT_EQ(figures["streakColour"], "green");
+    EXPECT_EQ(figures["black"], 2);
 }
 
 TEST(StatisticsScript, HomeButtonAndBackKeyReturnToANewLobby) {

@@ -2,6 +2,7 @@
 // the layout, the refusals, a whole seeded round and what it leaves in the store and the dumps.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -91,6 +92,29 @@ TEST(TableScript, AWholeRoundSettlesStoresAndGivesTheTouchesBack) {
     for (const auto& effect : host["effects"])
         spun = spun || effect["file"] == "spin.mp3";
     EXPECT_TRUE(spun);
+}
+
+TEST(TableScript, EachSpotHoldingChipsShowsItsStakeThroughDoubleUndoAndClear) {
+    // 10 on 17, 10 on black, 10 on 17, DOUBLE; then UNDO (a copy on 17), then CLEAR.
+    const auto run =
+        play(kTakeFirstChip + "tap 319 715\ntap 172 591\ntap 319 715\ntap 584 438\nwait 0.5\n"
+                              "dump screen\ndump scene\ntap 584 328\nwait 0.5\ndump screen\n"
+                              "tap 584 550\nwait 0.5\ndump screen\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const auto screens = run.all("screen");
+    ASSERT_EQ(screens.size(), 3u);
+    EXPECT_EQ(screens[0]["spotStakeLabels"], nlohmann::json::parse(R"({"17":"40","40":"20"})"));
+    EXPECT_EQ(screens[1]["spotStakeLabels"], nlohmann::json::parse(R"({"17":"30","40":"20"})"));
+    EXPECT_TRUE(screens[2]["spotStakeLabels"].empty());
+    int shown = 0;
+    std::function<void(const nlohmann::json&)> count = [&](const nlohmann::json& node) {
+        shown +=
+            node["type"] == "Label" && node["visible"] == true && node.value("text", "") == "40";
+        for (const auto& child : node["children"])
+            count(child);
+    };
+    count(run.first("scene"));
+    EXPECT_GE(shown, 1) << "the label is drawn on the felt";
 }
 
 TEST(TableScript, BackAndTheBackKeyLeaveForTheLobby) {

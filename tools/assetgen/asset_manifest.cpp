@@ -17,6 +17,7 @@ constexpr const char* kSingleImages[] = {
     "Play_area_bg.png",
     "Play_area_Board.png",
     "Play_area_Number.png",
+    "Upper_button_Rebet.png",
     "Play_area_Board_Bg.png",
     "Play_area_Board_2.png",
     "Play_area_Board_3.png",

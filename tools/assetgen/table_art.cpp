@@ -279,9 +279,13 @@ constexpr std::array<UpperButton, 7> kUpperButtons = {{{"FREE", 0x0f9bb8},
                                                        {"INFO", 0x16828a},
                                                        {"BACK", 0xc62828}}};
 
-Canvas drawUpperButton(int index) {
+// CLEAR's place reads REBET while the table is empty and the last round had bets.
+constexpr UpperButton kRebetButton{"REBET", 0xc9950f};
+constexpr int kClearIndex = 2;
+
+// The button at `index` (1-7) with the caption and colour of `b`.
+Canvas drawRoundButton(const UpperButton& b, int index) {
     const int size = index == 5 ? 104 : 96;
-    const UpperButton& b = kUpperButtons[index - 1];
     Canvas c(size, size);
     cairo_t* cr = c.cr();
     const double r = size / 2.0;
@@ -301,6 +305,10 @@ Canvas drawUpperButton(int index) {
         drawText(cr, b.caption, r, r + 1, s);
     }
     return c;
+}
+
+Canvas drawUpperButton(int index) {
+    return drawRoundButton(kUpperButtons[index - 1], index);
 }
 
 Canvas drawSpinGlow(int frame) {
@@ -463,6 +471,7 @@ void addTableImages(ImageBook& book) {
     book.add("Play_area_Board_4.png", [] { return drawHudCaption("LAST WIN"); });
     book.addFrames("Upper_button_%d.png", 1, 7, drawUpperButton);
     book.addFrames("Upper_button_5_Ani_%d.png", 1, 7, drawSpinGlow);
+    book.add("Upper_button_Rebet.png", [] { return drawRoundButton(kRebetButton, kClearIndex); });
     book.add("Chips_Popup_Back.png", drawChipPanel);
     book.addFrames("Chips_Popup_Ani_%d.png", 1, 11, drawChipPanelGlow);
     book.addFrames("Coin_main_%d.png", 1, 12, drawChip);

@@ -26,10 +26,10 @@ const std::vector<KeyPattern>& keyPatterns() {
              "Career_bat|Career_money_won|Red_win|Black_win|Odd_win|Even_win|Corner_win|"
              "Straight_win|Statastic_number_[0-9]+|avalableNoOfChanceToViewVideo|"
              "avalableNoOfChanceToViewVideoForSpin|Prv_Day|Start_Day|Last_Date_[0-9]+_[0-3]|"
-             "AD_SHOW_COUNTER|(banner|intertial|reward)AdSequence_counter",
+             "AD_SHOW_COUNTER|(banner|intertial|reward)AdSequence_counter|Rebet_last_table",
              Type::Int},
             {"next(RewardAd|Spin)(Seconds|Time)|(banner|intertial|reward)AdSequence_[0-9]+|"
-             "Unsettled_round",
+             "Unsettled_round|Rebet_layout_[1-5]",
              Type::String},
         };
         std::vector<KeyPattern> out;
