@@ -55,7 +55,7 @@ TexturePtr loadTexture(SDL_Renderer& renderer, const char* path) {
 ImageTextures::ImageTextures(SDL_Renderer& renderer, engine::TextureCache& images)
     : renderer_(renderer), images_(images) {}
 
-SDL_Texture* ImageTextures::texture(const std::string& name) {
+SDL_Texture* ImageTextures::texture(std::string_view name) {
     if (const auto found = textures_.find(name); found != textures_.end()) {
         return found->second.get();
     }
@@ -64,7 +64,8 @@ SDL_Texture* ImageTextures::texture(const std::string& name) {
         loaded = loadTexture(renderer_, info->path.c_str());
     }
     SDL_Texture* raw = loaded.get();
-    textures_.emplace(name, std::move(loaded)); // a missing image stays null, not asked again
+    textures_.emplace(std::string(name),
+                      std::move(loaded)); // a missing image stays null, not asked again
     return raw;
 }
 

@@ -19,7 +19,7 @@ public:
     // The texture of an asset image, or nullptr when it is missing or unreadable. Each name is
     // asked of the engine's cache once; callers skip nodes without area, so an image the game
     // already found missing (a 0×0 sprite) is not reported again.
-    SDL_Texture* texture(const std::string& name);
+    SDL_Texture* texture(std::string_view name);
     // A soft white dot, for particles without an image.
     SDL_Texture* softDot();
 

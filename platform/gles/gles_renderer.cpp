@@ -1,0 +1,183 @@
+#include "platform/gles/gles_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/director.h"
+#include "engine/scene/view.h"
+
+namespace gles {
+namespace {
+
+constexpr float kSkewEpsilon = 1e-6f;
+
+bool isAxisAligned(const engine::AffineTransform& t) {
+    return std::abs(t.b) < kSkewEpsilon && std::abs(t.c) < kSkewEpsilon;
+}
+
+// Sharp when the texels land on pixels one for one, smooth when the picture is resized or
+// turned.
+GLint filterFor(const engine::AffineTransform& toPixel, const engine::Rect& local,
+                engine::TextureRegion region, const GlTexture& texture) {
+    if (!isAxisAligned(toPixel)) {
+        return GL_LINEAR;
+    }
+    const float shownWidth = std::abs(toPixel.a * local.size.width);
+    const float shownHeight = std::abs(toPixel.d * local.size.height);
+    const float texelsWide = std::abs(region.u1 - region.u0) * static_cast<float>(texture.width);
+    const float texelsHigh = std::abs(region.v1 - region.v0) * static_cast<float>(texture.height);
+    const bool resized =
+        std::abs(shownWidth - texelsWide) > 0.5f || std::abs(shownHeight - texelsHigh) > 0.5f;
+    return resized ? GL_LINEAR : GL_NEAREST;
+}
+
+} // namespace
+
+SurfaceRect letterbox(int surfaceWidth, int surfaceHeight, engine::Size frame) {
+    if (surfaceWidth <= 0 || surfaceHeight <= 0 || frame.width <= 0 || frame.height <= 0) {
+        return {};
+    }
+    const double scale = std::min(surfaceWidth / static_cast<double>(frame.width),
+                                  surfaceHeight / static_cast<double>(frame.height));
+    const int width =
+        std::clamp(static_cast<int>(std::lround(frame.width * scale)), 1, surfaceWidth);
+    const int height =
+        std::clamp(static_cast<int>(std::lround(frame.height * scale)), 1, surfaceHeight);
+    return {(surfaceWidth - width) / 2, (surfaceHeight - height) / 2, width, height};
+}
+
+GlesRenderer::GlesRenderer(engine::TextureCache& images)
+    : images_(images, errors_), labels_(errors_), batch_(errors_) {}
+
+void GlesRenderer::surfaceCreated() {
+    images_.forgetGlObjects();
+    labels_.forgetGlObjects();
+    program_ = {};
+    vertexBuffer_ = indexBuffer_ = 0;
+    made_ = false;
+    broken_ = false;
+}
+
+void GlesRenderer::surfaceChanged(int width, int height) {
+    surfaceWidth_ = std::max(width, 0);
+    surfaceHeight_ = std::max(height, 0);
+}
+
+void GlesRenderer::releaseGlObjects() {
+    images_.deleteGlObjects();
+    labels_.deleteGlObjects();
+    if (program_.program != 0) {
+        glDeleteProgram(program_.program);
+    }
+    const GLuint buffers[2] = {vertexBuffer_, indexBuffer_};
+    glDeleteBuffers(2, buffers);
+    program_ = {};
+    vertexBuffer_ = indexBuffer_ = 0;
+    made_ = false;
+}
+
+bool GlesRenderer::readyToDraw() {
+    if (made_ || broken_) {
+        return made_;
+    }
+    program_ = makeQuadProgram(errors_);
+    if (!program_.ok()) {
+        broken_ = true;
+        return false;
+    }
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    const std::vector<uint16_t> indices = QuadBatch::quadIndices();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2),
+                 indices.data(), GL_STATIC_DRAW);
+    errors_.check("glBufferData");
+    made_ = true;
+    return true;
+}
+
+void GlesRenderer::drawFrame(const engine::Director& director, const engine::View& view) {
+    engine::buildDrawList(director, view, list_);
+    draw(list_);
+}
+
+void GlesRenderer::draw(const engine::DrawList& list) {
+    stats_ = {};
+    const SurfaceRect picture = letterbox(surfaceWidth_, surfaceHeight_, list.framePixels);
+    if (picture.width == 0 || !readyToDraw()) {
+        return;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glViewport(0, 0, surfaceWidth_, surfaceHeight_);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(picture.x, surfaceHeight_ - picture.y - picture.height, picture.width,
+               picture.height);
+    batch_.begin(program_, vertexBuffer_, indexBuffer_);
+    glUniform2f(program_.pixelScale, 2.0f / list.framePixels.width,
+                -2.0f / list.framePixels.height);
+    glUniform2f(program_.pixelOffset, -1.0f, 1.0f);
+    for (const engine::DrawCommand& command : list.commands) {
+        drawCommand(list, command);
+    }
+    batch_.flush();
+    labels_.endFrame();
+    errors_.check("frame");
+    stats_ = {batch_.drawCalls(), batch_.quads()};
+}
+
+void GlesRenderer::drawCommand(const engine::DrawList& list, const engine::DrawCommand& command) {
+    switch (command.kind) {
+    case engine::DrawKind::Image:
+        drawImage(command);
+        break;
+    case engine::DrawKind::Fill:
+        if (GlTexture* white = images_.white()) {
+            batch_.add(*white, GL_NEAREST, command.blend, command.toPixel, command.local, {},
+                       command.color);
+        }
+        break;
+    case engine::DrawKind::Text:
+        drawText(list, command);
+        break;
+    case engine::DrawKind::Particles:
+        drawParticles(list, command);
+        break;
+    }
+}
+
+void GlesRenderer::drawImage(const engine::DrawCommand& command) {
+    GlTexture* texture = images_.texture(command.image);
+    if (texture == nullptr) {
+        return;
+    }
+    const engine::Rect local = command.localFromImageSize
+                                   ? engine::Rect{0, 0, static_cast<float>(texture->width),
+                                                  static_cast<float>(texture->height)}
+                                   : command.local;
+    batch_.add(*texture, filterFor(command.toPixel, local, command.region, *texture), command.blend,
+               command.toPixel, local, command.region, command.color);
+}
+
+void GlesRenderer::drawText(const engine::DrawList& list, const engine::DrawCommand& command) {
+    const engine::TextRun& run = list.texts[command.textIndex];
+    if (GlTexture* texture = labels_.texture(command.owner, run, list.pixelsPerPoint)) {
+        batch_.add(*texture, filterFor(command.toPixel, command.local, {}, *texture), command.blend,
+                   command.toPixel, command.local, {}, command.color);
+    }
+}
+
+void GlesRenderer::drawParticles(const engine::DrawList& list, const engine::DrawCommand& command) {
+    GlTexture* texture = command.image.empty() ? images_.softDot() : images_.texture(command.image);
+    if (texture == nullptr) {
+        return;
+    }
+    for (uint32_t i = 0; i < command.particleCount; ++i) {
+        const engine::ParticleQuad& quad = list.particles[command.firstParticle + i];
+        batch_.add(*texture, GL_LINEAR, command.blend, quad.toPixel, quad.local, {}, quad.color);
+    }
+}
+
+} // namespace gles

@@ -1,0 +1,56 @@
+#pragma once
+// Quads gathered for one draw call: all of one texture, filter and blend mode. A change of any
+// of them, or a full buffer, sends what was gathered to GL first.
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/draw_list.h"
+
+namespace gles {
+
+class GlErrorLog;
+struct GlTexture;
+struct QuadProgram;
+
+struct QuadVertex {
+    float x, y; // frame pixels
+    float u, v;
+    uint8_t r, g, b, a; // premultiplied
+};
+
+class QuadBatch {
+public:
+    explicit QuadBatch(GlErrorLog& errors) : errors_(errors) {}
+
+    // Starts a frame on the program and buffer of the current context.
+    void begin(const QuadProgram& program, GLuint vertexBuffer, GLuint indexBuffer);
+    void add(GlTexture& texture, GLint filter, engine::BlendMode blend,
+             const engine::AffineTransform& toPixel, const engine::Rect& local,
+             engine::TextureRegion region, engine::Color4 color);
+    void flush();
+    int drawCalls() const { return drawCalls_; }
+    int quads() const { return quads_; }
+
+    // Quads in one call: indices are 16-bit.
+    static constexpr int kMaxQuads = 16384;
+    // The index buffer every batch draws with: two triangles a quad.
+    static std::vector<uint16_t> quadIndices();
+
+private:
+    void use(GlTexture& texture, GLint filter, engine::BlendMode blend);
+
+    GlErrorLog& errors_;
+    const QuadProgram* program_ = nullptr;
+    GLuint vertexBuffer_ = 0;
+    std::vector<QuadVertex> vertices_;
+    GlTexture* texture_ = nullptr;
+    GLint filter_ = 0;
+    engine::BlendMode blend_ = engine::BlendMode::Normal;
+    bool blendSet_ = false;
+    int drawCalls_ = 0;
+    int quads_ = 0;
+};
+
+} // namespace gles
