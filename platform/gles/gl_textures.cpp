@@ -41,6 +41,9 @@ GlTexture uploadTexture(const RgbaImage& image, GlErrorLog& errors) {
     if (image.empty()) {
         return texture;
     }
+    // A batch may be gathering quads of the texture bound now: it stays bound.
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     glGenTextures(1, &texture.id);
     glBindTexture(GL_TEXTURE_2D, texture.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -50,7 +53,9 @@ GlTexture uploadTexture(const RgbaImage& image, GlErrorLog& errors) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
-    if (!errors.check("glTexImage2D")) {
+    const bool uploaded = errors.check("glTexImage2D");
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    if (!uploaded) {
         glDeleteTextures(1, &texture.id);
         return {};
     }

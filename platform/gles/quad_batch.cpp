@@ -40,7 +40,7 @@ void QuadBatch::begin(const QuadProgram& program, GLuint vertexBuffer, GLuint in
     program_ = &program;
     vertexBuffer_ = vertexBuffer;
     vertices_.clear();
-    texture_ = nullptr;
+    boundId_ = 0;
     blendSet_ = false;
     drawCalls_ = 0;
     quads_ = 0;
@@ -64,13 +64,13 @@ void QuadBatch::begin(const QuadProgram& program, GLuint vertexBuffer, GLuint in
 
 void QuadBatch::use(GlTexture& texture, GLint filter, engine::BlendMode blend) {
     const bool sameState =
-        texture_ == &texture && filter_ == filter && blendSet_ && blend_ == blend;
+        boundId_ == texture.id && filter_ == filter && blendSet_ && blend_ == blend;
     const bool full = vertices_.size() >= static_cast<size_t>(kMaxQuads) * 4;
     if (sameState && !full) {
         return;
     }
     flush();
-    if (texture_ != &texture) {
+    if (boundId_ != texture.id) {
         glBindTexture(GL_TEXTURE_2D, texture.id);
     }
     if (texture.filter != filter) {
@@ -81,7 +81,7 @@ void QuadBatch::use(GlTexture& texture, GLint filter, engine::BlendMode blend) {
     if (!blendSet_ || blend_ != blend) {
         setBlend(blend);
     }
-    texture_ = &texture;
+    boundId_ = texture.id;
     filter_ = filter;
     blend_ = blend;
     blendSet_ = true;

@@ -45,7 +45,7 @@ private:
     const QuadProgram* program_ = nullptr;
     GLuint vertexBuffer_ = 0;
     std::vector<QuadVertex> vertices_;
-    GlTexture* texture_ = nullptr;
+    GLuint boundId_ = 0;
     GLint filter_ = 0;
     engine::BlendMode blend_ = engine::BlendMode::Normal;
     bool blendSet_ = false;
