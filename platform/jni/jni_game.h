@@ -43,6 +43,7 @@ public:
     JniGame& operator=(const JniGame&) = delete;
 
     void stepFrame();
+    engine::Engine& engine() { return *engine_; }
     void touch(engine::InputDispatcher::Phase phase, int touchId, engine::Vec2 windowPixel);
     void backKey();
     void pause();

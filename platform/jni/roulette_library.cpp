@@ -18,9 +18,12 @@
 #include "platform/jni/java_vm.h"
 #include "platform/jni/jni_game.h"
 #include "platform/jni/native_registration.h"
+#include "platform/jni/surface_renderer.h"
 
 struct RouletteGame {
     std::unique_ptr<platform::jni::JniGame> game;
+    std::unique_ptr<platform::jni::SurfaceRenderer>
+        surface; // goes before the game, whose engine it draws
 };
 
 namespace {
@@ -122,7 +125,30 @@ RouletteGame* roulette_create(const RouletteLaunch* launch) {
 
 void roulette_step_frame(RouletteGame* handle) {
     if (JniGame* game = gameFor(handle, "roulette_step_frame")) {
-        guarded("roulette_step_frame", [&] { game->stepFrame(); });
+        guarded("roulette_step_frame", [&] {
+            game->stepFrame();
+            if (handle->surface) {
+                handle->surface->drawFrame();
+            }
+        });
+    }
+}
+
+void roulette_surface_created(RouletteGame* handle) {
+    if (JniGame* game = gameFor(handle, "roulette_surface_created")) {
+        guarded("roulette_surface_created", [&] {
+            if (!handle->surface) {
+                handle->surface = std::make_unique<platform::jni::SurfaceRenderer>(game->engine());
+            }
+            handle->surface->surfaceCreated();
+        });
+    }
+}
+
+void roulette_surface_changed(RouletteGame* handle, int width, int height) {
+    if (gameFor(handle, "roulette_surface_changed") != nullptr && handle->surface) {
+        guarded("roulette_surface_changed",
+                [&] { handle->surface->surfaceChanged(width, height); });
     }
 }
 

@@ -37,8 +37,12 @@ enum RouletteTouchPhase {
 /* Builds and launches the game. NULL (with a log line) when the library was not loaded by a
  * JVM, a game already exists, or the launch values or settings are unusable. */
 ROULETTE_API RouletteGame* roulette_create(const RouletteLaunch* launch);
-/* One frame of 1/60 s; nothing while paused. */
+/* One frame of 1/60 s; nothing while paused. Once a surface exists, the frame is drawn into it
+ * with OpenGL ES 2.0: the host's GL thread calls with the surface's context current. */
 ROULETTE_API void roulette_step_frame(RouletteGame* game);
+/* The host's surface (GLSurfaceView.Renderer's onSurfaceCreated and onSurfaceChanged). */
+ROULETTE_API void roulette_surface_created(RouletteGame* game);  /* GL context current on the calling thread; every GL object is made anew */
+ROULETTE_API void roulette_surface_changed(RouletteGame* game, int width, int height); /* pixels; 0 x 0 draws nothing */
 /* A touch in window pixels (origin top-left, y down). */
 ROULETTE_API void roulette_touch(RouletteGame* game, int phase, int touchId, float x, float y);
 /* The back key, pressed and released. */
