@@ -106,7 +106,8 @@ std::unique_ptr<DesktopSession> DesktopSession::open(const runner::LaunchOptions
         engine::logWarning("no audio: %s", session->audio_.error().c_str());
     }
     const PixelSize picture = pictureSize(options.window);
-    session->window_ = DesktopWindow::open({picture, options.zoom, "Roulette"}, error);
+    session->window_ =
+        DesktopWindow::open({picture, options.zoom, "Roulette", options.renderer}, error);
     if (!session->window_) {
         return nullptr;
     }

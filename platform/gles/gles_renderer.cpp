@@ -53,6 +53,7 @@ void GlesRenderer::surfaceCreated() {
     images_.forgetGlObjects();
     labels_.forgetGlObjects();
     program_ = {};
+    overlay_ = {};
     vertexBuffer_ = indexBuffer_ = 0;
     made_ = false;
     broken_ = false;
@@ -69,6 +70,10 @@ void GlesRenderer::releaseGlObjects() {
     if (program_.program != 0) {
         glDeleteProgram(program_.program);
     }
+    if (overlay_.id != 0) {
+        glDeleteTextures(1, &overlay_.id);
+    }
+    overlay_ = {};
     const GLuint buffers[2] = {vertexBuffer_, indexBuffer_};
     glDeleteBuffers(2, buffers);
     program_ = {};
@@ -101,10 +106,22 @@ void GlesRenderer::drawFrame(const engine::Director& director, const engine::Vie
     draw(list_);
 }
 
+bool GlesRenderer::beginPicture(engine::Size frame) {
+    const SurfaceRect picture = letterbox(surfaceWidth_, surfaceHeight_, frame);
+    if (picture.width == 0 || !readyToDraw()) {
+        return false;
+    }
+    glViewport(picture.x, surfaceHeight_ - picture.y - picture.height, picture.width,
+               picture.height);
+    batch_.begin(program_, vertexBuffer_, indexBuffer_);
+    glUniform2f(program_.pixelScale, 2.0f / frame.width, -2.0f / frame.height);
+    glUniform2f(program_.pixelOffset, -1.0f, 1.0f);
+    return true;
+}
+
 void GlesRenderer::draw(const engine::DrawList& list) {
     stats_ = {};
-    const SurfaceRect picture = letterbox(surfaceWidth_, surfaceHeight_, list.framePixels);
-    if (picture.width == 0 || !readyToDraw()) {
+    if (letterbox(surfaceWidth_, surfaceHeight_, list.framePixels).width == 0 || !readyToDraw()) {
         return;
     }
     glDisable(GL_SCISSOR_TEST);
@@ -113,12 +130,8 @@ void GlesRenderer::draw(const engine::DrawList& list) {
     glViewport(0, 0, surfaceWidth_, surfaceHeight_);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glViewport(picture.x, surfaceHeight_ - picture.y - picture.height, picture.width,
-               picture.height);
-    batch_.begin(program_, vertexBuffer_, indexBuffer_);
-    glUniform2f(program_.pixelScale, 2.0f / list.framePixels.width,
-                -2.0f / list.framePixels.height);
-    glUniform2f(program_.pixelOffset, -1.0f, 1.0f);
+    lastFrame_ = list.framePixels;
+    beginPicture(list.framePixels);
     for (const engine::DrawCommand& command : list.commands) {
         drawCommand(list, command);
     }
@@ -126,6 +139,68 @@ void GlesRenderer::draw(const engine::DrawList& list) {
     labels_.endFrame();
     errors_.check("frame");
     stats_ = {batch_.drawCalls(), batch_.quads()};
+}
+
+void GlesRenderer::drawOverlay(const RgbaImage& picture) {
+    if (picture.empty() || !beginPicture(lastFrame_)) {
+        return;
+    }
+    if (overlay_.width != picture.width || overlay_.height != picture.height) {
+        if (overlay_.id != 0) {
+            glDeleteTextures(1, &overlay_.id);
+        }
+        overlay_ = uploadTexture(picture, errors_);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, overlay_.id);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.width, picture.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, picture.pixels.data());
+        errors_.check("glTexSubImage2D");
+    }
+    if (overlay_.id == 0) {
+        return;
+    }
+    const auto width = static_cast<float>(picture.width);
+    const auto height = static_cast<float>(picture.height);
+    batch_.add(overlay_, GL_LINEAR, engine::BlendMode::Normal, {1, 0, 0, -1, 0, height},
+               {0, 0, width, height}, {}, {255, 255, 255, 255});
+    batch_.flush();
+}
+
+RgbaImage GlesRenderer::drawToPicture(const engine::DrawList& list) {
+    const int width = static_cast<int>(std::lround(list.framePixels.width));
+    const int height = static_cast<int>(std::lround(list.framePixels.height));
+    if (width <= 0 || height <= 0 || !readyToDraw()) {
+        return {};
+    }
+    GLint shown = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &shown);
+    GlTexture target = uploadTexture(blankImage(width, height), errors_);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.id, 0);
+    RgbaImage picture;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        const int surfaceWidth = surfaceWidth_, surfaceHeight = surfaceHeight_;
+        surfaceChanged(width, height);
+        draw(list);
+        picture = blankImage(width, height);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+        surfaceChanged(surfaceWidth, surfaceHeight);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(shown));
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &target.id);
+    errors_.check("glReadPixels");
+    // The picture's rows came bottom first: it was drawn the way up a surface shows it.
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(picture.pixels.begin() + top * rowBytes,
+                         picture.pixels.begin() + (top + 1) * rowBytes,
+                         picture.pixels.begin() + bottom * rowBytes);
+    }
+    return picture;
 }
 
 void GlesRenderer::drawCommand(const engine::DrawList& list, const engine::DrawCommand& command) {

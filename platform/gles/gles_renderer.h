@@ -47,6 +47,12 @@ public:
     // Clears the surface and draws what the director shows now.
     void drawFrame(const engine::Director& director, const engine::View& view);
     void draw(const engine::DrawList& list);
+    // Draws a premultiplied picture of the frame's size over the frame drawn last (the desktop's
+    // panels).
+    void drawOverlay(const RgbaImage& picture);
+    // Draws the list into a picture of the frame's size, off screen, and reads it back; the
+    // surface is left as it was. Empty when the driver offers no framebuffer for it.
+    RgbaImage drawToPicture(const engine::DrawList& list);
     // Deletes the GL objects of the current context.
     void releaseGlObjects();
 
@@ -60,6 +66,8 @@ public:
 
 private:
     bool readyToDraw();
+    // The viewport of the frame's picture in the surface, and the batch started on it.
+    bool beginPicture(engine::Size frame);
     void drawCommand(const engine::DrawList& list, const engine::DrawCommand& command);
     void drawImage(const engine::DrawCommand& command);
     void drawText(const engine::DrawList& list, const engine::DrawCommand& command);
@@ -76,6 +84,8 @@ private:
     bool broken_ = false; // the driver refused the program: draw nothing, say so once
     int surfaceWidth_ = 0;
     int surfaceHeight_ = 0;
+    engine::Size lastFrame_; // the frame size of the last list drawn
+    GlTexture overlay_;
     FrameStats stats_;
     engine::DrawList list_;
 };
