@@ -16,6 +16,17 @@ TextureArea toArea(engine::TextureRegion region) {
     return {region.u0, region.v0, region.u1, region.v1};
 }
 
+// Whether the local rectangle, through an axis-aligned transform, covers every pixel of the
+// frame.
+bool coversFrame(const engine::AffineTransform& toPixel, const engine::Rect& local,
+                 const engine::DrawList& list) {
+    const engine::Vec2 a = toPixel.apply({local.minX(), local.minY()});
+    const engine::Vec2 b = toPixel.apply({local.maxX(), local.maxY()});
+    return std::min(a.x, b.x) <= 0 && std::min(a.y, b.y) <= 0 &&
+           std::max(a.x, b.x) >= list.framePixels.width &&
+           std::max(a.y, b.y) >= list.framePixels.height;
+}
+
 SDL_BlendMode toSdl(engine::BlendMode blend) {
     return blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
@@ -42,14 +53,39 @@ void SceneRenderer::drawTree(const engine::Node& root, const engine::View& view)
 }
 
 void SceneRenderer::draw(const engine::DrawList& list) {
-    clear(list);
-    for (const engine::DrawCommand& command : list.commands) {
-        drawCommand(list, command);
+    auto command = list.commands.begin();
+    if (command != list.commands.end() && drawBackdrop(list, *command)) {
+        ++command;
+    } else {
+        clear();
+    }
+    for (; command != list.commands.end(); ++command) {
+        drawCommand(list, *command);
     }
     labels_.endFrame();
 }
 
-void SceneRenderer::clear(const engine::DrawList& /*list*/) {
+// A first image without alpha of its own that covers the whole frame leaves nothing of the
+// clear to show, so it is drawn instead of the clear. Drawn over the clear's black at opacity
+// a, each colour would become c·a/255: a copy with the colour scaled by a gives the same pixels
+// without reading the frame (the table's background is drawn at 254).
+bool SceneRenderer::drawBackdrop(const engine::DrawList& list, const engine::DrawCommand& command) {
+    const engine::Color4 tint = command.color;
+    if (command.kind != engine::DrawKind::Image || command.blend != engine::BlendMode::Normal ||
+        command.localFromImageSize || tint.r != 255 || tint.g != 255 || tint.b != 255 ||
+        !isAxisAligned(command.toPixel) || !coversFrame(command.toPixel, command.local, list)) {
+        return false;
+    }
+    SDL_Texture* texture = images_.texture(command.image);
+    if (texture == nullptr || hasAlphaChannel(*texture)) {
+        return false;
+    }
+    painter_.texturedQuad(*texture, command.toPixel, command.local, toArea(command.region),
+                          {tint.a, tint.a, tint.a, 255});
+    return true;
+}
+
+void SceneRenderer::clear() {
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     SDL_RenderClear(&renderer_);
 }

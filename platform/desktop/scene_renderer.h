@@ -32,7 +32,8 @@ public:
     const LabelTextures& labels() const { return labels_; }
 
 private:
-    void clear(const engine::DrawList& list);
+    void clear();
+    bool drawBackdrop(const engine::DrawList& list, const engine::DrawCommand& command);
     void drawCommand(const engine::DrawList& list, const engine::DrawCommand& command);
     void drawImage(const engine::DrawCommand& command);
     void drawText(const engine::DrawList& list, const engine::DrawCommand& command);
