@@ -72,13 +72,7 @@ bool DesktopWindow::openGles(const Settings& settings, PixelSize size, std::stri
         return false;
     }
     SDL_GL_SetSwapInterval(0); // the frame loop paces the frames
-    panelLayer_.reset(SDL_CreateRGBSurfaceWithFormat(0, picture_.width, picture_.height, 32,
-                                                     SDL_PIXELFORMAT_ARGB8888));
-    if (panelLayer_) {
-        renderer_.reset(SDL_CreateSoftwareRenderer(panelLayer_.get()));
-    }
-    if (!renderer_) {
-        reason = SDL_GetError();
+    if (!openLayer(reason)) {
         SDL_GL_DeleteContext(glContext_);
         glContext_ = nullptr;
         window_.reset();
@@ -92,21 +86,35 @@ bool DesktopWindow::openGles(const Settings& settings, PixelSize size, std::stri
 
 // SDL's software renderer, asked for at once: building an accelerated one first costs a
 // machine without a GPU its shader compiles for nothing.
+bool DesktopWindow::openLayer(std::string& error) {
+    layer_.reset(SDL_CreateRGBSurfaceWithFormat(0, picture_.width, picture_.height, 32,
+                                                SDL_PIXELFORMAT_ARGB8888));
+    if (layer_) {
+        renderer_.reset(SDL_CreateSoftwareRenderer(layer_.get()));
+    }
+    if (!renderer_) {
+        error = SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+// The game's picture is drawn in memory, as a headless screenshot is (turned pictures straight
+// into its pixels), and streamed to the window's own renderer to be shown.
 bool DesktopWindow::openSoftware(const Settings& settings, PixelSize size, std::string& error) {
     window_ = createWindow(settings.title, size, 0);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    renderer_.reset(
-        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
-    if (!renderer_) {
+    windowRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!windowRenderer_ || !openLayer(error)) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return false;
     }
     software_ = true;
-    pictureTexture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                            SDL_TEXTUREACCESS_TARGET, picture_.width,
+    pictureTexture_.reset(SDL_CreateTexture(windowRenderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STREAMING, picture_.width,
                                             picture_.height));
     if (!pictureTexture_) {
         error = std::string("cannot make the game's picture: ") + SDL_GetError();
@@ -127,7 +135,7 @@ PixelSize DesktopWindow::drawableSize() const {
     if (glContext_ != nullptr) {
         SDL_GL_GetDrawableSize(window_.get(), &width, &height);
     } else {
-        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+        SDL_GetRendererOutputSize(windowRenderer_.get(), &width, &height);
     }
     return {width, height};
 }
@@ -135,9 +143,7 @@ PixelSize DesktopWindow::drawableSize() const {
 void DesktopWindow::targetPicture() {
     if (glContext_ != nullptr) {
         SDL_GL_MakeCurrent(window_.get(), glContext_);
-        return;
     }
-    SDL_SetRenderTarget(renderer_.get(), pictureTexture_.get());
 }
 
 void DesktopWindow::present() {
@@ -145,15 +151,17 @@ void DesktopWindow::present() {
         SDL_GL_SwapWindow(window_.get());
         return;
     }
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
+    SDL_RenderFlush(renderer_.get());
+    SDL_UpdateTexture(pictureTexture_.get(), nullptr, layer_->pixels, layer_->pitch);
+    SDL_Renderer* shown = windowRenderer_.get();
+    SDL_SetRenderDrawColor(shown, 0, 0, 0, 255);
+    SDL_RenderClear(shown);
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    SDL_GetRendererOutputSize(shown, &width, &height);
     const PixelRect box = letterboxRect({width, height}, picture_);
     const SDL_Rect target{box.x, box.y, box.width, box.height};
-    SDL_RenderCopy(renderer_.get(), pictureTexture_.get(), nullptr, &target);
-    SDL_RenderPresent(renderer_.get());
+    SDL_RenderCopy(shown, pictureTexture_.get(), nullptr, &target);
+    SDL_RenderPresent(shown);
 }
 
 PixelRect DesktopWindow::pictureInWindow() const {
@@ -167,8 +175,12 @@ GamePoint DesktopWindow::toPicture(engine::Vec2 windowPoint) const {
 }
 
 SurfacePtr DesktopWindow::readPicture(std::string& error) {
-    targetPicture();
-    return readTarget(*renderer_, picture_, error);
+    SDL_RenderFlush(renderer_.get());
+    SurfacePtr picture(SDL_ConvertSurfaceFormat(layer_.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!picture) {
+        error = SDL_GetError();
+    }
+    return picture;
 }
 
 } // namespace desktop

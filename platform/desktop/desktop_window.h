@@ -27,13 +27,12 @@ public:
     static std::unique_ptr<DesktopWindow> open(const Settings& settings, std::string& error);
     ~DesktopWindow();
 
-    // The SDL renderer: the window's, or with OpenGL ES the one that draws the desktop's panels
-    // into panelLayer().
+    // A software renderer drawing into layer(): in software, the game's picture, which present()
+    // shows in the window; with OpenGL ES, the desktop's panels, shown over the GL picture.
     SDL_Renderer& renderer() { return *renderer_; }
+    SDL_Surface& layer() { return *layer_; }
     // With OpenGL ES: the window's GL context is current and the game is drawn with GL.
     bool isGles() const { return glContext_ != nullptr; }
-    // With OpenGL ES: the picture-sized layer the panels are drawn into, shown over the game.
-    SDL_Surface& panelLayer() { return *panelLayer_; }
     // The window's drawable size in pixels.
     PixelSize drawableSize() const;
     SDL_Window& window() { return *window_; }
@@ -43,7 +42,7 @@ public:
     // picture shows).
     bool isSoftware() const { return software_; }
 
-    // Software: makes the picture the target of drawing. OpenGL ES: makes the context current.
+    // OpenGL ES: makes the window's context current (software draws into layer() always).
     void targetPicture();
     // Shows the picture in the window, letterboxed (with OpenGL ES it is drawn so already).
     void present();
@@ -57,13 +56,15 @@ public:
 private:
     DesktopWindow() = default;
     bool openGles(const Settings& settings, PixelSize size, std::string& reason);
+    bool openLayer(std::string& error);
     bool openSoftware(const Settings& settings, PixelSize size, std::string& error);
 
     WindowPtr window_;
     void* glContext_ = nullptr;
-    SurfacePtr panelLayer_;
-    RendererPtr renderer_;
-    TexturePtr pictureTexture_;
+    SurfacePtr layer_;
+    RendererPtr renderer_;       // draws into layer_
+    RendererPtr windowRenderer_; // software: shows layer_ in the window
+    TexturePtr pictureTexture_;  // software: layer_'s pixels, streamed to the window
     PixelSize picture_;
     bool software_ = false;
 };

@@ -40,7 +40,8 @@ FrameLoop::FrameLoop(DesktopWindow& window, engine::Engine& engine, DesktopHost&
         window.targetPicture();
         gles_ = std::make_unique<GlesWindowDrawer>(window, engine.textures());
     } else {
-        software_ = std::make_unique<SceneRenderer>(window.renderer(), engine.textures());
+        software_ =
+            std::make_unique<SceneRenderer>(window.renderer(), engine.textures(), &window.layer());
     }
 }
 
@@ -125,7 +126,6 @@ bool FrameLoop::screenshot(const std::string& file, std::string& error) {
     if (gles_) {
         return gles_->screenshot(engine_.director(), engine_.view(), file, error);
     }
-    window_.targetPicture();
     software_->drawFrame(engine_.director(), engine_.view());
     SurfacePtr picture = window_.readPicture(error);
     return picture && savePng(*picture, file, error);

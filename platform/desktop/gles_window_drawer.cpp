@@ -59,7 +59,7 @@ void GlesWindowDrawer::drawPanels(const DesktopPanels& panels, OverlayCanvas& ca
     SDL_RenderClear(&layer);
     panels.draw(canvas);
     SDL_RenderFlush(&layer);
-    premultipliedCopy(window_.panelLayer(), layer_);
+    premultipliedCopy(window_.layer(), layer_);
     renderer_.drawOverlay(layer_);
 }
 

@@ -69,6 +69,50 @@ SDL_Texture* ImageTextures::texture(std::string_view name) {
     return raw;
 }
 
+const SDL_Surface* ImageTextures::pixels(std::string_view name) {
+    if (const auto found = pixels_.find(name); found != pixels_.end()) {
+        return found->second.get();
+    }
+    SurfacePtr argb;
+    if (const auto info = name.empty() ? std::nullopt : images_.find(name)) {
+        if (SurfacePtr loaded{IMG_Load(info->path.c_str())}) {
+            argb.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        }
+    }
+    const SDL_Surface* raw = argb.get();
+    pixels_.emplace(std::string(name), std::move(argb));
+    return raw;
+}
+
+SDL_Texture* ImageTextures::scaledCopy(std::string_view name, uint8_t scale) {
+    if (scaled_ && scaledName_ == name && scaledBy_ == scale) {
+        return scaled_.get();
+    }
+    scaled_.reset();
+    const SDL_Surface* source = pixels(name);
+    if (source == nullptr) {
+        return nullptr;
+    }
+    SurfacePtr copy(
+        SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(source), SDL_PIXELFORMAT_RGB888, 0));
+    if (!copy) {
+        return nullptr;
+    }
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(copy->pixels) + y * copy->pitch);
+        for (int x = 0; x < copy->w; ++x) {
+            const uint32_t p = row[x];
+            row[x] = ((((p >> 16) & 0xff) * scale / 255) << 16) |
+                     ((((p >> 8) & 0xff) * scale / 255) << 8) | ((p & 0xff) * scale / 255);
+        }
+    }
+    scaled_.reset(SDL_CreateTextureFromSurface(&renderer_, copy.get()));
+    scaledName_ = std::string(name);
+    scaledBy_ = scale;
+    return scaled_.get();
+}
+
 SDL_Texture* ImageTextures::softDot() {
     if (!softDot_) {
         if (SurfacePtr dot = makeSoftDot()) {

@@ -22,11 +22,21 @@ public:
     SDL_Texture* texture(std::string_view name);
     // A soft white dot, for particles without an image.
     SDL_Texture* softDot();
+    // The image's pixels as an ARGB8888 surface, for drawing it by hand; read on first use and
+    // kept. nullptr when missing.
+    const SDL_Surface* pixels(std::string_view name);
+    // The image without alpha, its colours scaled by scale/255 (c·scale/255, rounded down):
+    // what it gives drawn over black at that opacity. Kept for the last image and scale asked.
+    SDL_Texture* scaledCopy(std::string_view name, uint8_t scale);
 
 private:
     SDL_Renderer& renderer_;
     engine::TextureCache& images_;
     std::map<std::string, TexturePtr, std::less<>> textures_;
+    std::map<std::string, SurfacePtr, std::less<>> pixels_;
+    std::string scaledName_;
+    uint8_t scaledBy_ = 0;
+    TexturePtr scaled_;
     TexturePtr softDot_;
 };
 

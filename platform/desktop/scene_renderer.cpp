@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/view.h"
+#include "platform/desktop/turned_blit.h"
 
 namespace desktop {
 namespace {
@@ -39,8 +40,10 @@ PixelSize framePixels(const engine::View& view) {
             std::max(1, static_cast<int>(std::lround(frame.height)))};
 }
 
-SceneRenderer::SceneRenderer(SDL_Renderer& renderer, engine::TextureCache& images)
-    : renderer_(renderer), images_(renderer, images), labels_(renderer), painter_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer& renderer, engine::TextureCache& images,
+                             SDL_Surface* target)
+    : renderer_(renderer), images_(renderer, images), labels_(renderer), painter_(renderer),
+      target_(target) {}
 
 void SceneRenderer::drawFrame(const engine::Director& director, const engine::View& view) {
     engine::buildDrawList(director, view, list_);
@@ -67,8 +70,9 @@ void SceneRenderer::draw(const engine::DrawList& list) {
 
 // A first image without alpha of its own that covers the whole frame leaves nothing of the
 // clear to show, so it is drawn instead of the clear. Drawn over the clear's black at opacity
-// a, each colour would become c·a/255: a copy with the colour scaled by a gives the same pixels
-// without reading the frame (the table's background is drawn at 254).
+// a, each colour would become c·a/255: a copy of the image with its colours scaled so gives the
+// same pixels without reading the frame or modulating each pixel (the table's background is
+// drawn at 254).
 bool SceneRenderer::drawBackdrop(const engine::DrawList& list, const engine::DrawCommand& command) {
     const engine::Color4 tint = command.color;
     if (command.kind != engine::DrawKind::Image || command.blend != engine::BlendMode::Normal ||
@@ -80,8 +84,14 @@ bool SceneRenderer::drawBackdrop(const engine::DrawList& list, const engine::Dra
     if (texture == nullptr || hasAlphaChannel(*texture)) {
         return false;
     }
+    if (tint.a != 255) {
+        texture = images_.scaledCopy(command.image, tint.a);
+        if (texture == nullptr) {
+            return false;
+        }
+    }
     painter_.texturedQuad(*texture, command.toPixel, command.local, toArea(command.region),
-                          {tint.a, tint.a, tint.a, 255});
+                          {255, 255, 255, 255}, SDL_BLENDMODE_NONE);
     return true;
 }
 
@@ -120,8 +130,27 @@ void SceneRenderer::drawImage(const engine::DrawCommand& command) {
         }
         local = {0, 0, static_cast<float>(width), static_cast<float>(height)};
     }
+    if (drawTurned(command, local)) {
+        return;
+    }
     painter_.texturedQuad(*texture, command.toPixel, local, toArea(command.region),
                           toSdl(command.color), toSdl(command.blend));
+}
+
+// A turned picture (the wheel turns every frame) drawn into the target surface by hand, in one
+// pass, once what SDL has queued has reached it.
+bool SceneRenderer::drawTurned(const engine::DrawCommand& command, const engine::Rect& local) {
+    if (target_ == nullptr || isAxisAligned(command.toPixel) || SDL_MUSTLOCK(target_)) {
+        return false;
+    }
+    const SDL_Surface* source = images_.pixels(command.image);
+    if (source == nullptr) {
+        return false;
+    }
+    SDL_RenderFlush(&renderer_);
+    blitTurned(*target_, *source, command.toPixel, local, toArea(command.region),
+               toSdl(command.color), toSdl(command.blend));
+    return true;
 }
 
 // The picture fills the box the engine measured, whatever small difference there is between

@@ -19,7 +19,10 @@ namespace desktop {
 
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer& renderer, engine::TextureCache& images);
+    // `target`, when given, is the surface `renderer` draws into (a software renderer's): turned
+    // pictures are then drawn straight into it in one pass.
+    SceneRenderer(SDL_Renderer& renderer, engine::TextureCache& images,
+                  SDL_Surface* target = nullptr);
 
     // Clears the current render target (the view's frame, in pixels) and draws what the
     // director shows now: the scene to draw and, during a fade, the fade colour over it.
@@ -36,6 +39,7 @@ private:
     bool drawBackdrop(const engine::DrawList& list, const engine::DrawCommand& command);
     void drawCommand(const engine::DrawList& list, const engine::DrawCommand& command);
     void drawImage(const engine::DrawCommand& command);
+    bool drawTurned(const engine::DrawCommand& command, const engine::Rect& local);
     void drawText(const engine::DrawList& list, const engine::DrawCommand& command);
     void drawParticles(const engine::DrawList& list, const engine::DrawCommand& command);
 
@@ -43,6 +47,7 @@ private:
     ImageTextures images_;
     LabelTextures labels_;
     QuadPainter painter_;
+    SDL_Surface* target_;
     engine::DrawList list_; // kept to reuse its storage from frame to frame
 };
 
