@@ -3,7 +3,9 @@
 #include <SDL2/SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/texture_cache.h"
 #include "engine/system/log.h"
@@ -67,6 +69,46 @@ SDL_Texture* ImageTextures::texture(std::string_view name) {
     textures_.emplace(std::string(name),
                       std::move(loaded)); // a missing image stays null, not asked again
     return raw;
+}
+
+void ImageTextures::preload(const engine::DrawList& list) {
+    struct Pending {
+        std::string name;
+        std::filesystem::path path;
+        std::future<SurfacePtr> decoded;
+    };
+    std::vector<Pending> pending;
+    for (const engine::DrawCommand& command : list.commands) {
+        if (command.image.empty() || textures_.contains(command.image) ||
+            std::any_of(pending.begin(), pending.end(),
+                        [&](const Pending& p) { return p.name == command.image; })) {
+            continue;
+        }
+        const auto info = images_.find(command.image); // on this thread: it reports a miss
+        if (!info) {
+            textures_.emplace(std::string(command.image), nullptr);
+            continue;
+        }
+        pending.push_back({std::string(command.image), info->path, {}});
+    }
+    if (pending.size() < 2) {
+        return; // one image: read where it is drawn
+    }
+    IMG_Init(IMG_INIT_PNG); // the decoder is set up before the threads use it
+    for (Pending& image : pending) {
+        image.decoded = std::async(
+            std::launch::async, [path = image.path] { return SurfacePtr(IMG_Load(path.c_str())); });
+    }
+    for (Pending& image : pending) {
+        SurfacePtr surface = image.decoded.get();
+        TexturePtr texture;
+        if (surface) {
+            texture = textureFromSurface(renderer_, *surface);
+        } else {
+            engine::logWarning("cannot read the image %s", image.path.c_str());
+        }
+        textures_.emplace(std::move(image.name), std::move(texture));
+    }
 }
 
 const SDL_Surface* ImageTextures::pixels(std::string_view name) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/draw_list.h"
 #include "platform/desktop/sdl_handles.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ public:
     // asked of the engine's cache once; callers skip nodes without area, so an image the game
     // already found missing (a 0×0 sprite) is not reported again.
     SDL_Texture* texture(std::string_view name);
+    // Reads every image of `list` not read yet, the files decoded side by side on worker
+    // threads: the first frame of a scene needs many at once.
+    void preload(const engine::DrawList& list);
     // A soft white dot, for particles without an image.
     SDL_Texture* softDot();
     // The image's pixels as an ARGB8888 surface, for drawing it by hand; read on first use and

@@ -56,6 +56,7 @@ void SceneRenderer::drawTree(const engine::Node& root, const engine::View& view)
 }
 
 void SceneRenderer::draw(const engine::DrawList& list) {
+    images_.preload(list);
     auto command = list.commands.begin();
     if (command != list.commands.end() && drawBackdrop(list, *command)) {
         ++command;
