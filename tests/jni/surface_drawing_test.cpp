@@ -78,7 +78,8 @@ TEST_F(SurfaceDrawing, NothingIsDrawnBeforeASurfaceOrOnASurfaceOfSizeZero) {
     game_.frames(1);
     surfaceReady(0, 0);
     game_.frames(1);
-    const uint8_t* centre = pbuffer_->read().pixel(320, 568);
+    const gles::RgbaImage untouched = pbuffer_->read();
+    const uint8_t* centre = untouched.pixel(320, 568);
     EXPECT_EQ(centre[2], 255);
     EXPECT_EQ(centre[0], 0);
     roulette_surface_changed(game_.handle(), 640, 1136);
