@@ -12,24 +12,39 @@ constexpr const char* kVertexShader = R"(
 attribute vec2 a_position;
 attribute vec2 a_uv;
 attribute vec4 a_color;
+attribute float a_sharp;
 uniform vec2 u_pixelScale;
 uniform vec2 u_pixelOffset;
 varying vec2 v_uv;
 varying vec4 v_color;
+varying float v_sharp;
 void main() {
     v_uv = a_uv;
     v_color = a_color;
+    v_sharp = a_sharp;
     gl_Position = vec4(a_position * u_pixelScale + u_pixelOffset, 0.0, 1.0);
 }
 )";
 
+// Sharp quads sample the centre of the texel they fall in: with the texture's smooth filter
+// that is the texel itself, so quads of both kinds share a texture and a draw call.
 constexpr const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D u_texture;
+uniform vec2 u_textureSize;
 varying vec2 v_uv;
 varying vec4 v_color;
+varying float v_sharp;
 void main() {
-    gl_FragColor = texture2D(u_texture, v_uv) * v_color;
+    vec2 uv = v_uv;
+    if (v_sharp > 0.5) {
+        uv = (floor(uv * u_textureSize) + 0.5) / u_textureSize;
+    }
+    gl_FragColor = texture2D(u_texture, uv) * v_color;
 }
 )";
 
@@ -87,9 +102,11 @@ QuadProgram makeQuadProgram(GlErrorLog& errors) {
     made.position = glGetAttribLocation(made.program, "a_position");
     made.uv = glGetAttribLocation(made.program, "a_uv");
     made.color = glGetAttribLocation(made.program, "a_color");
+    made.sharp = glGetAttribLocation(made.program, "a_sharp");
     made.pixelScale = glGetUniformLocation(made.program, "u_pixelScale");
     made.pixelOffset = glGetUniformLocation(made.program, "u_pixelOffset");
     made.texture = glGetUniformLocation(made.program, "u_texture");
+    made.textureSize = glGetUniformLocation(made.program, "u_textureSize");
     return made;
 }
 

@@ -12,9 +12,11 @@ struct QuadProgram {
     GLint position = -1;    // attribute: frame pixels
     GLint uv = -1;          // attribute: texture coordinates
     GLint color = -1;       // attribute: premultiplied tint
+    GLint sharp = -1;       // attribute: 1 to show single texels (pixel for pixel), 0 smooth
     GLint pixelScale = -1;  // uniform: frame pixels to clip space, scale
     GLint pixelOffset = -1; // uniform: and offset
     GLint texture = -1;     // uniform: sampler
+    GLint textureSize = -1; // uniform: its size in texels
 
     bool ok() const { return program != 0; }
 };

@@ -49,8 +49,8 @@ GlTexture uploadTexture(const RgbaImage& image, GlErrorLog& errors) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
     const bool uploaded = errors.check("glTexImage2D");
@@ -61,21 +61,28 @@ GlTexture uploadTexture(const RgbaImage& image, GlErrorLog& errors) {
     }
     texture.width = image.width;
     texture.height = image.height;
-    texture.filter = GL_NEAREST;
     return texture;
+}
+
+TextureSlot wholeTexture(GlTexture& texture) {
+    return {&texture, 0, 0, 1, 1, texture.width, texture.height};
 }
 
 ImageTextures::ImageTextures(engine::TextureCache& images, GlErrorLog& errors)
-    : images_(images), errors_(errors) {}
+    : images_(images), errors_(errors), atlas_(errors) {}
 
-GlTexture& ImageTextures::made(GlTexture& texture, const RgbaImage& picture) {
-    if (texture.id == 0) {
-        texture = uploadTexture(picture, errors_);
+// On an atlas page when it fits, else in a texture of its own.
+const TextureSlot* ImageTextures::place(Entry& entry, const RgbaImage& picture) {
+    if (auto slot = atlas_.place(picture)) {
+        entry.slot = *slot;
+    } else {
+        entry.own = uploadTexture(picture, errors_);
+        entry.slot = entry.own.id != 0 ? wholeTexture(entry.own) : TextureSlot{};
     }
-    return texture;
+    return entry.slot.texture != nullptr ? &entry.slot : nullptr;
 }
 
-GlTexture* ImageTextures::texture(std::string_view name) {
+const TextureSlot* ImageTextures::texture(std::string_view name) {
     auto found = entries_.find(name);
     if (found == entries_.end()) {
         Entry entry;
@@ -88,49 +95,54 @@ GlTexture* ImageTextures::texture(std::string_view name) {
     if (entry.path.empty()) {
         return nullptr;
     }
-    if (entry.texture.id == 0) {
-        std::string error;
-        const std::optional<RgbaImage> picture = readPng(entry.path, error);
-        if (!picture) {
-            engine::logWarning("cannot read the image %s: %s", entry.path.c_str(), error.c_str());
-            entry.path.clear(); // reported once, drawn as nothing from now on
-            return nullptr;
-        }
-        entry.texture = uploadTexture(*picture, errors_);
+    if (entry.slot.texture != nullptr) {
+        return &entry.slot;
     }
-    return entry.texture.id != 0 ? &entry.texture : nullptr;
+    std::string error;
+    const std::optional<RgbaImage> picture = readPng(entry.path, error);
+    if (!picture) {
+        engine::logWarning("cannot read the image %s: %s", entry.path.c_str(), error.c_str());
+        entry.path.clear(); // reported once, drawn as nothing from now on
+        return nullptr;
+    }
+    return place(entry, *picture);
 }
 
-GlTexture* ImageTextures::white() {
-    if (white_.id == 0) {
+const TextureSlot* ImageTextures::white() {
+    if (white_.slot.texture == nullptr) {
         RgbaImage texel = blankImage(1, 1);
         std::fill(texel.pixels.begin(), texel.pixels.end(), 255);
-        made(white_, texel);
+        return place(white_, texel);
     }
-    return white_.id != 0 ? &white_ : nullptr;
+    return &white_.slot;
 }
 
-GlTexture* ImageTextures::softDot() {
-    if (softDot_.id == 0) {
-        made(softDot_, softDotPicture());
+const TextureSlot* ImageTextures::softDot() {
+    if (softDot_.slot.texture == nullptr) {
+        return place(softDot_, softDotPicture());
     }
-    return softDot_.id != 0 ? &softDot_ : nullptr;
+    return &softDot_.slot;
 }
 
 void ImageTextures::forgetGlObjects() {
     for (auto& [name, entry] : entries_) {
-        entry.texture = {};
+        entry.own = {};
+        entry.slot = {};
     }
     white_ = {};
     softDot_ = {};
+    atlas_.forgetGlObjects();
 }
 
 void ImageTextures::deleteGlObjects() {
     for (auto& [name, entry] : entries_) {
-        deleteTexture(entry.texture);
+        deleteTexture(entry.own);
+        entry.slot = {};
     }
-    deleteTexture(white_);
-    deleteTexture(softDot_);
+    deleteTexture(white_.own);
+    deleteTexture(softDot_.own);
+    white_.slot = softDot_.slot = {};
+    atlas_.deleteGlObjects();
 }
 
 TextStyle textStyle(const engine::TextRun& run, float pixelsPerPoint) {

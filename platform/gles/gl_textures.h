@@ -12,8 +12,10 @@
 #include <unordered_map>
 
 #include "engine/scene/draw_list.h"
+#include "platform/gles/gl_texture.h"
 #include "platform/gles/rgba_image.h"
 #include "platform/gles/text_image.h"
+#include "platform/gles/texture_atlas.h"
 
 namespace engine {
 class TextureCache;
@@ -23,26 +25,20 @@ namespace gles {
 
 class GlErrorLog;
 
-struct GlTexture {
-    GLuint id = 0;
-    int width = 0;
-    int height = 0;
-    GLint filter = 0; // the minification and magnification filter set last
-};
-
 // Uploads a premultiplied picture (clamped to its edges, no mipmaps: what every ES 2.0 device
-// takes for any size).
+// takes for any size; sampled smoothly, the shader picks single texels where asked).
 GlTexture uploadTexture(const RgbaImage& image, GlErrorLog& errors);
+TextureSlot wholeTexture(GlTexture& texture);
 
 class ImageTextures {
 public:
     ImageTextures(engine::TextureCache& images, GlErrorLog& errors);
 
-    // The image's texture, or nullptr when the pack lacks it or it cannot be read: each name is
+    // Where the image lies, or nullptr when the pack lacks it or it cannot be read: each name is
     // asked of the engine's cache once, so a missing image is reported once.
-    GlTexture* texture(std::string_view name);
-    GlTexture* white();
-    GlTexture* softDot();
+    const TextureSlot* texture(std::string_view name);
+    const TextureSlot* white();
+    const TextureSlot* softDot();
     // The context that held the textures is gone: forget their names.
     void forgetGlObjects();
     void deleteGlObjects();
@@ -50,15 +46,17 @@ public:
 private:
     struct Entry {
         std::filesystem::path path; // empty: missing
-        GlTexture texture;
+        GlTexture own;              // an image too large for the atlas
+        TextureSlot slot;           // texture null: not placed in this context yet
     };
-    GlTexture& made(GlTexture& texture, const RgbaImage& picture);
+    const TextureSlot* place(Entry& entry, const RgbaImage& picture);
 
     engine::TextureCache& images_;
     GlErrorLog& errors_;
+    TextureAtlas atlas_;
     std::map<std::string, Entry, std::less<>> entries_;
-    GlTexture white_;
-    GlTexture softDot_;
+    Entry white_;
+    Entry softDot_;
 };
 
 // Labels' pictures, keyed by the node that shows them: made again only when the text or style

@@ -17,18 +17,16 @@ bool isAxisAligned(const engine::AffineTransform& t) {
 
 // Sharp when the texels land on pixels one for one, smooth when the picture is resized or
 // turned.
-GLint filterFor(const engine::AffineTransform& toPixel, const engine::Rect& local,
-                engine::TextureRegion region, const GlTexture& texture) {
+bool isSharp(const engine::AffineTransform& toPixel, const engine::Rect& local,
+             engine::TextureRegion region, const TextureSlot& slot) {
     if (!isAxisAligned(toPixel)) {
-        return GL_LINEAR;
+        return false;
     }
     const float shownWidth = std::abs(toPixel.a * local.size.width);
     const float shownHeight = std::abs(toPixel.d * local.size.height);
-    const float texelsWide = std::abs(region.u1 - region.u0) * static_cast<float>(texture.width);
-    const float texelsHigh = std::abs(region.v1 - region.v0) * static_cast<float>(texture.height);
-    const bool resized =
-        std::abs(shownWidth - texelsWide) > 0.5f || std::abs(shownHeight - texelsHigh) > 0.5f;
-    return resized ? GL_LINEAR : GL_NEAREST;
+    const float texelsWide = std::abs(region.u1 - region.u0) * static_cast<float>(slot.width);
+    const float texelsHigh = std::abs(region.v1 - region.v0) * static_cast<float>(slot.height);
+    return std::abs(shownWidth - texelsWide) <= 0.5f && std::abs(shownHeight - texelsHigh) <= 0.5f;
 }
 
 } // namespace
@@ -161,7 +159,7 @@ void GlesRenderer::drawOverlay(const RgbaImage& picture) {
     }
     const auto width = static_cast<float>(picture.width);
     const auto height = static_cast<float>(picture.height);
-    batch_.add(overlay_, GL_LINEAR, engine::BlendMode::Normal, {1, 0, 0, -1, 0, height},
+    batch_.add(wholeTexture(overlay_), false, engine::BlendMode::Normal, {1, 0, 0, -1, 0, height},
                {0, 0, width, height}, {}, {255, 255, 255, 255});
     batch_.flush();
 }
@@ -209,8 +207,8 @@ void GlesRenderer::drawCommand(const engine::DrawList& list, const engine::DrawC
         drawImage(command);
         break;
     case engine::DrawKind::Fill:
-        if (GlTexture* white = images_.white()) {
-            batch_.add(*white, GL_NEAREST, command.blend, command.toPixel, command.local, {},
+        if (const TextureSlot* white = images_.white()) {
+            batch_.add(*white, true, command.blend, command.toPixel, command.local, {},
                        command.color);
         }
         break;
@@ -224,7 +222,7 @@ void GlesRenderer::drawCommand(const engine::DrawList& list, const engine::DrawC
 }
 
 void GlesRenderer::drawImage(const engine::DrawCommand& command) {
-    GlTexture* texture = images_.texture(command.image);
+    const TextureSlot* texture = images_.texture(command.image);
     if (texture == nullptr) {
         return;
     }
@@ -232,26 +230,28 @@ void GlesRenderer::drawImage(const engine::DrawCommand& command) {
                                    ? engine::Rect{0, 0, static_cast<float>(texture->width),
                                                   static_cast<float>(texture->height)}
                                    : command.local;
-    batch_.add(*texture, filterFor(command.toPixel, local, command.region, *texture), command.blend,
+    batch_.add(*texture, isSharp(command.toPixel, local, command.region, *texture), command.blend,
                command.toPixel, local, command.region, command.color);
 }
 
 void GlesRenderer::drawText(const engine::DrawList& list, const engine::DrawCommand& command) {
     const engine::TextRun& run = list.texts[command.textIndex];
     if (GlTexture* texture = labels_.texture(command.owner, run, list.pixelsPerPoint)) {
-        batch_.add(*texture, filterFor(command.toPixel, command.local, {}, *texture), command.blend,
+        const TextureSlot slot = wholeTexture(*texture);
+        batch_.add(slot, isSharp(command.toPixel, command.local, {}, slot), command.blend,
                    command.toPixel, command.local, {}, command.color);
     }
 }
 
 void GlesRenderer::drawParticles(const engine::DrawList& list, const engine::DrawCommand& command) {
-    GlTexture* texture = command.image.empty() ? images_.softDot() : images_.texture(command.image);
+    const TextureSlot* texture =
+        command.image.empty() ? images_.softDot() : images_.texture(command.image);
     if (texture == nullptr) {
         return;
     }
     for (uint32_t i = 0; i < command.particleCount; ++i) {
         const engine::ParticleQuad& quad = list.particles[command.firstParticle + i];
-        batch_.add(*texture, GL_LINEAR, command.blend, quad.toPixel, quad.local, {}, quad.color);
+        batch_.add(*texture, false, command.blend, quad.toPixel, quad.local, {}, quad.color);
     }
 }
 

@@ -57,14 +57,16 @@ void QuadBatch::begin(const QuadProgram& program, GLuint vertexBuffer, GLuint in
                           reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
     glVertexAttribPointer(static_cast<GLuint>(program.color), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(QuadVertex, r)));
+    glEnableVertexAttribArray(static_cast<GLuint>(program.sharp));
+    glVertexAttribPointer(static_cast<GLuint>(program.sharp), 1, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, sharp)));
     glActiveTexture(GL_TEXTURE0);
     glUniform1i(program.texture, 0);
     glEnable(GL_BLEND);
 }
 
-void QuadBatch::use(GlTexture& texture, GLint filter, engine::BlendMode blend) {
-    const bool sameState =
-        boundId_ == texture.id && filter_ == filter && blendSet_ && blend_ == blend;
+void QuadBatch::use(const GlTexture& texture, engine::BlendMode blend) {
+    const bool sameState = boundId_ == texture.id && blendSet_ && blend_ == blend;
     const bool full = vertices_.size() >= static_cast<size_t>(kMaxQuads) * 4;
     if (sameState && !full) {
         return;
@@ -72,39 +74,37 @@ void QuadBatch::use(GlTexture& texture, GLint filter, engine::BlendMode blend) {
     flush();
     if (boundId_ != texture.id) {
         glBindTexture(GL_TEXTURE_2D, texture.id);
-    }
-    if (texture.filter != filter) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        texture.filter = filter;
+        glUniform2f(program_->textureSize, static_cast<float>(texture.width),
+                    static_cast<float>(texture.height));
     }
     if (!blendSet_ || blend_ != blend) {
         setBlend(blend);
     }
     boundId_ = texture.id;
-    filter_ = filter;
     blend_ = blend;
     blendSet_ = true;
 }
 
-void QuadBatch::add(GlTexture& texture, GLint filter, engine::BlendMode blend,
+void QuadBatch::add(const TextureSlot& slot, bool sharp, engine::BlendMode blend,
                     const engine::AffineTransform& toPixel, const engine::Rect& local,
                     engine::TextureRegion region, engine::Color4 color) {
-    use(texture, filter, blend);
+    use(*slot.texture, blend);
     const uint8_t r = scaleByte(color.r, color.a), g = scaleByte(color.g, color.a),
                   b = scaleByte(color.b, color.a);
+    const uint8_t sharpness = sharp ? 255 : 0;
+    // The region of the picture as a part of the slot's texture.
+    const float du = slot.u1 - slot.u0, dv = slot.v1 - slot.v0;
+    const float u0 = slot.u0 + region.u0 * du, u1 = slot.u0 + region.u1 * du;
+    const float v0 = slot.v0 + region.v0 * dv, v1 = slot.v0 + region.v1 * dv;
     // Bottom-left, bottom-right, top-right, top-left: local y grows upwards, v downwards.
     const engine::Vec2 corners[4] = {{local.minX(), local.minY()},
                                      {local.maxX(), local.minY()},
                                      {local.maxX(), local.maxY()},
                                      {local.minX(), local.maxY()}};
-    const float uv[4][2] = {{region.u0, region.v1},
-                            {region.u1, region.v1},
-                            {region.u1, region.v0},
-                            {region.u0, region.v0}};
+    const float uv[4][2] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
     for (int i = 0; i < 4; ++i) {
         const engine::Vec2 p = toPixel.apply(corners[i]);
-        vertices_.push_back({p.x, p.y, uv[i][0], uv[i][1], r, g, b, color.a});
+        vertices_.push_back({p.x, p.y, uv[i][0], uv[i][1], r, g, b, color.a, sharpness, {}});
     }
 }
 

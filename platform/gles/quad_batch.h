@@ -1,6 +1,6 @@
 #pragma once
-// Quads gathered for one draw call: all of one texture, filter and blend mode. A change of any
-// of them, or a full buffer, sends what was gathered to GL first.
+// Quads gathered for one draw call: all of one texture and blend mode. A change of either, or a
+// full buffer, sends what was gathered to GL first.
 #include <GLES2/gl2.h>
 
 #include <cstdint>
@@ -13,11 +13,14 @@ namespace gles {
 class GlErrorLog;
 struct GlTexture;
 struct QuadProgram;
+struct TextureSlot;
 
 struct QuadVertex {
     float x, y; // frame pixels
     float u, v;
     uint8_t r, g, b, a; // premultiplied
+    uint8_t sharp;      // 255: single texels
+    uint8_t unused[3];
 };
 
 class QuadBatch {
@@ -26,7 +29,8 @@ public:
 
     // Starts a frame on the program and buffer of the current context.
     void begin(const QuadProgram& program, GLuint vertexBuffer, GLuint indexBuffer);
-    void add(GlTexture& texture, GLint filter, engine::BlendMode blend,
+    // `region` is of the slot's picture; sharp quads show its texels pixel for pixel.
+    void add(const TextureSlot& slot, bool sharp, engine::BlendMode blend,
              const engine::AffineTransform& toPixel, const engine::Rect& local,
              engine::TextureRegion region, engine::Color4 color);
     void flush();
@@ -39,14 +43,13 @@ public:
     static std::vector<uint16_t> quadIndices();
 
 private:
-    void use(GlTexture& texture, GLint filter, engine::BlendMode blend);
+    void use(const GlTexture& texture, engine::BlendMode blend);
 
     GlErrorLog& errors_;
     const QuadProgram* program_ = nullptr;
     GLuint vertexBuffer_ = 0;
     std::vector<QuadVertex> vertices_;
     GLuint boundId_ = 0;
-    GLint filter_ = 0;
     engine::BlendMode blend_ = engine::BlendMode::Normal;
     bool blendSet_ = false;
     int drawCalls_ = 0;

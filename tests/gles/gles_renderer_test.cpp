@@ -67,14 +67,18 @@ TEST_F(GlesRendererTest, AnImageThePackLacksIsDrawnAsNothingAndReportedOnce) {
     EXPECT_EQ(bed_.renderer().lastFrame().quads, 1);
 }
 
+// Small images share atlas pages, so turned and upright ones of different images go in one
+// call; a picture too large for the atlas has a texture of its own.
 TEST_F(GlesRendererTest, QuadsShareADrawCallUntilTheTextureOrBlendChanges) {
     for (int i = 0; i < 30; ++i) {
-        place("EarnCoin_Coin.png", 40.0f + 18 * i, 300)->setRotation(3.0f * (i + 1));
+        place(i % 2 == 0 ? "EarnCoin_Coin.png" : "EarnCoin_Watch_Again.png", 40.0f + 18 * i, 300)
+            ->setRotation(i % 3 == 0 ? 0.0f : 3.0f * i);
     }
+    place("EarnCoin_Popup.png", 320, 568);
     bed_.drawWithGles(bed_.list());
     EXPECT_EQ(bed_.renderer().lastFrame().drawCalls, 1);
-    EXPECT_EQ(bed_.renderer().lastFrame().quads, 30);
-    place("EarnCoin_Popup.png", 320, 568);
+    EXPECT_EQ(bed_.renderer().lastFrame().quads, 31);
+    place("Daily_Reword_Bg_2.png", 320, 568);
     place("EarnCoin_Coin.png", 320, 568);
     bed_.drawWithGles(bed_.list());
     EXPECT_EQ(bed_.renderer().lastFrame().drawCalls, 3);
