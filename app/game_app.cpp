@@ -29,6 +29,12 @@ engine::AudioDevice& audio() {
     return engine::Engine::current().audio();
 }
 
+// Every effect the screens play, loaded at launch so that none is late the first time.
+constexpr const char* kEffectFiles[] = {
+    "tap button.mp3", "chips.mp3",       "spin.mp3",      "spinend.mp3",
+    "youwin.mp3",     "bottlesound.mp3", "particle1.mp3", "particle_sparkle.mp3",
+};
+
 } // namespace
 
 GameApp::GameApp(HostBridge& host, engine::HttpClient& http, const GameSettings& settings)
@@ -64,6 +70,9 @@ bool GameApp::launch() {
     restoreRewardAdTimer();
     restoreSpinTimer();
     restoreAudioSwitches();
+    for (const char* file : kEffectFiles) {
+        audio().preloadEffect(file);
+    }
     keepRunningScenesAtTheAdScaleRatio();
     runFirstScene();
     return true;
@@ -92,12 +101,14 @@ void GameApp::runFirstScene() {
 
 void GameApp::background() {
     engine::Engine::current().stopFrameLoop();
+    audio().pauseMusic();
     audio().setMusicVolume(kMusicVolumeOff);
     audio().setEffectsVolume(kEffectsVolumeOff);
 }
 
 void GameApp::foreground() {
     engine::Engine::current().startFrameLoop();
+    audio().resumeMusic();
     applyAudioSwitches(kMusicVolumeOn, kEffectsVolumeOnReturn);
     // The device clock may have been set back while the game was away.
     auto& bridge = CommanBridge::getInstance();

@@ -70,13 +70,20 @@ TEST_F(SurfaceDrawing, ALostContextDrawsTheSamePictureAgain) {
     roulette_resume(game_.handle());
 }
 
-TEST_F(SurfaceDrawing, NothingIsDrawnBeforeASurfaceOrOnASurfaceOfSizeZero) {
+// The surface the game was created on is drawn at the launch size without the surface calls,
+// as a phone's first GL thread does.
+TEST_F(SurfaceDrawing, TheFirstSurfaceIsDrawnWithoutTheSurfaceCalls) {
+    game_.frames(1);
+    const gles::RgbaImage drawn = pbuffer_->read();
+    TempDir folder;
+    const auto difference = gles_test::comparePictures(softwareFirstFrame(folder.path()), drawn);
+    EXPECT_TRUE(gles_test::withinTolerance(difference)) << gles_test::describe(difference);
+}
+
+TEST_F(SurfaceDrawing, ASurfaceOfSizeZeroDrawsNothingUntilARealSizeArrives) {
+    surfaceReady(0, 0);
     glClearColor(0, 0, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    game_.frames(1);
-    roulette_surface_changed(game_.handle(), 640, 1136); // no surface yet: ignored
-    game_.frames(1);
-    surfaceReady(0, 0);
     game_.frames(1);
     const gles::RgbaImage untouched = pbuffer_->read();
     const uint8_t* centre = untouched.pixel(320, 568);
