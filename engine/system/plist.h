@@ -16,7 +16,7 @@ using PlistDictionary = std::map<std::string, PlistValue>;
 
 // A property-list value: dictionary, array, string, integer, real, boolean.
 class PlistValue {
-  public:
+public:
     using Storage = std::variant<std::monostate, bool, int64_t, double, std::string, PlistArray,
                                  PlistDictionary>;
 
@@ -45,7 +45,7 @@ class PlistValue {
     const Storage& storage() const { return storage_; }
     Storage& storage() { return storage_; }
 
-  private:
+private:
     Storage storage_;
 };
 

@@ -2,8 +2,8 @@
 
 #include <mutex>
 
+#include "app/native_callbacks.h"
 #include "bridge/host_calls.h"
-#include "bridge/native_callbacks.h"
 #include "engine/system/task_queue.h"
 #include "platform/jni/game_turn.h"
 

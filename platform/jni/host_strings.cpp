@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "app/game_settings.h"
+#include "bridge/game_settings.h"
 
 namespace platform::jni {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/game_settings.h"
+#include "bridge/game_settings.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/input_dispatcher.h"
 

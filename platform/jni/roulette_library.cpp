@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "app/game_settings.h"
+#include "bridge/game_settings.h"
 #include "engine/system/log.h"
 #include "platform/jni/game_turn.h"
 #include "platform/jni/host_strings.h"
