@@ -183,6 +183,69 @@ TEST(LaunchTest, CopiesTheLevelFileOnceAndNeverOverwritesIt) {
     EXPECT_EQ(text, "edited");
 }
 
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFileText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+struct DamagedCopyCase {
+    const char* name;
+    std::string (*damage)(const std::string& pack);
+};
+
+// A copy that does not read as a level file would leave every inside spot covering nothing on
+// every launch: it is replaced from the pack.
+class DamagedLevelFileTest : public ::testing::TestWithParam<DamagedCopyCase> {};
+
+TEST_P(DamagedLevelFileTest, IsReplacedFromThePack) {
+    GameTestBed bed(GameTestBed::AssetPack{});
+    const auto copy = bed.dataFolder() / "LevelInfo.plist";
+    bed.app().launch();
+    const std::string pack = fileText(copy);
+    ASSERT_GT(pack.size(), 1000u);
+    writeFileText(copy, GetParam().damage(pack));
+    bed.relaunch();
+    EXPECT_EQ(fileText(copy), pack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, DamagedLevelFileTest,
+    ::testing::Values(
+        DamagedCopyCase{"CutShort", [](const std::string& pack) { return pack.substr(0, 700); }},
+        DamagedCopyCase{"FlippedBit",
+                        [](const std::string& pack) {
+                            std::string flipped = pack;
+                            flipped[flipped.find("<dict>") + 4] ^= 0x01; // <dict> -> <dicu>
+                            return flipped;
+                        }},
+        DamagedCopyCase{"Empty", [](const std::string&) { return std::string(); }},
+        DamagedCopyCase{"CoversNothing",
+                        [](const std::string&) {
+                            return std::string(
+                                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+                                "version=\"1.0\"><dict><key>Main_level_1</key><dict/></dict>"
+                                "</plist>\n");
+                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LaunchTest, AReadableLevelFileCopyIsNeverOverwritten) {
+    GameTestBed bed(GameTestBed::AssetPack{});
+    const auto copy = bed.dataFolder() / "LevelInfo.plist";
+    bed.app().launch();
+    std::string edited = fileText(copy);
+    const std::size_t row = edited.find("<key>Sub_level_51</key>");
+    ASSERT_NE(row, std::string::npos);
+    const std::size_t value = edited.find("<integer>", row) + std::string("<integer>").size();
+    edited.replace(value, edited.find("</integer>", value) - value, "7");
+    writeFileText(copy, edited);
+    bed.relaunch();
+    EXPECT_EQ(fileText(copy), edited);
+}
+
 TEST(LaunchTest, MissingLevelFileAssetIsRecordedAndLaunchGoesOn) {
     GameTestBed bed;
     std::filesystem::remove(bed.assetFolder() / "LevelInfo.plist");
