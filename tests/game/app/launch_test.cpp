@@ -13,6 +13,7 @@
 #include "state/countdowns.h"
 #include "state/game_globals.h"
 #include "tests/support/game_test_bed.h"
+#include "wheel/daily_coin.h"
 
 namespace {
 
@@ -408,6 +409,34 @@ TEST(LaunchTest, WaitsEndNoLaterThanTheirLengthFromNow) {
     EXPECT_EQ(bed.store().getString("nextRewardAdSeconds"), "10800000");
     EXPECT_EQ(bed.store().getString("nextSpinSeconds"), "3600000");
     EXPECT_TRUE(isSpinTimerStart);
+}
+
+// The same limit holds frame by frame, on the lobby and on the daily wheel, for a clock set back
+// while the game is in front.
+TEST(LaunchTest, ClockSetBackWhileInFrontShortensTheWaitsTheNextFrame) {
+    for (const bool onTheWheel : {false, true}) {
+        GameTestBed bed;
+        bed.app().launch();
+        bed.store().setInt("avalableNoOfChanceToViewVideo", 0);
+        bed.store().setBool("isSpinEnable", false);
+        bed.relaunch();
+        bed.frames(300); // the lobby
+        CommanBridge::getInstance().startRewardAdTimer(3);
+        CommanBridge::getInstance().startSpinTimer(1);
+        if (onTheWheel) {
+            bed.engine().director().pushScene(Daily_Coin::createScene());
+            bed.frames(2);
+        }
+        bed.clock().set(bed.clock().nowMs() - 240 * 3'600'000LL);
+        bed.frames(1);
+        const int64_t now = bed.clock().nowMs();
+        EXPECT_EQ(nextSpinTime, now + 3'600'000) << onTheWheel;
+        EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(now + 3'600'000));
+        if (!onTheWheel) {
+            EXPECT_EQ(nextRewardAdTime, now + 10'800'000);
+            EXPECT_EQ(bed.store().getString("nextRewardAdTime"), std::to_string(now + 10'800'000));
+        }
+    }
 }
 
 TEST(LaunchTest, WaitsWithinTheirLengthKeepTheirDeadline) {
