@@ -74,6 +74,9 @@ void BM_DesktopStartupToFirstFrame(benchmark::State& state) {
     options.dataDir = data;
     options.zoom = 0.5f;
     options.seed = 1;
+    // Argument 0: the software renderer; 1: OpenGL ES 2.0 (llvmpipe here).
+    options.renderer =
+        state.range(0) == 0 ? runner::RendererChoice::Software : runner::RendererChoice::Gles;
     for (auto _ : state) {
         fs::remove_all(data); // a first run: the store is seeded
         const auto start = std::chrono::steady_clock::now();
@@ -100,7 +103,11 @@ void BM_DesktopStartupToFirstFrame(benchmark::State& state) {
     }
     fs::remove_all(data);
 }
-BENCHMARK(BM_DesktopStartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesktopStartupToFirstFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -31,7 +31,10 @@ void BM_DesktopTableSpinFrame(benchmark::State& state) {
     const desktop::SdlLibraries libraries(0);
     bench::TableRun run(assets);
     desktop::OffscreenCanvas canvas({640, 1136});
-    desktop::SceneRenderer renderer(canvas.renderer(), run.engine().textures());
+    // Argument 1: turned pictures drawn into the canvas by hand in one pass; 0: by SDL (turned
+    // into a new surface, then blended), for comparison in the same run.
+    desktop::SceneRenderer renderer(canvas.renderer(), run.engine().textures(),
+                                    state.range(0) != 0 ? &canvas.target() : nullptr);
     auto startSpin = [&run] {
         run.placeChips();
         run.tapSpin();
@@ -60,7 +63,7 @@ void BM_DesktopTableSpinFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas.picture().pixels);
     }
 }
-BENCHMARK(BM_DesktopTableSpinFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesktopTableSpinFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -29,6 +29,8 @@ public:
     bool bannerShown() const { return bannerHeight_ > 0; }
     int bannerHeight() const { return bannerHeight_; }
     void setOfflineBadge(bool shown) { offlineBadge_ = shown; }
+    // Whether draw() would draw anything.
+    bool showsAnything() const { return bannerShown() || hasModal() || offlineBadge_; }
 
     // Lets real time reach the panels and drops the closed ones.
     void update(double nowSeconds);

@@ -102,13 +102,15 @@ std::unique_ptr<DesktopSession> DesktopSession::open(const runner::LaunchOptions
         error = "no display: " + session->video_.error();
         return nullptr;
     }
-    if (!session->audio_.ok()) {
-        engine::logWarning("no audio: %s", session->audio_.error().c_str());
-    }
     const PixelSize picture = pictureSize(options.window);
-    session->window_ = DesktopWindow::open({picture, options.zoom, "Roulette"}, error);
+    // The window's first log line says which renderer draws; the audio's comes after it.
+    session->window_ =
+        DesktopWindow::open({picture, options.zoom, "Roulette", options.renderer}, error);
     if (!session->window_) {
         return nullptr;
+    }
+    if (!session->audio_.ok()) {
+        engine::logWarning("no audio: %s", session->audio_.error().c_str());
     }
     session->panels_ = std::make_unique<DesktopPanels>(picture);
     auto store = engine::SettingsStore::open(options.dataDir / "settings.db");

@@ -1,5 +1,9 @@
 #include "platform/desktop/desktop_window.h"
 
+#include <GLES2/gl2.h>
+
+#include <cstdio>
+
 #include "platform/desktop/offscreen_canvas.h"
 
 namespace desktop {
@@ -8,19 +12,16 @@ namespace {
 // Leaves room for the window's frame and the desktop's panels.
 constexpr float kUsableShare = 0.92f;
 
-RendererPtr createRenderer(SDL_Window& window, bool& software) {
-    RendererPtr renderer(
-        SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-    software = false;
-    if (!renderer) {
-        renderer.reset(
-            SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
-    }
-    SDL_RendererInfo info{};
-    if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0) {
-        software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    }
-    return renderer;
+constexpr uint32_t kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+
+WindowPtr createWindow(const std::string& title, PixelSize size, uint32_t flags) {
+    return WindowPtr(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      size.width, size.height, kWindowFlags | flags));
+}
+
+// The first log line of a window says which renderer draws the game.
+void reportRenderer(const std::string& which) {
+    std::fprintf(stderr, "roulette: drawing with %s\n", which.c_str());
 }
 
 } // namespace
@@ -41,43 +42,126 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const Settings& settings, std
     std::unique_ptr<DesktopWindow> opened(new DesktopWindow());
     opened->picture_ = settings.picture;
     const PixelSize size = windowSizeFor(settings.picture, settings.zoom);
-    opened->window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                           SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!opened->window_) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
+    std::string noGles;
+    if (settings.renderer != runner::RendererChoice::Software) {
+        if (opened->openGles(settings, size, noGles)) {
+            return opened;
+        }
+    }
+    if (!opened->openSoftware(settings, size, error)) {
         return nullptr;
     }
-    opened->renderer_ = createRenderer(*opened->window_, opened->software_);
-    if (!opened->renderer_) {
-        error = std::string("cannot draw in the window: ") + SDL_GetError();
-        return nullptr;
-    }
-    opened->pictureTexture_.reset(SDL_CreateTexture(
-        opened->renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-        settings.picture.width, settings.picture.height));
-    if (!opened->pictureTexture_) {
-        error = std::string("cannot make the game's picture: ") + SDL_GetError();
-        return nullptr;
-    }
-    SDL_SetTextureScaleMode(opened->pictureTexture_.get(), SDL_ScaleModeLinear);
+    reportRenderer(noGles.empty() ? "the software renderer"
+                                  : "the software renderer (no OpenGL ES: " + noGles + ")");
     return opened;
 }
 
+// An OpenGL ES 2.0 context on the window; the panels get a software renderer of their own onto
+// a layer of the picture's size.
+bool DesktopWindow::openGles(const Settings& settings, PixelSize size, std::string& reason) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    window_ = createWindow(settings.title, size, SDL_WINDOW_OPENGL);
+    if (window_) {
+        glContext_ = SDL_GL_CreateContext(window_.get());
+    }
+    if (glContext_ == nullptr) {
+        reason = SDL_GetError();
+        window_.reset();
+        return false;
+    }
+    SDL_GL_SetSwapInterval(0); // the frame loop paces the frames
+    if (!openLayer(reason)) {
+        SDL_GL_DeleteContext(glContext_);
+        glContext_ = nullptr;
+        window_.reset();
+        return false;
+    }
+    software_ = false;
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    reportRenderer(std::string("OpenGL ES 2.0 (") + (name != nullptr ? name : "unknown") + ")");
+    return true;
+}
+
+// SDL's software renderer, asked for at once: building an accelerated one first costs a
+// machine without a GPU its shader compiles for nothing.
+bool DesktopWindow::openLayer(std::string& error) {
+    layer_.reset(SDL_CreateRGBSurfaceWithFormat(0, picture_.width, picture_.height, 32,
+                                                SDL_PIXELFORMAT_ARGB8888));
+    if (layer_) {
+        renderer_.reset(SDL_CreateSoftwareRenderer(layer_.get()));
+    }
+    if (!renderer_) {
+        error = SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+// The game's picture is drawn in memory, as a headless screenshot is (turned pictures straight
+// into its pixels), and streamed to the window's own renderer to be shown.
+bool DesktopWindow::openSoftware(const Settings& settings, PixelSize size, std::string& error) {
+    window_ = createWindow(settings.title, size, 0);
+    if (!window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    windowRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!windowRenderer_ || !openLayer(error)) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return false;
+    }
+    software_ = true;
+    pictureTexture_.reset(SDL_CreateTexture(windowRenderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STREAMING, picture_.width,
+                                            picture_.height));
+    if (!pictureTexture_) {
+        error = std::string("cannot make the game's picture: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetTextureScaleMode(pictureTexture_.get(), SDL_ScaleModeLinear);
+    return true;
+}
+
+DesktopWindow::~DesktopWindow() {
+    if (glContext_ != nullptr) {
+        SDL_GL_DeleteContext(glContext_);
+    }
+}
+
+PixelSize DesktopWindow::drawableSize() const {
+    int width = 0, height = 0;
+    if (glContext_ != nullptr) {
+        SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+    } else {
+        SDL_GetRendererOutputSize(windowRenderer_.get(), &width, &height);
+    }
+    return {width, height};
+}
+
 void DesktopWindow::targetPicture() {
-    SDL_SetRenderTarget(renderer_.get(), pictureTexture_.get());
+    if (glContext_ != nullptr) {
+        SDL_GL_MakeCurrent(window_.get(), glContext_);
+    }
 }
 
 void DesktopWindow::present() {
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
+    if (glContext_ != nullptr) {
+        SDL_GL_SwapWindow(window_.get());
+        return;
+    }
+    SDL_RenderFlush(renderer_.get());
+    SDL_UpdateTexture(pictureTexture_.get(), nullptr, layer_->pixels, layer_->pitch);
+    SDL_Renderer* shown = windowRenderer_.get();
+    SDL_SetRenderDrawColor(shown, 0, 0, 0, 255);
+    SDL_RenderClear(shown);
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    SDL_GetRendererOutputSize(shown, &width, &height);
     const PixelRect box = letterboxRect({width, height}, picture_);
     const SDL_Rect target{box.x, box.y, box.width, box.height};
-    SDL_RenderCopy(renderer_.get(), pictureTexture_.get(), nullptr, &target);
-    SDL_RenderPresent(renderer_.get());
+    SDL_RenderCopy(shown, pictureTexture_.get(), nullptr, &target);
+    SDL_RenderPresent(shown);
 }
 
 PixelRect DesktopWindow::pictureInWindow() const {
@@ -91,8 +175,12 @@ GamePoint DesktopWindow::toPicture(engine::Vec2 windowPoint) const {
 }
 
 SurfacePtr DesktopWindow::readPicture(std::string& error) {
-    targetPicture();
-    return readTarget(*renderer_, picture_, error);
+    SDL_RenderFlush(renderer_.get());
+    SurfacePtr picture(SDL_ConvertSurfaceFormat(layer_.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!picture) {
+        error = SDL_GetError();
+    }
+    return picture;
 }
 
 } // namespace desktop

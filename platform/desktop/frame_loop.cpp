@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_panels.h"
 #include "platform/desktop/desktop_window.h"
+#include "platform/desktop/gles_window_drawer.h"
 #include "platform/desktop/offscreen_canvas.h"
 #include "platform/desktop/session_recorder.h"
 
@@ -23,7 +24,6 @@ constexpr double kMaxLagSeconds = 0.25;
 FrameLoop::FrameLoop(DesktopWindow& window, engine::Engine& engine, DesktopHost& host,
                      DesktopPanels& panels, Lifecycle lifecycle)
     : window_(window), engine_(engine), host_(host), panels_(panels),
-      renderer_(window.renderer(), engine.textures()),
       canvas_(window.renderer(), window.pictureSize()),
       input_(
           engine.input(), engine.view(), panels,
@@ -35,7 +35,17 @@ FrameLoop::FrameLoop(DesktopWindow& window, engine::Engine& engine, DesktopHost&
           },
           InputRouter::Hooks{[this] { close(); }, std::move(lifecycle.background),
                              std::move(lifecycle.foreground), [&host] { host.toggleOffline(); }}),
-      startTicks_(SDL_GetPerformanceCounter()) {}
+      startTicks_(SDL_GetPerformanceCounter()) {
+    if (window.isGles()) {
+        window.targetPicture();
+        gles_ = std::make_unique<GlesWindowDrawer>(window, engine.textures());
+    } else {
+        software_ =
+            std::make_unique<SceneRenderer>(window.renderer(), engine.textures(), &window.layer());
+    }
+}
+
+FrameLoop::~FrameLoop() = default;
 
 double FrameLoop::realSeconds() const {
     return static_cast<double>(SDL_GetPerformanceCounter() - startTicks_) /
@@ -51,8 +61,12 @@ void FrameLoop::takeEvents() {
 
 void FrameLoop::draw() {
     window_.targetPicture();
-    renderer_.drawFrame(engine_.director(), engine_.view());
-    panels_.draw(canvas_);
+    if (gles_) {
+        gles_->draw(engine_.director(), engine_.view(), panels_, canvas_);
+    } else {
+        software_->drawFrame(engine_.director(), engine_.view());
+        panels_.draw(canvas_);
+    }
     window_.present();
 }
 
@@ -109,8 +123,10 @@ void FrameLoop::runUntilClosed() {
 }
 
 bool FrameLoop::screenshot(const std::string& file, std::string& error) {
-    window_.targetPicture();
-    renderer_.drawFrame(engine_.director(), engine_.view());
+    if (gles_) {
+        return gles_->screenshot(engine_.director(), engine_.view(), file, error);
+    }
+    software_->drawFrame(engine_.director(), engine_.view());
     SurfacePtr picture = window_.readPicture(error);
     return picture && savePng(*picture, file, error);
 }

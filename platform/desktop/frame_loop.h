@@ -4,6 +4,7 @@
 // are paced at 60 per second of real time.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/desktop/input_router.h"
@@ -19,6 +20,7 @@ namespace desktop {
 class DesktopHost;
 class DesktopPanels;
 class DesktopWindow;
+class GlesWindowDrawer;
 class SessionRecorder;
 
 class FrameLoop {
@@ -30,6 +32,7 @@ public:
 
     FrameLoop(DesktopWindow& window, engine::Engine& engine, DesktopHost& host,
               DesktopPanels& panels, Lifecycle lifecycle);
+    ~FrameLoop();
 
     // One frame, at once. Does nothing once closed.
     void runFrame();
@@ -58,7 +61,8 @@ private:
     engine::Engine& engine_;
     DesktopHost& host_;
     DesktopPanels& panels_;
-    SceneRenderer renderer_;
+    std::unique_ptr<SceneRenderer> software_; // one of the two draws the game
+    std::unique_ptr<GlesWindowDrawer> gles_;
     OverlayCanvas canvas_;
     InputRouter input_;
     uint64_t startTicks_;

@@ -3,7 +3,9 @@
 #include <SDL2/SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/texture_cache.h"
 #include "engine/system/log.h"
@@ -55,7 +57,7 @@ TexturePtr loadTexture(SDL_Renderer& renderer, const char* path) {
 ImageTextures::ImageTextures(SDL_Renderer& renderer, engine::TextureCache& images)
     : renderer_(renderer), images_(images) {}
 
-SDL_Texture* ImageTextures::texture(const std::string& name) {
+SDL_Texture* ImageTextures::texture(std::string_view name) {
     if (const auto found = textures_.find(name); found != textures_.end()) {
         return found->second.get();
     }
@@ -64,8 +66,93 @@ SDL_Texture* ImageTextures::texture(const std::string& name) {
         loaded = loadTexture(renderer_, info->path.c_str());
     }
     SDL_Texture* raw = loaded.get();
-    textures_.emplace(name, std::move(loaded)); // a missing image stays null, not asked again
+    textures_.emplace(std::string(name),
+                      std::move(loaded)); // a missing image stays null, not asked again
     return raw;
+}
+
+void ImageTextures::preload(const engine::DrawList& list) {
+    struct Pending {
+        std::string name;
+        std::filesystem::path path;
+        std::future<SurfacePtr> decoded;
+    };
+    std::vector<Pending> pending;
+    for (const engine::DrawCommand& command : list.commands) {
+        if (command.image.empty() || textures_.contains(command.image) ||
+            std::any_of(pending.begin(), pending.end(),
+                        [&](const Pending& p) { return p.name == command.image; })) {
+            continue;
+        }
+        const auto info = images_.find(command.image); // on this thread: it reports a miss
+        if (!info) {
+            textures_.emplace(std::string(command.image), nullptr);
+            continue;
+        }
+        pending.push_back({std::string(command.image), info->path, {}});
+    }
+    if (pending.size() < 2) {
+        return; // one image: read where it is drawn
+    }
+    IMG_Init(IMG_INIT_PNG); // the decoder is set up before the threads use it
+    for (Pending& image : pending) {
+        image.decoded = std::async(
+            std::launch::async, [path = image.path] { return SurfacePtr(IMG_Load(path.c_str())); });
+    }
+    for (Pending& image : pending) {
+        SurfacePtr surface = image.decoded.get();
+        TexturePtr texture;
+        if (surface) {
+            texture = textureFromSurface(renderer_, *surface);
+        } else {
+            engine::logWarning("cannot read the image %s", image.path.c_str());
+        }
+        textures_.emplace(std::move(image.name), std::move(texture));
+    }
+}
+
+const SDL_Surface* ImageTextures::pixels(std::string_view name) {
+    if (const auto found = pixels_.find(name); found != pixels_.end()) {
+        return found->second.get();
+    }
+    SurfacePtr argb;
+    if (const auto info = name.empty() ? std::nullopt : images_.find(name)) {
+        if (SurfacePtr loaded{IMG_Load(info->path.c_str())}) {
+            argb.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        }
+    }
+    const SDL_Surface* raw = argb.get();
+    pixels_.emplace(std::string(name), std::move(argb));
+    return raw;
+}
+
+SDL_Texture* ImageTextures::scaledCopy(std::string_view name, uint8_t scale) {
+    if (scaled_ && scaledName_ == name && scaledBy_ == scale) {
+        return scaled_.get();
+    }
+    scaled_.reset();
+    const SDL_Surface* source = pixels(name);
+    if (source == nullptr) {
+        return nullptr;
+    }
+    SurfacePtr copy(
+        SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(source), SDL_PIXELFORMAT_RGB888, 0));
+    if (!copy) {
+        return nullptr;
+    }
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(copy->pixels) + y * copy->pitch);
+        for (int x = 0; x < copy->w; ++x) {
+            const uint32_t p = row[x];
+            row[x] = ((((p >> 16) & 0xff) * scale / 255) << 16) |
+                     ((((p >> 8) & 0xff) * scale / 255) << 8) | ((p & 0xff) * scale / 255);
+        }
+    }
+    scaled_.reset(SDL_CreateTextureFromSurface(&renderer_, copy.get()));
+    scaledName_ = std::string(name);
+    scaledBy_ = scale;
+    return scaled_.get();
 }
 
 SDL_Texture* ImageTextures::softDot() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/draw_list.h"
 #include "platform/desktop/sdl_handles.h"
 
 namespace engine {
@@ -19,14 +20,27 @@ public:
     // The texture of an asset image, or nullptr when it is missing or unreadable. Each name is
     // asked of the engine's cache once; callers skip nodes without area, so an image the game
     // already found missing (a 0×0 sprite) is not reported again.
-    SDL_Texture* texture(const std::string& name);
+    SDL_Texture* texture(std::string_view name);
+    // Reads every image of `list` not read yet, the files decoded side by side on worker
+    // threads: the first frame of a scene needs many at once.
+    void preload(const engine::DrawList& list);
     // A soft white dot, for particles without an image.
     SDL_Texture* softDot();
+    // The image's pixels as an ARGB8888 surface, for drawing it by hand; read on first use and
+    // kept. nullptr when missing.
+    const SDL_Surface* pixels(std::string_view name);
+    // The image without alpha, its colours scaled by scale/255 (c·scale/255, rounded down):
+    // what it gives drawn over black at that opacity. Kept for the last image and scale asked.
+    SDL_Texture* scaledCopy(std::string_view name, uint8_t scale);
 
 private:
     SDL_Renderer& renderer_;
     engine::TextureCache& images_;
     std::map<std::string, TexturePtr, std::less<>> textures_;
+    std::map<std::string, SurfacePtr, std::less<>> pixels_;
+    std::string scaledName_;
+    uint8_t scaledBy_ = 0;
+    TexturePtr scaled_;
     TexturePtr softDot_;
 };
 

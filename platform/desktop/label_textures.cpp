@@ -3,36 +3,37 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/label.h"
 #include "platform/desktop/image_textures.h"
 
 namespace desktop {
 
-TextStyle labelStyle(const engine::Label& label, float pixelsPerPoint) {
+TextStyle labelStyle(const engine::TextRun& run, float pixelsPerPoint) {
     TextStyle style;
-    style.font = label.fontPath();
-    style.pixelSize = std::max(1, static_cast<int>(std::lround(label.fontSize() * pixelsPerPoint)));
-    style.bold = label.isBold();
-    const engine::Color3 color = label.color();
-    style.color = {color.r, color.g, color.b, 255};
-    if (label.outlineWidth() > 0) {
-        style.outlinePixels =
-            std::max(1, static_cast<int>(std::lround(label.outlineWidth() * pixelsPerPoint)));
-        style.outlineColor = label.outlineColor();
+    if (run.font != nullptr) {
+        style.font = *run.font;
     }
-    style.alignment = label.alignment();
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(run.fontSize * pixelsPerPoint)));
+    style.bold = run.bold;
+    style.color = {run.color.r, run.color.g, run.color.b, 255};
+    if (run.outlineWidth > 0) {
+        style.outlinePixels =
+            std::max(1, static_cast<int>(std::lround(run.outlineWidth * pixelsPerPoint)));
+        style.outlineColor = run.outlineColor;
+    }
+    style.alignment = run.alignment;
     return style;
 }
 
-SDL_Texture* LabelTextures::texture(const engine::Label& label, float pixelsPerPoint) {
-    TextStyle style = labelStyle(label, pixelsPerPoint);
-    Entry& entry = entries_[&label];
+SDL_Texture* LabelTextures::texture(const void* owner, const engine::TextRun& run,
+                                    float pixelsPerPoint) {
+    TextStyle style = labelStyle(run, pixelsPerPoint);
+    Entry& entry = entries_[owner];
     entry.lastUsed = frame_;
-    if (entry.made && entry.text == label.text() && entry.style == style) {
+    if (entry.made && entry.text == run.text && entry.style == style) {
         return entry.texture.get();
     }
     entry.made = true;
-    entry.text = label.text();
+    entry.text = run.text;
     entry.style = std::move(style);
     entry.texture.reset();
     ++rasterizations_;

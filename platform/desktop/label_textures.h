@@ -5,13 +5,10 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/scene/draw_list.h"
 #include "platform/desktop/font_cache.h"
 #include "platform/desktop/sdl_handles.h"
 #include "platform/desktop/text_raster.h"
-
-namespace engine {
-class Label;
-}
 
 namespace desktop {
 
@@ -19,9 +16,9 @@ class LabelTextures {
 public:
     explicit LabelTextures(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-    // The label's picture at `pixelsPerPoint` pixels per design unit; nullptr when it shows
-    // nothing (empty text, no font).
-    SDL_Texture* texture(const engine::Label& label, float pixelsPerPoint);
+    // The picture of the text run of `owner` (the label) at `pixelsPerPoint` pixels per design
+    // unit; nullptr when it shows nothing (empty text, no font).
+    SDL_Texture* texture(const void* owner, const engine::TextRun& run, float pixelsPerPoint);
     // Ends a frame: forgets pictures not drawn during the last kKeepFrames frames.
     void endFrame();
     // How many times a picture was made (for tests and benchmarks).
@@ -39,13 +36,13 @@ private:
     };
     SDL_Renderer& renderer_;
     FontCache fonts_;
-    std::unordered_map<const engine::Label*, Entry> entries_;
+    std::unordered_map<const void*, Entry> entries_;
     uint64_t frame_ = 0;
     uint64_t rasterizations_ = 0;
 };
 
-// The style a label is drawn with at a given scale (text colour: the node's colour, opaque;
+// The style a text run is drawn with at a given scale (text colour: the label's colour, opaque;
 // the node's opacity is applied when drawing).
-TextStyle labelStyle(const engine::Label& label, float pixelsPerPoint);
+TextStyle labelStyle(const engine::TextRun& run, float pixelsPerPoint);
 
 } // namespace desktop

@@ -14,6 +14,8 @@ public:
     bool ok() const { return surface_ && renderer_; }
     const std::string& error() const { return error_; }
     SDL_Renderer& renderer() { return *renderer_; }
+    // The surface the renderer draws into (what SDL has queued may not have reached it yet).
+    SDL_Surface& target() { return *surface_; }
     // The picture, once everything drawn so far has reached it.
     SDL_Surface& picture();
     PixelSize size() const { return size_; }

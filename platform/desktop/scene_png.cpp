@@ -18,7 +18,7 @@ bool renderSceneToPng(engine::Engine& engine, const std::string& file, std::stri
         error = "cannot make a picture: " + canvas.error();
         return false;
     }
-    desktop::SceneRenderer renderer(canvas.renderer(), engine.textures());
+    desktop::SceneRenderer renderer(canvas.renderer(), engine.textures(), &canvas.target());
     renderer.drawFrame(engine.director(), engine.view());
     return desktop::savePng(canvas.picture(), file, error);
 }

@@ -1,22 +1,16 @@
 #pragma once
-// Draws the engine's node tree with an SDL renderer: sprites, image buttons, labels, colour
-// layers, progress bars and particles, each through the full transform and opacity of its
-// ancestors, and the fade between scenes. One renderer per SDL renderer (it keeps its textures).
-#include "engine/scene/transform.h"
+// Draws the engine's draw list with an SDL renderer: images, labels, filled rectangles and
+// particle batches, each through its transform to pixels, and the fade between scenes. One
+// renderer per SDL renderer (it keeps its textures).
+#include "engine/scene/draw_list.h"
 #include "platform/desktop/image_textures.h"
 #include "platform/desktop/label_textures.h"
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/quad_painter.h"
 
 namespace engine {
-class ColorLayer;
 class Director;
-class Label;
-class MenuItem;
 class Node;
-class ParticleSystem;
-class ProgressBar;
-class Sprite;
 class TextureCache;
 class View;
 } // namespace engine
@@ -25,42 +19,38 @@ namespace desktop {
 
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer& renderer, engine::TextureCache& images);
+    // `target`, when given, is the surface `renderer` draws into (a software renderer's): turned
+    // pictures are then drawn straight into it in one pass.
+    SceneRenderer(SDL_Renderer& renderer, engine::TextureCache& images,
+                  SDL_Surface* target = nullptr);
 
     // Clears the current render target (the view's frame, in pixels) and draws what the
     // director shows now: the scene to draw and, during a fade, the fade colour over it.
     void drawFrame(const engine::Director& director, const engine::View& view);
     // Clears and draws one tree as if it were the running scene.
     void drawTree(const engine::Node& root, const engine::View& view);
+    // Clears and draws a list built this frame.
+    void draw(const engine::DrawList& list);
 
     const LabelTextures& labels() const { return labels_; }
 
 private:
     void clear();
-    void visit(const engine::Node& node);
-    void drawNode(const engine::Node& node, const engine::AffineTransform& toPixel);
-    void drawImage(const std::string& image, const engine::Node& node,
-                   const engine::AffineTransform& toPixel, engine::Size size, uint8_t opacity,
-                   TextureArea area);
-    void drawSprite(const engine::Sprite& sprite, const engine::AffineTransform& toPixel);
-    void drawMenuItem(const engine::MenuItem& item, const engine::AffineTransform& toPixel);
-    void drawLabel(const engine::Label& label, const engine::AffineTransform& toPixel);
-    void drawColorLayer(const engine::ColorLayer& layer, const engine::AffineTransform& toPixel);
-    void drawProgressBar(const engine::ProgressBar& bar, const engine::AffineTransform& toPixel);
-    void drawParticles(const engine::ParticleSystem& system,
-                       const engine::AffineTransform& toPixel);
-    void endFrame();
+    bool drawBackdrop(const engine::DrawList& list, const engine::DrawCommand& command);
+    void drawCommand(const engine::DrawList& list, const engine::DrawCommand& command);
+    void drawImage(const engine::DrawCommand& command);
+    bool drawTurned(const engine::DrawCommand& command, const engine::Rect& local);
+    void drawText(const engine::DrawList& list, const engine::DrawCommand& command);
+    void drawParticles(const engine::DrawList& list, const engine::DrawCommand& command);
 
     SDL_Renderer& renderer_;
     ImageTextures images_;
     LabelTextures labels_;
     QuadPainter painter_;
-    engine::AffineTransform viewToPixel_;
-    float pixelsPerPoint_ = 1;
+    SDL_Surface* target_;
+    engine::DrawList list_; // kept to reuse its storage from frame to frame
 };
 
-// View points to window pixels (origin top-left, y down) as one transform.
-engine::AffineTransform viewToPixelTransform(const engine::View& view);
 // The view's frame (the window size the game was told) in whole pixels.
 PixelSize framePixels(const engine::View& view);
 

@@ -39,7 +39,7 @@ std::filesystem::path defaultDataDirectory() {
 const char* launchUsage() {
     return "usage: roulette [--headless] [--data DIR] [--assets DIR] [--window WxH] [--seed N]\n"
            "                [--clock MS] [--settings FILE] [--script FILE|-] [--zoom Z]\n"
-           "                [--record FILE]\n";
+           "                [--record FILE] [--renderer software|gles]\n";
 }
 
 ParsedOptions parseLaunchOptions(const std::vector<std::string>& args,
@@ -93,6 +93,13 @@ ParsedOptions parseLaunchOptions(const std::vector<std::string>& args,
             if (value.empty())
                 return fail("--record takes a file name");
             options.recordFile = value;
+        } else if (arg == "--renderer") {
+            if (value == "software")
+                options.renderer = RendererChoice::Software;
+            else if (value == "gles")
+                options.renderer = RendererChoice::Gles;
+            else
+                return fail("--renderer takes software or gles");
         } else if (arg == "--zoom") {
             char* end = nullptr;
             const float zoom = std::strtof(value.c_str(), &end);

@@ -10,6 +10,13 @@
 
 namespace runner {
 
+// What draws the game's pictures: the window's and the screenshots'.
+enum class RendererChoice {
+    Automatic, // the window: OpenGL ES when the desktop offers it; screenshots: software
+    Software,  // SDL's renderer (on the CPU under Xvfb and for screenshots)
+    Gles       // the OpenGL ES 2.0 renderer a phone uses
+};
+
 struct LaunchOptions {
     bool headless = false;
     std::filesystem::path dataDir;  // the writable directory
@@ -23,6 +30,7 @@ struct LaunchOptions {
     std::string scriptFile;           // "-" or empty: standard input (headless)
     float zoom = 0;                   // desktop window zoom; 0 = fit the screen
     std::filesystem::path recordFile; // desktop: where the session is recorded as a script
+    RendererChoice renderer = RendererChoice::Automatic; // --renderer software|gles
 };
 
 struct ParsedOptions {

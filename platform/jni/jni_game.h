@@ -48,6 +48,7 @@ public:
     // The surface's new size: the view reads touches and fits the scene by it.
     void resize(engine::Size window);
     void stepFrame();
+    engine::Engine& engine() { return *engine_; }
     void touch(engine::InputDispatcher::Phase phase, int touchId, engine::Vec2 windowPixel);
     void backKey();
     void pause();

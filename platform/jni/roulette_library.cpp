@@ -21,9 +21,12 @@
 #include "platform/jni/jni_game.h"
 #include "platform/jni/native_registration.h"
 #include "platform/jni/pending_calls.h"
+#include "platform/jni/surface_renderer.h"
 
 struct RouletteGame {
     std::unique_ptr<platform::jni::JniGame> game;
+    std::unique_ptr<platform::jni::SurfaceRenderer>
+        surface; // goes before the game, whose engine it draws
 };
 
 namespace {
@@ -215,12 +218,23 @@ void roulette_surface_created(RouletteGame* handle) {
     }
     platform::jni::makeThisTheGameThread();
     runPendingCalls(*handle->game);
-    guarded("roulette_surface_created", [&] { handle->game->surfaceCreated(); });
+    guarded("roulette_surface_created", [&] {
+        handle->game->surfaceCreated();
+        if (!handle->surface) {
+            handle->surface =
+                std::make_unique<platform::jni::SurfaceRenderer>(handle->game->engine());
+        }
+        handle->surface->surfaceCreated(); // this thread's context is current: GL objects anew
+    });
     endTurn(turn);
 }
 
 void roulette_surface_changed(RouletteGame* handle, int width, int height) {
     onTheGameThread(handle, "roulette_surface_changed", [&](JniGame& game) {
+        if (!handle->surface) {
+            handle->surface = std::make_unique<platform::jni::SurfaceRenderer>(game.engine());
+        }
+        handle->surface->surfaceChanged(width, height); // 0 x 0: nothing is drawn
         if (width <= 0 || height <= 0) {
             engine::logWarning("roulette_surface_changed: %d x %d is no size; ignored", width,
                                height);
@@ -231,7 +245,13 @@ void roulette_surface_changed(RouletteGame* handle, int width, int height) {
 }
 
 void roulette_step_frame(RouletteGame* handle) {
-    onTheGameThread(handle, "roulette_step_frame", [](JniGame& game) { game.stepFrame(); });
+    onTheGameThread(handle, "roulette_step_frame", [handle](JniGame& game) {
+        game.stepFrame();
+        if (!handle->surface) {
+            handle->surface = std::make_unique<platform::jni::SurfaceRenderer>(game.engine());
+        }
+        handle->surface->drawFrame();
+    });
 }
 
 void roulette_touch(RouletteGame* handle, int phase, int touchId, float x, float y) {

@@ -51,13 +51,15 @@ ROULETTE_API int roulette_load_settings(const char* settingsJson);
  * line) when the library was not loaded by a JVM, a game already exists, or the launch values or
  * settings are unusable. */
 ROULETTE_API RouletteGame* roulette_create(const RouletteLaunch* launch);
-/* The host's surface was made again (a new GL context, possibly on a new thread): the calling
- * thread becomes the game thread. Nothing of the game is reset. */
-ROULETTE_API void roulette_surface_created(RouletteGame* game);
-/* The surface has a new size in pixels: touches are read and the scene is fitted by it. The
- * screen adaptation chosen at launch stays. A size of 0 or less is ignored. */
-ROULETTE_API void roulette_surface_changed(RouletteGame* game, int width, int height);
-/* One frame of 1/60 s; nothing while paused. */
+/* The host's surface (GLSurfaceView.Renderer's onSurfaceCreated and onSurfaceChanged).
+ * Created: the surface was made again (a new GL context, possibly on a new thread): the calling
+ * thread becomes the game thread. Nothing of the game is reset.
+ * Changed: the surface has a new size in pixels: touches are read and the scene is fitted by it,
+ * and the frames are drawn into it. The screen adaptation chosen at launch stays. */
+ROULETTE_API void roulette_surface_created(RouletteGame* game);  /* GL context current on the calling thread; every GL object is made anew */
+ROULETTE_API void roulette_surface_changed(RouletteGame* game, int width, int height); /* pixels; 0 x 0 draws nothing */
+/* One frame of 1/60 s; nothing while paused. Once a surface exists, the frame is drawn into it
+ * with OpenGL ES 2.0: the host's GL thread calls with the surface's context current. */
 ROULETTE_API void roulette_step_frame(RouletteGame* game);
 /* A touch in window pixels (origin top-left, y down). */
 ROULETTE_API void roulette_touch(RouletteGame* game, int phase, int touchId, float x, float y);

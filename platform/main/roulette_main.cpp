@@ -25,6 +25,9 @@
 #include "platform/desktop/scene_png.h"
 #include "platform/main/desktop_game.h"
 #endif
+#ifdef ROULETTE_HAVE_GLES
+#include "platform/gles/offscreen/gles_scene_png.h"
+#endif
 
 namespace {
 
@@ -35,7 +38,21 @@ int64_t realTimeMs() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-runner::HeadlessFrontEnd::Renderer headlessRenderer(engine::Engine& engine) {
+// Screenshots are drawn in software unless --renderer gles asks for the phone's renderer.
+runner::HeadlessFrontEnd::Renderer headlessRenderer(engine::Engine& engine,
+                                                    runner::RendererChoice choice) {
+    if (choice == runner::RendererChoice::Gles) {
+#ifdef ROULETTE_HAVE_GLES
+        return [&engine](const std::string& file, std::string& error) {
+            return gles::renderSceneToPngWithGles(engine, file, error);
+        };
+#else
+        return [](const std::string&, std::string& error) {
+            error = "this build has no OpenGL ES renderer";
+            return false;
+        };
+#endif
+    }
 #ifdef ROULETTE_HAVE_DESKTOP
     return [&engine](const std::string& file, std::string& error) {
         return renderSceneToPng(engine, file, error);
@@ -84,7 +101,7 @@ int runHeadless(const runner::LaunchOptions& options, GameSettings settings,
         [&game](double seconds) {
             game.http().waitIdle(std::chrono::milliseconds(static_cast<long>(seconds * 1000)));
         },
-        headlessRenderer(engine));
+        headlessRenderer(engine, options.renderer));
     runner::ScriptRunner scriptRunner(engine, game, frontEnd, std::cout);
 
     if (options.scriptFile.empty() || options.scriptFile == "-")
