@@ -3,6 +3,8 @@
 #include <cmath>
 #include <random>
 
+#include <SDL2/SDL.h>
+
 #include "engine/scene/engine.h"
 #include "engine/system/log.h"
 #include "engine/system/settings_store.h"
@@ -12,6 +14,7 @@
 #include "platform/desktop/desktop_panels.h"
 #include "platform/desktop/desktop_url_opener.h"
 #include "platform/desktop/desktop_window.h"
+#include "platform/desktop/display_check.h"
 #include "platform/desktop/frame_loop.h"
 #include "platform/desktop/sdl_audio_device.h"
 #include "platform/desktop/session_recorder.h"
@@ -100,6 +103,10 @@ std::unique_ptr<DesktopSession> DesktopSession::open(const runner::LaunchOptions
     std::unique_ptr<DesktopSession> session(new DesktopSession());
     if (!session->video_.ok()) {
         error = "no display: " + session->video_.error();
+        return nullptr;
+    }
+    if (isUnseenVideoDriver(SDL_GetCurrentVideoDriver())) {
+        error = noDisplayMessage();
         return nullptr;
     }
     if (!session->audio_.ok()) {

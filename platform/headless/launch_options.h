@@ -23,12 +23,15 @@ struct LaunchOptions {
     std::string scriptFile;           // "-" or empty: standard input (headless)
     float zoom = 0;                   // desktop window zoom; 0 = fit the screen
     std::filesystem::path recordFile; // desktop: where the session is recorded as a script
+    bool showFps = false;             // desktop: the frame counter shows from the start
 };
 
 struct ParsedOptions {
     std::optional<LaunchOptions> options;
     std::string error; // set when the command line is wrong
     bool helpRequested = false;
+    bool versionRequested = false;
+    std::string unknownOption; // set when the error is an option the game does not take
 };
 
 // `defaultAssets` is the asset pack built with the project.
@@ -41,6 +44,7 @@ std::optional<engine::Size> parseWindowSize(const std::string& text);
 // The per-user data directory: $XDG_DATA_HOME/roulette, else ~/.local/share/roulette.
 std::filesystem::path defaultDataDirectory();
 
-const char* launchUsage();
+// --help: every option with its meaning and default.
+std::string launchHelp();
 
 } // namespace runner

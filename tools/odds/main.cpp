@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/command_line_help.h"
 #include "table/bet_layout.h"
 #include "tools/odds/odds_options.h"
 #include "tools/odds/odds_report.h"
@@ -41,14 +42,23 @@ bool writeOutputs(const odds::OddsOptions& options, const std::string& markdown,
 
 int main(int argc, char** argv) {
     std::string error;
-    const auto options = odds::parseOddsOptions(std::vector<std::string>(argv + 1, argv + argc),
-                                                ROULETTE_DEFAULT_ASSETS, cores(), error);
+    std::string unknownOption;
+    const auto options =
+        odds::parseOddsOptions(std::vector<std::string>(argv + 1, argv + argc),
+                               ROULETTE_DEFAULT_ASSETS, cores(), error, unknownOption);
     if (!options) {
-        std::fprintf(stderr, "roulette_odds: %s\n%s", error.c_str(), odds::oddsUsage());
+        const std::string message = unknownOption.empty()
+                                        ? "roulette_odds: " + error + "; see roulette_odds --help\n"
+                                        : engine::unknownOptionText("roulette_odds", unknownOption);
+        std::fputs(message.c_str(), stderr);
         return kUsageError;
     }
     if (options->help) {
-        std::fputs(odds::oddsUsage(), stdout);
+        std::fputs(odds::oddsHelp().c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::fputs(engine::versionText("roulette_odds").c_str(), stdout);
         return 0;
     }
     const BetLayout layout = BetLayout::fromLevelFile(options->report.assets / "LevelInfo.plist");
