@@ -29,6 +29,9 @@ public:
     bool bannerShown() const { return bannerHeight_ > 0; }
     int bannerHeight() const { return bannerHeight_; }
     void setOfflineBadge(bool shown) { offlineBadge_ = shown; }
+    // Where the offline badge shows: centred on the bottom edge, where the banner would be, so
+    // that it covers none of the screens' buttons.
+    PixelRect offlineBadge() const;
 
     // Lets real time reach the panels and drops the closed ones.
     void update(double nowSeconds);
