@@ -142,6 +142,7 @@ std::unique_ptr<DesktopSession> DesktopSession::open(const runner::LaunchOptions
     session->loop_ = std::make_unique<FrameLoop>(*session->window_, *session->engine_,
                                                  *session->host_, *session->panels_, lifecycle);
     session->loop_->setRecorder(session->recorder_.get());
+    session->loop_->frameCounter().setShown(options.showFps);
     session->game_ = makeGame(*session->engine_, *session->host_);
     if (!session->game_.app) {
         error = "the game could not be built";
