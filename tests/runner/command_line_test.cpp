@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -169,6 +170,19 @@ TEST(CommandLine, AnUnknownOptionNamesItselfAndPointsAtHelp) {
         EXPECT_EQ(run.err, program.name + ": unknown option --frobnicate; see " + program.name +
                                " --help\n");
     }
+}
+
+// The chart is drawn with cairo's text, which brings fontconfig in: the tool releases its static
+// data before it exits, so that a leak check at exit sees a clean end.
+TEST(CommandLine, TheOddsToolWritesItsReportAndChart) {
+    TempDir out;
+    const Finished run =
+        runProgram(binary("roulette_odds"), {"--rounds", "1", "--jobs", "1", "--only",
+                                             "straight 17 @ 1", "--out", out.path().string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("straight 17"), std::string::npos) << run.out;
+    EXPECT_GT(std::filesystem::file_size(out / "odds.png"), 0u);
+    EXPECT_NE(readFile(out / "odds.md").find("odds.png"), std::string::npos);
 }
 
 // Over SSH, with no display to reach: one line and exit 1, not a loop drawing nowhere.

@@ -2,6 +2,8 @@
 // report covers, and prints what they paid beside the fair and the predicted figures.
 #include <unistd.h>
 
+#include <cairo.h>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -38,9 +40,7 @@ bool writeOutputs(const odds::OddsOptions& options, const std::string& markdown,
     return odds::writeRtpChart(rows, options.outDir / "odds.png", error);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::string error;
     std::string unknownOption;
     const auto options =
@@ -93,4 +93,14 @@ int main(int argc, char** argv) {
         return kRunError;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int status = run(argc, argv);
+    // The chart's text brings in fontconfig through cairo: its static data goes before the exit,
+    // so that a leak checker sees a clean end.
+    cairo_debug_reset_static_data();
+    return status;
 }
