@@ -251,14 +251,19 @@ TEST(RecordedSession, AReplayOfAWindowedSessionEndsWithTheSameScreenAndStore) {
     EXPECT_EQ(first(replayed, "screen"), windowScreen);
 }
 
-// A window destroyed from outside ends the game on an X error: the recording still holds
-// every frame played and its end, and replays to the same number of frames.
-TEST(RecordedSession, AWindowLostToAnXErrorLeavesAWholeRecording) {
+// How the window is lost: destroyed by another X client (Xlib ends the game on the X error
+// that follows) or its display gone (Xlib ends it on the I/O error).
+enum class WindowLoss { DestroyedFromOutside, DisplayGone };
+
+class LostWindowTest : public testing::TestWithParam<WindowLoss> {};
+
+// The recording still holds every frame played and its end, and replays to the end.
+TEST_P(LostWindowTest, LeavesAWholeRecording) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!XvfbDisplay::installed())
         GTEST_SKIP() << "Xvfb is not installed (./dev test installs it)";
-    XvfbDisplay display;
-    ASSERT_TRUE(display.ok()) << display.error();
+    std::optional<XvfbDisplay> display(std::in_place);
+    ASSERT_TRUE(display->ok()) << display->error();
     TempDir dir;
     const auto recording = dir / "session.txt";
     {
@@ -268,7 +273,10 @@ TEST(RecordedSession, AWindowLostToAnXErrorLeavesAWholeRecording) {
                           (dir / "window.log").string());
         sanitizer.reset();
         game.run("wait 2.5\n");
-        game.destroyWindowFromOutside();
+        if (GetParam() == WindowLoss::DestroyedFromOutside)
+            game.destroyWindowFromOutside();
+        else
+            display.reset();
         EXPECT_NE(game.finish(), 0) << "the window was expected to end on the X error";
     }
     const std::string recorded = readFile(recording);
@@ -289,6 +297,14 @@ TEST(RecordedSession, AWindowLostToAnXErrorLeavesAWholeRecording) {
             frames += std::stol(line.substr(7));
     EXPECT_GE(frames, 150) << "the frames of the 2.5 s played are in the recording";
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, LostWindowTest,
+                         testing::Values(WindowLoss::DestroyedFromOutside, WindowLoss::DisplayGone),
+                         [](const auto& info) {
+                             return info.param == WindowLoss::DestroyedFromOutside
+                                        ? "destroyedFromOutside"
+                                        : "displayGone";
+                         });
 
 } // namespace
 } // namespace desktop
