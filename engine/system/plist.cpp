@@ -375,8 +375,8 @@ bool PlistValue::asBool(bool fallback) const {
 
 std::optional<PlistValue> parsePlist(const std::string& bytes) {
     if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max() ||
-        binaryPlistHasKeyWithNul(bytes) ||
-        binaryPlistExceedsLimits(bytes, {.maxDepth = kMaxDepth, .maxObjects = kMaxBinaryObjects})) {
+        binaryPlistExceedsLimits(bytes, {.maxDepth = kMaxDepth, .maxObjects = kMaxBinaryObjects}) ||
+        binaryPlistHasKeyWithNul(bytes)) {
         return std::nullopt;
     }
     plist_t root = nullptr;

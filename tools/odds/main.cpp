@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <chrono>
 #include <cstdio>
@@ -99,8 +100,9 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const int status = run(argc, argv);
-    // The chart's text brings in fontconfig through cairo: its static data goes before the exit,
-    // so that a leak checker sees a clean end.
+    // The chart's text brings in fontconfig through cairo: cairo's static data and then
+    // fontconfig's go before the exit, so that a leak checker sees a clean end.
     cairo_debug_reset_static_data();
+    FcFini();
     return status;
 }
