@@ -99,10 +99,12 @@ void AdNetwork::showBannerAds() {
     showBannerAdWithSequence();
 }
 
+// The table hides the banners on every frame: the view is brought to full height once here, and
+// the AdMob banner is told to hide without asking for the full height a second time.
 void AdNetwork::hideBannerAd() {
     bannerWalkAsking_ = false;
     setViewScaleRatio(1.0f, 0);
-    hideAdMobBannerAd();
+    tellAdMobToHideItsBanner();
     callHostVoidMethod("startAppBannerUnLoad");
     hideAppLovinBannerAd();
 }
@@ -276,6 +278,10 @@ void AdNetwork::showAppLovinBannerAd() {
 
 void AdNetwork::hideAdMobBannerAd() {
     setViewScaleRatio(1.0f, 0);
+    tellAdMobToHideItsBanner();
+}
+
+void AdNetwork::tellAdMobToHideItsBanner() {
     callHostVoidMethod("HideAdmobBannerAdShow");
 }
 

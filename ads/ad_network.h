@@ -78,6 +78,7 @@ private:
     void init();
     int64_t nowSeconds() const;
     void applyAdConfiguration(const AdConfigAnswer& answer);
+    void tellAdMobToHideItsBanner();
 
     // Tells this service from one created later, so that an answer to an earlier service's
     // request is not taken for its own.

@@ -6,7 +6,6 @@
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/scheduler.h"
 #include "state/comman_bridge.h"
 
 namespace {
@@ -30,17 +29,16 @@ bool isShowableRatio(float ratio) {
     return std::isfinite(ratio) && ratio > 0.0f && ratio <= 1.0f;
 }
 
-void bringRunningSceneToTheStoredRatio() {
-    engine::Scene* scene = engine::Engine::current().director().runningScene();
-    if (scene == nullptr || scene->actionByTag(kSqueezeActionTag) != nullptr) {
+void bringToTheStoredRatio(engine::Scene& scene) {
+    if (scene.actionByTag(kSqueezeActionTag) != nullptr) {
         return;
     }
     const float ratio = CommanBridge::getInstance().GetFloatUserDefault("AdScaleRatio");
-    if (!isShowableRatio(ratio) || (scene->scaleX() == 1.0f && scene->scaleY() == ratio)) {
+    if (!isShowableRatio(ratio) || (scene.scaleX() == 1.0f && scene.scaleY() == ratio)) {
         return;
     }
-    holdTopEdge(*scene);
-    scene->setScale(1.0f, ratio);
+    holdTopEdge(scene);
+    scene.setScale(1.0f, ratio);
 }
 
 } // namespace
@@ -58,6 +56,6 @@ void squeezeRunningScene(float verticalScale) {
 }
 
 void keepRunningScenesAtTheAdScaleRatio() {
-    engine::Engine::current().scheduler().scheduleEveryFrame(
-        nullptr, kFollowRatioKey, [](float) { bringRunningSceneToTheStoredRatio(); });
+    engine::Engine::current().director().setSceneStartedHook(kFollowRatioKey,
+                                                             bringToTheStoredRatio);
 }

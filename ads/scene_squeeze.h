@@ -6,7 +6,8 @@
 // view (where a banner shows) comes into view. Replaces a squeeze still under way.
 void squeezeRunningScene(float verticalScale);
 
-// From now on, once a frame: a running scene that is not at the stored ratio (a scene that has
-// just started running, or one uncovered again) takes it at once, without animation, unless a
-// squeeze is under way on it. Installing it again changes nothing.
+// From now on, whenever a scene starts running (a new one, or one uncovered again), it takes the
+// stored ratio at once, without animation, unless a squeeze is under way on it. A change of the
+// ratio squeezes the running scene itself (squeezeRunningScene). Installing it again changes
+// nothing.
 void keepRunningScenesAtTheAdScaleRatio();

@@ -3,7 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "engine/scene/director.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
 
 #include "tools/odds/session_blocks.h"
 #include "tools/odds/table_session.h"
@@ -57,5 +62,21 @@ BENCHMARK(BM_OddsRound)
     ->Arg(10)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(static_cast<int64_t>(odds::kRoundsPerBlock));
+
+// The floor of a round of one chip: its 807 frames (the chip panel opened and its chip taken,
+// 66; the chip dropped and SPIN, 4; the spin until the touches are back, 737) stepped by the
+// engine on an empty scene.
+void BM_OddsRoundFloor(benchmark::State& state) {
+    constexpr int kFramesOfARound = 807;
+    engine::Engine engine{engine::EngineSetup{}};
+    engine.director().runWithScene(std::make_unique<engine::Scene>());
+    for (auto _ : state) {
+        for (int i = 0; i < kFramesOfARound; ++i)
+            engine.stepFrame();
+    }
+    state.SetLabel("empty scene");
+    countRounds(state, 1);
+}
+BENCHMARK(BM_OddsRoundFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace

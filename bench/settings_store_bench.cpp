@@ -6,12 +6,18 @@
 // side writes a temporary file and renames it over the old one, so a reader never sees half a
 // file; the settings store appends one committed transaction to its write-ahead log.
 //
+// The store answers reads from memory and writes each set through to SQLite. Beside it: bare
+// SQLite with the store's table, page size and log settings, once with the shared locking the
+// store uses and once holding an exclusive lock on the file (the other way to make reads cheap:
+// no other process may open the file then) - the floors each choice stands on.
+//
 // Each benchmark reports the median and the 99th percentile of single operations as p50_us and
 // p99_us. The directory is ROULETTE_BENCH_DIR when set, else the system's temporary directory.
 
 #include "engine/system/settings_store.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include "bench_dir.h"
 
@@ -206,7 +212,7 @@ void BM_XmlRewrite_SetIntThenFlush(benchmark::State& state) {
 }
 BENCHMARK(BM_XmlRewrite_SetIntThenFlush)->UseManualTime();
 
-// Reads go to the database every time (nothing is cached that could go stale).
+// Reads are answered from the store's memory.
 void BM_SettingsStore_GetInt(benchmark::State& state) {
     const bench::BenchDir dir("store-bench");
     auto store = engine::SettingsStore::open(dir.path() / "settings.db");
@@ -217,6 +223,77 @@ void BM_SettingsStore_GetInt(benchmark::State& state) {
     timeEachIteration(state, [&](int64_t) { benchmark::DoNotOptimize(store->getInt(key)); });
 }
 BENCHMARK(BM_SettingsStore_GetInt)->UseManualTime();
+
+// ---- bare SQLite, as the store sets it up ----
+
+class BareSqlite {
+public:
+    BareSqlite(const fs::path& file, bool exclusiveLock) {
+        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        exec("PRAGMA page_size = 1024");
+        exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, "
+             "type INTEGER NOT NULL, value) WITHOUT ROWID");
+        if (exclusiveLock) {
+            exec("PRAGMA locking_mode = EXCLUSIVE");
+        }
+        exec("PRAGMA journal_mode = WAL");
+        exec("PRAGMA synchronous = NORMAL");
+        sqlite3_prepare_v2(db_,
+                           "INSERT INTO settings (key, type, value) VALUES (?1, 1, ?2) "
+                           "ON CONFLICT (key) DO UPDATE SET type = excluded.type, "
+                           "value = excluded.value",
+                           -1, &upsert_, nullptr);
+        sqlite3_prepare_v2(db_, "SELECT type, value FROM settings WHERE key = ?1", -1, &select_,
+                           nullptr);
+        for (int k = 0; k < kStoredKeys; ++k) {
+            setInt(keyName(k), k);
+        }
+    }
+    ~BareSqlite() {
+        sqlite3_finalize(upsert_);
+        sqlite3_finalize(select_);
+        sqlite3_close_v2(db_);
+    }
+    BareSqlite(const BareSqlite&) = delete;
+    BareSqlite& operator=(const BareSqlite&) = delete;
+
+    void setInt(const std::string& key, int value) {
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsert_, 2, value);
+        sqlite3_step(upsert_);
+        sqlite3_reset(upsert_);
+    }
+    int getInt(const std::string& key) {
+        sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        const int value = sqlite3_step(select_) == SQLITE_ROW ? sqlite3_column_int(select_, 1) : 0;
+        sqlite3_reset(select_);
+        return value;
+    }
+
+private:
+    void exec(const char* sql) { sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+};
+
+// Argument 0: the store's shared locking; 1: an exclusive lock held on the file.
+void BM_BareSqlite_SetInt(benchmark::State& state) {
+    const bench::BenchDir dir("store-bench");
+    BareSqlite db(dir.path() / "bare.db", state.range(0) != 0);
+    const std::string key = keyName(kStoredKeys / 2 + 3);
+    timeEachIteration(state, [&](int64_t i) { db.setInt(key, static_cast<int>(i)); });
+}
+BENCHMARK(BM_BareSqlite_SetInt)->Arg(0)->Arg(1)->UseManualTime();
+
+void BM_BareSqlite_GetInt(benchmark::State& state) {
+    const bench::BenchDir dir("store-bench");
+    BareSqlite db(dir.path() / "bare.db", state.range(0) != 0);
+    const std::string key = keyName(kStoredKeys / 2 + 3);
+    timeEachIteration(state, [&](int64_t) { benchmark::DoNotOptimize(db.getInt(key)); });
+}
+BENCHMARK(BM_BareSqlite_GetInt)->Arg(0)->Arg(1)->UseManualTime();
 
 // What a launch pays to open the store (the integrity check included) and the end of the run
 // to close it, with the game's 200 keys stored.

@@ -12,6 +12,7 @@
 #include "app/screen_entry.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/input_dispatcher.h"
+#include "engine/system/activity_log.h"
 #include "engine/system/http_client.h"
 #include "engine/system/settings_store.h"
 #include "engine/system/wall_clock.h"
@@ -68,6 +69,9 @@ public:
         for (int i = 0; i < count; ++i)
             engine_->stepFrame();
     }
+    // Forgets what the game asked of the host so far (the table hides the banners on every
+    // frame), as a runner's `dump host` does, so that a long run does not gather it.
+    void forgetHostCalls() { engine_->activity().clear(); }
     // Takes the panel's first chip and drops it on a number, a box and a dozen.
     void placeChips() {
         tap({66, 227}); // open the chip panel

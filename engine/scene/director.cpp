@@ -27,7 +27,7 @@ void Director::replaceScene(std::unique_ptr<Scene> scene) {
         release(std::move(stack_.back()));
         stack_.back() = std::move(scene);
     }
-    refreshRunningFlags();
+    startRunningScene();
 }
 
 void Director::replaceSceneWithFade(std::unique_ptr<Scene> scene, float seconds, Color3 fadeColor) {
@@ -44,7 +44,7 @@ void Director::replaceSceneWithFade(std::unique_ptr<Scene> scene, float seconds,
     fadeFrames_ = frames;
     fadeDone_ = 0;
     fadeColor_ = fadeColor;
-    refreshRunningFlags();
+    startRunningScene();
 }
 
 void Director::pushScene(std::unique_ptr<Scene> scene) {
@@ -52,7 +52,7 @@ void Director::pushScene(std::unique_ptr<Scene> scene) {
         return;
     finishFade();
     stack_.push_back(std::move(scene));
-    refreshRunningFlags();
+    startRunningScene();
 }
 
 void Director::popScene() {
@@ -63,7 +63,7 @@ void Director::popScene() {
     }
     release(std::move(stack_.back()));
     stack_.pop_back();
-    refreshRunningFlags();
+    startRunningScene();
 }
 
 Scene* Director::runningScene() const {
@@ -123,6 +123,29 @@ void Director::refreshRunningFlags() {
         outgoing_->running_ = false;
     if (!stack_.empty())
         stack_.back()->running_ = true;
+}
+
+void Director::setSceneStartedHook(std::string key, SceneStartedHook hook) {
+    for (auto& [existing, installed] : sceneStartedHooks_) {
+        if (existing == key) {
+            installed = std::move(hook);
+            return;
+        }
+    }
+    sceneStartedHooks_.emplace_back(std::move(key), std::move(hook));
+}
+
+// A hook may add hooks or change scenes itself: the list is read by index and each hook runs
+// from a copy, and once another scene runs the hooks left are that scene's start's business.
+void Director::startRunningScene() {
+    refreshRunningFlags();
+    Scene* started = runningScene();
+    for (std::size_t i = 0;
+         started != nullptr && i < sceneStartedHooks_.size() && started == runningScene(); ++i) {
+        const SceneStartedHook hook = sceneStartedHooks_[i].second;
+        if (hook)
+            hook(*started);
+    }
 }
 
 void Director::clear() {

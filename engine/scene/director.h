@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/geometry.h"
@@ -39,6 +41,13 @@ public:
     void popScene();
 
     Scene* runningScene() const;
+
+    // Called with the scene that has just become the running one: a scene run, replaced (with or
+    // without a fade) or pushed, and one uncovered by a pop. A hook set again under the same key
+    // replaces the earlier one.
+    using SceneStartedHook = std::function<void(Scene&)>;
+    void setSceneStartedHook(std::string key, SceneStartedHook hook);
+
     // Every scene on the stack, bottom first.
     std::vector<Scene*> stack() const;
     std::size_t stackSize() const { return stack_.size(); }
@@ -62,10 +71,12 @@ private:
     void release(std::unique_ptr<Scene> scene);
     void finishFade();
     void refreshRunningFlags();
+    void startRunningScene();
 
     std::function<void(std::unique_ptr<Node>)> releaseAfterFrame_;
     std::vector<std::unique_ptr<Scene>> stack_;
     std::unique_ptr<Scene> outgoing_; // the scene fading out
+    std::vector<std::pair<std::string, SceneStartedHook>> sceneStartedHooks_;
     int64_t fadeFrames_ = 0;
     int64_t fadeDone_ = 0;
     Color3 fadeColor_{0, 0, 0};

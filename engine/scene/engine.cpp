@@ -9,6 +9,7 @@
 #include "engine/scene/font_library.h"
 #include "engine/scene/input_dispatcher.h"
 #include "engine/scene/node.h"
+#include "engine/scene/particle_config_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/texture_cache.h"
@@ -57,6 +58,7 @@ struct Engine::Impl {
     View view;
     TextureCache textures;
     FontLibrary fonts;
+    ParticleConfigCache particleConfigs;
     Scheduler scheduler;
     ActionRunner actions;
     std::vector<std::unique_ptr<Node>> released; // destroyed at the end of the frame
@@ -150,6 +152,9 @@ ActionRunner& Engine::actions() {
 FontLibrary& Engine::fonts() {
     return impl_->fonts;
 }
+ParticleConfigCache& Engine::particleConfigs() {
+    return impl_->particleConfigs;
+}
 
 void Engine::releaseAfterFrame(std::unique_ptr<Node> node) {
     if (node)
@@ -169,6 +174,7 @@ void Engine::stepFrame() {
 
 void Engine::stopFrameLoop() {
     impl_->loopRunning = false;
+    impl_->store->keepGoodCopy(); // the game may not come back from the background
 }
 void Engine::startFrameLoop() {
     impl_->loopRunning = true;

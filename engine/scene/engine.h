@@ -23,6 +23,7 @@ class FileSystem;
 class FontLibrary;
 class InputDispatcher;
 class Node;
+class ParticleConfigCache;
 class RandomSource;
 class Scheduler;
 class SettingsStore;
@@ -77,6 +78,7 @@ public:
     UrlOpener& urls();
     ActionRunner& actions();
     FontLibrary& fonts();
+    ParticleConfigCache& particleConfigs();
 
     // Keeps a removed node (or scene) alive until the end of the current frame.
     void releaseAfterFrame(std::unique_ptr<Node> node);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -34,32 +36,110 @@ std::size_t lineCount(std::string_view text) {
     return 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
+FT_UInt pixelSizeOf(float pixelSize) {
+    return static_cast<FT_UInt>(std::max(1.0f, std::round(pixelSize)));
+}
+
+// A glyph as a measurement needs it, in FreeType's 26.6 units.
+struct GlyphAdvance {
+    FT_UInt index = 0;
+    FT_Pos advance = 0;
+    bool loaded = false; // false: FreeType could not load it, and it adds no advance
+};
+
+// What one face at one pixel size has told so far.
+struct SizedGlyphs {
+    FT_Pos lineHeight = 0;
+    FT_Pos ascender = 0;
+    std::unordered_map<char32_t, GlyphAdvance> glyphs;
+    std::unordered_map<uint64_t, FT_Pos> kernings; // by (left << 32 | right)
+};
+
+// One font file: its face (null: it could not be opened, warned once) and its cached sizes.
+struct OpenFont {
+    FT_Face face = nullptr;
+    FT_UInt facePixelSize = 0; // the size the face is set to now; 0 before the first
+    std::unordered_map<FT_UInt, SizedGlyphs> sizes;
+
+    void setSize(FT_UInt pixelSize) {
+        if (facePixelSize != pixelSize) {
+            FT_Set_Pixel_Sizes(face, 0, pixelSize);
+            facePixelSize = pixelSize;
+        }
+    }
+};
+
+// Asks FreeType for one glyph of `font` at `pixelSize`.
+GlyphAdvance loadGlyph(OpenFont& font, FT_UInt pixelSize, char32_t code) {
+    font.setSize(pixelSize);
+    GlyphAdvance glyph;
+    glyph.index = FT_Get_Char_Index(font.face, code);
+    if (FT_Load_Glyph(font.face, glyph.index, FT_LOAD_DEFAULT) == 0) {
+        glyph.loaded = true;
+        glyph.advance = font.face->glyph->advance.x;
+    }
+    return glyph;
+}
+
+FT_Pos loadKerning(OpenFont& font, FT_UInt pixelSize, FT_UInt left, FT_UInt right) {
+    font.setSize(pixelSize);
+    FT_Vector kerning{};
+    FT_Get_Kerning(font.face, left, right, FT_KERNING_DEFAULT, &kerning);
+    return kerning.x;
+}
+
 } // namespace
 
 struct FontLibrary::Impl {
     FT_Library library = nullptr;
-    std::map<std::string, FT_Face> faces; // null: could not be opened (warned once)
+    bool caching = true;
+    std::unordered_map<std::string, OpenFont> fonts;
 
-    FT_Face face(const std::filesystem::path& font, float pixelSize) {
-        auto found = faces.find(font.string());
-        if (found == faces.end()) {
-            FT_Face opened = nullptr;
-            if (!library || FT_New_Face(library, font.c_str(), 0, &opened) != 0) {
-                logWarning("cannot open font %s; text sizes are estimated", font.c_str());
-                opened = nullptr;
-            }
-            found = faces.emplace(font.string(), opened).first;
+    OpenFont& font(const std::filesystem::path& file) {
+        auto found = fonts.find(file.native());
+        if (found != fonts.end())
+            return found->second;
+        OpenFont opened;
+        if (!library || FT_New_Face(library, file.c_str(), 0, &opened.face) != 0) {
+            logWarning("cannot open font %s; text sizes are estimated", file.c_str());
+            opened.face = nullptr;
         }
-        FT_Face f = found->second;
-        if (f) {
-            const auto size = static_cast<FT_UInt>(std::max(1.0f, std::round(pixelSize)));
-            FT_Set_Pixel_Sizes(f, 0, size);
+        return fonts.emplace(file.native(), std::move(opened)).first->second;
+    }
+
+    SizedGlyphs& sized(OpenFont& font, FT_UInt pixelSize) {
+        auto [found, added] = font.sizes.try_emplace(pixelSize);
+        if (added || !caching) {
+            if (!caching)
+                font.facePixelSize = 0; // uncached, every measurement sets the size afresh
+            font.setSize(pixelSize);
+            found->second.lineHeight = font.face->size->metrics.height;
+            found->second.ascender = font.face->size->metrics.ascender;
         }
-        return f;
+        return found->second;
+    }
+
+    const GlyphAdvance& glyph(OpenFont& font, FT_UInt pixelSize, SizedGlyphs& sizes,
+                              char32_t code) {
+        auto found = sizes.glyphs.find(code);
+        if (found == sizes.glyphs.end() || !caching)
+            found = sizes.glyphs.insert_or_assign(code, loadGlyph(font, pixelSize, code)).first;
+        return found->second;
+    }
+
+    FT_Pos kerning(OpenFont& font, FT_UInt pixelSize, SizedGlyphs& sizes, FT_UInt left,
+                   FT_UInt right) {
+        const uint64_t pair = (static_cast<uint64_t>(left) << 32) | right;
+        auto found = sizes.kernings.find(pair);
+        if (found == sizes.kernings.end() || !caching)
+            found = sizes.kernings.insert_or_assign(pair, loadKerning(font, pixelSize, left, right))
+                        .first;
+        return found->second;
     }
 };
 
-FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {
+FontLibrary::FontLibrary(GlyphCache cache) : impl_(std::make_unique<Impl>()) {
+    impl_->caching = cache == GlyphCache::On;
     if (FT_Init_FreeType(&impl_->library) != 0) {
         logWarning("FreeType did not start; text sizes are estimated");
         impl_->library = nullptr;
@@ -67,25 +147,29 @@ FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [path, face] : impl_->faces) {
-        if (face)
-            FT_Done_Face(face);
+    for (auto& [path, font] : impl_->fonts) {
+        if (font.face)
+            FT_Done_Face(font.face);
     }
     if (impl_->library)
         FT_Done_FreeType(impl_->library);
 }
 
 FontLibrary::Metrics FontLibrary::metrics(const std::filesystem::path& font, float pixelSize) {
-    FT_Face f = impl_->face(font, pixelSize);
-    if (!f)
+    OpenFont& opened = impl_->font(font);
+    if (!opened.face)
         return {pixelSize, pixelSize * 0.8f};
-    return {static_cast<float>(f->size->metrics.height) / 64.0f,
-            static_cast<float>(f->size->metrics.ascender) / 64.0f};
+    const SizedGlyphs& sizes = impl_->sized(opened, pixelSizeOf(pixelSize));
+    return {static_cast<float>(sizes.lineHeight) / 64.0f,
+            static_cast<float>(sizes.ascender) / 64.0f};
 }
 
 Size FontLibrary::measure(const std::filesystem::path& font, float pixelSize, std::string_view text,
                           bool bold) {
-    FT_Face f = impl_->face(font, pixelSize);
+    OpenFont& opened = impl_->font(font);
+    const FT_UInt size = pixelSizeOf(pixelSize);
+    SizedGlyphs* sizes = opened.face ? &impl_->sized(opened, size) : nullptr;
+    const bool kerns = opened.face && FT_HAS_KERNING(opened.face);
     const auto lines = static_cast<float>(lineCount(text));
     // Synthetic bold widens each glyph by about a 24th of the size.
     const float boldExtra = bold ? pixelSize / 24.0f : 0.0f;
@@ -99,22 +183,21 @@ Size FontLibrary::measure(const std::filesystem::path& font, float pixelSize, st
             previous = 0;
             continue;
         }
-        if (!f) {
+        if (!sizes) {
             width += pixelSize * 0.5f + boldExtra;
             continue;
         }
-        const FT_UInt glyph = FT_Get_Char_Index(f, code);
-        if (previous && glyph && FT_HAS_KERNING(f)) {
-            FT_Vector kerning{};
-            FT_Get_Kerning(f, previous, glyph, FT_KERNING_DEFAULT, &kerning);
-            width += static_cast<float>(kerning.x) / 64.0f;
-        }
-        if (FT_Load_Glyph(f, glyph, FT_LOAD_DEFAULT) == 0)
-            width += static_cast<float>(f->glyph->advance.x) / 64.0f + boldExtra;
-        previous = glyph;
+        const GlyphAdvance& glyph = impl_->glyph(opened, size, *sizes, code);
+        if (previous && glyph.index && kerns)
+            width +=
+                static_cast<float>(impl_->kerning(opened, size, *sizes, previous, glyph.index)) /
+                64.0f;
+        if (glyph.loaded)
+            width += static_cast<float>(glyph.advance) / 64.0f + boldExtra;
+        previous = glyph.index;
     }
     widest = std::max(widest, width);
-    const float lineHeight = f ? static_cast<float>(f->size->metrics.height) / 64.0f : pixelSize;
+    const float lineHeight = sizes ? static_cast<float>(sizes->lineHeight) / 64.0f : pixelSize;
     return {std::ceil(widest), std::ceil(lineHeight * lines)};
 }
 

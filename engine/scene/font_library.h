@@ -9,10 +9,15 @@
 
 namespace engine {
 
-// Measures text with FreeType. Faces are opened once per font file and kept.
+// Measures text with FreeType. Faces are opened once per font file and kept. With the glyph
+// cache on (the default), a glyph's index, hinted advance and kerning are asked of FreeType once
+// per font, pixel size and glyph and then read from memory, with the same results; off, every
+// measurement asks FreeType again (the reference the cache is checked against).
+enum class GlyphCache { On, Off };
+
 class FontLibrary {
 public:
-    FontLibrary();
+    explicit FontLibrary(GlyphCache cache = GlyphCache::On);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;

@@ -121,6 +121,7 @@ void Node::adopt(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->parent_ = this;
     raw->markWorldDirty();
+    raw->setSceneOfSubtree(scene_);
     insertSorted(std::move(child));
     raw->onAttached();
 }
@@ -165,6 +166,7 @@ std::unique_ptr<Node> Node::detachChild(Node* child) {
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
     owned->parent_ = nullptr;
     owned->markWorldDirty();
+    owned->setSceneOfSubtree(owned->isScene_ ? static_cast<Scene*>(owned.get()) : nullptr);
     return owned;
 }
 
@@ -192,16 +194,14 @@ void Node::removeAllChildren() {
         removeChild(children_.back().get());
 }
 
-Scene* Node::scene() const {
-    const Node* root = this;
-    while (root->parent_)
-        root = root->parent_;
-    return root->isScene_ ? static_cast<Scene*>(const_cast<Node*>(root)) : nullptr;
+void Node::setSceneOfSubtree(Scene* scene) {
+    scene_ = scene;
+    for (const auto& child : children_)
+        child->setSceneOfSubtree(scene);
 }
 
 bool Node::isActive() const {
-    const Scene* s = scene();
-    return s && s->isRunning();
+    return scene_ && scene_->isRunning();
 }
 
 // --- Transforms ---

@@ -119,8 +119,9 @@ public:
     // Detach a child and hand it to the caller (it is not destroyed). nullptr when not a child.
     std::unique_ptr<Node> detachChild(Node* child);
 
-    // The scene at the root of this node's tree; nullptr when the root is no scene.
-    Scene* scene() const;
+    // The scene at the root of this node's tree; nullptr when the root is no scene. Kept up to
+    // date as subtrees join and leave parents, so asking costs nothing.
+    Scene* scene() const { return scene_; }
     // True when this node belongs to the running scene and that scene is not paused: only then
     // do its actions, schedules and listeners run.
     bool isActive() const;
@@ -182,6 +183,7 @@ private:
     void insertSorted(std::unique_ptr<Node> child);
     void markTransformDirty();
     void markWorldDirty();
+    void setSceneOfSubtree(Scene* scene);
     void compactActions();
 
     std::string name_;
@@ -201,6 +203,7 @@ private:
 
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
+    Scene* scene_ = nullptr; // the scene at the root, see scene()
 
     mutable AffineTransform localTransform_;
     mutable AffineTransform worldTransform_;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/engine.h"
+#include "engine/scene/particle_config_cache.h"
 #include "engine/system/file_system.h"
 #include "engine/system/plist.h"
 #include "engine/system/random_source.h"
@@ -73,9 +74,10 @@ ParticleConfig ParticleConfig::fromPlist(const PlistValue& d) {
 
 ParticleSystem::ParticleSystem(std::string_view plistFile) : file_(plistFile) {
     setAnchorPoint({0.5f, 0.5f});
-    if (auto path = Engine::current().files().resourcePath(plistFile)) {
-        if (auto dict = loadPlist(*path); dict && dict->isDictionary()) {
-            config_ = ParticleConfig::fromPlist(*dict);
+    Engine& engine = Engine::current();
+    if (auto path = engine.files().resourcePath(plistFile)) {
+        if (const ParticleConfig* config = engine.particleConfigs().find(*path)) {
+            config_ = *config;
             loaded_ = true;
         }
     }

@@ -7,6 +7,7 @@ namespace engine {
 
 Scene::Scene() {
     isScene_ = true;
+    scene_ = this;
     setAnchorPoint({0.5f, 0.5f});
     setPositionsCorner(true);
     if (Engine::exists())

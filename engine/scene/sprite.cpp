@@ -12,11 +12,13 @@ Sprite::Sprite() {
 }
 
 Sprite::Sprite(std::string image) : Sprite() {
-    setTexture(std::move(image));
+    setTexture(image);
 }
 
-void Sprite::setTexture(std::string image) {
-    image_ = std::move(image);
+// Frame animations set a texture on every frame they change: the name is copied into the
+// string the sprite already holds, and the size comes from the cache.
+void Sprite::setTexture(std::string_view image) {
+    image_.assign(image);
     setContentSize(image_.empty() ? Size{} : Engine::current().textures().imageSize(image_));
 }
 

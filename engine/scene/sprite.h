@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/scene/node.h"
 
@@ -15,7 +16,7 @@ public:
 
     const std::string& image() const { return image_; }
     // Shows another image; the content size follows it.
-    void setTexture(std::string image);
+    void setTexture(std::string_view image);
     bool flippedX() const { return flipX_; }
     void setFlippedX(bool flip) { flipX_ = flip; }
     bool flippedY() const { return flipY_; }

@@ -44,33 +44,36 @@ std::optional<Size> readPngSize(const std::filesystem::path& file) {
 
 TextureCache::TextureCache(FileSystem& files) : files_(files) {}
 
-std::optional<ImageInfo> TextureCache::find(std::string_view name) {
-    if (auto cached = images_.find(std::string(name)); cached != images_.end())
-        return cached->second;
+const ImageInfo* TextureCache::lookup(std::string_view name) {
+    if (auto cached = images_.find(name); cached != images_.end())
+        return &cached->second;
     const auto path = files_.resourcePath(name);
     if (!path)
-        return std::nullopt;
+        return nullptr;
     const auto size = readPngSize(*path);
     if (!size) {
         logWarning("image %s is no readable PNG", path->c_str());
-        return std::nullopt;
+        return nullptr;
     }
-    ImageInfo info{*path, *size};
-    images_.emplace(std::string(name), info);
-    return info;
+    return &images_.emplace(std::string(name), ImageInfo{*path, *size}).first->second;
+}
+
+std::optional<ImageInfo> TextureCache::find(std::string_view name) {
+    const ImageInfo* info = lookup(name);
+    return info ? std::optional<ImageInfo>(*info) : std::nullopt;
 }
 
 Size TextureCache::imageSize(std::string_view name) {
-    const auto info = find(name);
+    const ImageInfo* info = lookup(name);
     return info ? info->size : Size{};
 }
 
 bool TextureCache::add(std::string_view name) {
-    return find(name).has_value();
+    return lookup(name) != nullptr;
 }
 
 bool TextureCache::contains(std::string_view name) const {
-    return images_.count(std::string(name)) > 0;
+    return images_.find(name) != images_.end();
 }
 
 } // namespace engine

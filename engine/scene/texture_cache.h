@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,8 +35,18 @@ public:
     void clear() { images_.clear(); }
 
 private:
+    // Looked up by the name's view, so that asking for a cached image copies nothing.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    // The cached entry, read first when missing; null when the image is missing or unreadable.
+    const ImageInfo* lookup(std::string_view name);
+
     FileSystem& files_;
-    std::unordered_map<std::string, ImageInfo> images_;
+    std::unordered_map<std::string, ImageInfo, NameHash, std::equal_to<>> images_;
 };
 
 // Width and height of a PNG file from its header; nullopt when the file is no readable PNG.

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void ActivityLog::recordHostCall(std::string method, std::string signature,
+void ActivityLog::recordHostCall(std::string_view method, std::string_view signature,
                                  std::optional<bool> result) {
     if (!hostCalls_.empty()) {
         HostCall& last = hostCalls_.back();
@@ -14,7 +14,16 @@ void ActivityLog::recordHostCall(std::string method, std::string signature,
             return;
         }
     }
-    hostCalls_.push_back(HostCall{std::move(method), std::move(signature), result, 1});
+    HostCall call;
+    if (!spareHostCalls_.empty()) {
+        call = std::move(spareHostCalls_.back());
+        spareHostCalls_.pop_back();
+    }
+    call.method.assign(method);
+    call.signature.assign(signature);
+    call.result = result;
+    call.count = 1;
+    hostCalls_.push_back(std::move(call));
 }
 
 void ActivityLog::recordCallback(std::string name) {
@@ -65,6 +74,12 @@ void ActivityLog::setVolumes(float music, float effects) {
 }
 
 void ActivityLog::clear() {
+    for (HostCall& call : hostCalls_) {
+        if (spareHostCalls_.size() == kSpareHostCalls) {
+            break;
+        }
+        spareHostCalls_.push_back(std::move(call));
+    }
     hostCalls_.clear();
     callbacks_.clear();
     alerts_.clear();

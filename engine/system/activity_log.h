@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -32,7 +33,8 @@ public:
         bool loop = false;
     };
 
-    void recordHostCall(std::string method, std::string signature, std::optional<bool> result);
+    void recordHostCall(std::string_view method, std::string_view signature,
+                        std::optional<bool> result);
     void recordCallback(std::string name);
     void recordAlert(std::string title, std::string message);
     void recordUrl(std::string url);
@@ -60,7 +62,13 @@ public:
     void clear();
 
 private:
+    // At most this many host-call entries are kept after a clear for their strings' storage:
+    // the table asks the host to hide the banners on every frame, and front ends clear the log
+    // about as often, so recording again then allocates nothing.
+    static constexpr std::size_t kSpareHostCalls = 64;
+
     std::vector<HostCall> hostCalls_;
+    std::vector<HostCall> spareHostCalls_;
     std::vector<std::string> callbacks_;
     std::vector<Alert> alerts_;
     std::vector<std::string> urls_;

@@ -22,6 +22,8 @@ struct StoredEntry {
 // with converts as a string store would (int "1" reads as bool true, a non-numeric string as 0).
 // Backed by an embedded, crash-safe database in the writable directory: a set that has returned
 // survives the process being killed right after it (inside a Transaction: once it has ended).
+// Reads are answered from memory: a read returns what the last set in this process stored
+// (another process writing the same file is not seen until the next open).
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
@@ -38,8 +40,13 @@ public:
     virtual void setString(std::string_view key, std::string_view value) = 0;
 
     // Makes every earlier set durable. (The database store commits each set as it happens, so
-    // for it this has nothing left to do; inside a Transaction the sets wait for its end.)
+    // for it this only tries again what the file could not take; inside a Transaction the sets
+    // wait for its end.)
     virtual void flush() = 0;
+
+    // Keeps a copy of the store as it is now to fall back on should the file be damaged later;
+    // called when the game goes to the background (and by the database store on a clean close).
+    virtual void keepGoodCopy() {}
 
     // Every stored key, sorted by key.
     virtual std::vector<StoredEntry> entries() const = 0;
@@ -62,9 +69,13 @@ public:
     virtual void beginTransaction() = 0;
     virtual void commitTransaction() = 0;
 
-    // Opens (or creates) the store in `file`. A file that is corrupt or cannot be opened is moved
-    // aside (its name gains a timestamp), a fresh store is started and a warning is logged;
-    // nothing is deleted.
+    // Opens (or creates) the store in `file`. A file that is really damaged (not a database,
+    // damaged pages, a failed integrity check) is moved aside (its name gains a timestamp) and
+    // the store starts again from every key that still reads from it, with the keys that did not
+    // taken from the last good copy; nothing is deleted. Any other trouble (no space, no file
+    // descriptors, a file or folder that cannot be written) leaves the file where it is: the game
+    // plays on from what reads, says so once, and tries the file again at every change and at
+    // the next launch.
     static std::unique_ptr<SettingsStore> open(const std::filesystem::path& file);
     // A store that lives only in memory (tests, tools).
     static std::unique_ptr<SettingsStore> inMemory();

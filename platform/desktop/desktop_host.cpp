@@ -74,7 +74,7 @@ HostCallResult DesktopHost::callStatic(std::string_view /*classPath*/, std::stri
     if (recorder_ != nullptr) {
         recorder_->hostAnswered(method, returnsBool, result.found, result.value);
     }
-    activity_.recordHostCall(std::string(method), std::string(signature),
+    activity_.recordHostCall(method, signature,
                              returnsBool ? std::optional<bool>(result.value) : std::nullopt);
     return result;
 }

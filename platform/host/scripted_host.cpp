@@ -20,8 +20,7 @@ HostCallResult ScriptedHost::callStatic(std::string_view /*classPath*/, std::str
     if (returnsBool) {
         recorded = result.value;
     }
-    engine::Engine::current().activity().recordHostCall(std::string(method), std::string(signature),
-                                                        recorded);
+    engine::Engine::current().activity().recordHostCall(method, signature, recorded);
     return result;
 }
 

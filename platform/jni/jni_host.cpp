@@ -27,8 +27,7 @@ void record(std::string_view method, std::string_view signature, const HostCallR
     if (signature == kBoolMethodSignature) {
         answer = result.value;
     }
-    engine::Engine::current().activity().recordHostCall(std::string(method), std::string(signature),
-                                                        answer);
+    engine::Engine::current().activity().recordHostCall(method, signature, answer);
 }
 
 } // namespace

@@ -206,6 +206,17 @@ TEST_F(AssetNodesTest, ParticleLimitHoldsAtTheEndsOfItsRange) {
     }
 }
 
+// The file is read once: a burst made after it changed on disk still has what was read first.
+TEST_F(AssetNodesTest, ParticleDescriptionsAreReadOncePerFile) {
+    std::ofstream(t.assets.path() / "burst.plist") << kBurst;
+    auto* first = scene->addChild(std::make_unique<ParticleSystem>("burst.plist"));
+    std::ofstream(t.assets.path() / "burst.plist") << "no description";
+    auto* second = scene->addChild(std::make_unique<ParticleSystem>("burst.plist"));
+    EXPECT_EQ(second->config().maxParticles, 50);
+    EXPECT_FLOAT_EQ(second->config().speed, first->config().speed);
+    EXPECT_TRUE(second->isEmitting());
+}
+
 TEST_F(AssetNodesTest, MissingParticleFileEmitsNothing) {
     testing::internal::CaptureStderr();
     auto* burst = scene->addChild(std::make_unique<ParticleSystem>("none.plist"));

@@ -39,6 +39,29 @@ TEST(ActivityLog, ConsecutiveIdenticalHostCallsFold) {
     }
 }
 
+// Entries recorded after a clear take over the storage of the cleared ones: nothing of those
+// may show through (a longer name, a result, a count).
+TEST(ActivityLog, HostCallsAfterAClearAreExactlyTheNewOnes) {
+    ActivityLog log;
+    for (int frame = 0; frame < 3; ++frame) {
+        log.recordHostCall("HideAdmobBannerAdShow", "()V", std::nullopt);
+        log.recordHostCall("isNetworkAvailable", "()Z", true);
+        log.recordHostCall("isNetworkAvailable", "()Z", true);
+        log.clear();
+    }
+    log.recordHostCall("checkAPP", "()V", std::nullopt);
+    log.recordHostCall("showAdmobRewardAd", "()Z", false);
+    const auto& calls = log.hostCalls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].method, "checkAPP");
+    EXPECT_EQ(calls[0].signature, "()V");
+    EXPECT_EQ(calls[0].result, std::nullopt);
+    EXPECT_EQ(calls[0].count, 1);
+    EXPECT_EQ(calls[1].method, "showAdmobRewardAd");
+    EXPECT_EQ(calls[1].result, false);
+    EXPECT_EQ(calls[1].count, 1);
+}
+
 TEST(ActivityLog, ClearForgetsEventsButKeepsVolumes) {
     ActivityLog log;
     log.setVolumes(0.0f, 0.5f);

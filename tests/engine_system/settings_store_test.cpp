@@ -182,7 +182,7 @@ TEST(SettingsStore, KeysAndValuesAreStoredVerbatim) {
     }
 }
 
-TEST(SettingsStore, UnusableFileIsMovedAsideAndAFreshStoreStarts) {
+TEST(SettingsStore, UnusableFileIsMovedAsideAndTheStoreStartsAgainFromWhatReads) {
     struct Case {
         const char* what;
         std::function<void(const std::filesystem::path&)> spoil;
@@ -235,7 +235,11 @@ TEST(SettingsStore, UnusableFileIsMovedAsideAndAFreshStoreStarts) {
 
         auto store = SettingsStore::open(file);
         ASSERT_TRUE(store);
-        EXPECT_TRUE(store->entries().empty());
+        for (const StoredEntry& salvaged : store->entries()) { // only what was written reads
+            EXPECT_TRUE(salvaged.value == StoredValue(std::string(200, 'v')) ||
+                        salvaged.value == StoredValue(int32_t{1}))
+                << salvaged.key;
+        }
         store->setInt("Balance", 2000);
         store.reset();
 
@@ -325,11 +329,11 @@ TEST_P(BothStores, ATransactionSeesItsOwnSetsAndKeepsThemAfterItsEnd) {
                            {"isMusicOn", StoredValue(true)}});
 }
 
-TEST(SettingsStore, AnotherConnectionSeesATransactionOnlyWhenTheOutermostScopeEnds) {
+TEST(SettingsStore, TheFileHoldsATransactionOnlyWhenTheOutermostScopeEnds) {
     TempDir dir;
     const auto file = dir / "settings.db";
     auto store = SettingsStore::open(file);
-    auto reader = SettingsStore::open(file);
+    const auto inTheFile = [&](const char* key) { return SettingsStore::open(file)->getInt(key); };
     store->setInt("Balance", 2000);
     {
         const SettingsStore::Transaction outer(*store);
@@ -338,11 +342,11 @@ TEST(SettingsStore, AnotherConnectionSeesATransactionOnlyWhenTheOutermostScopeEn
             const SettingsStore::Transaction inner(*store);
             store->setInt("Career_money_won", 160);
         }
-        EXPECT_EQ(reader->getInt("Balance"), 2000) << "the inner scope committed early";
-        EXPECT_FALSE(reader->contains("Career_money_won"));
+        EXPECT_EQ(inTheFile("Balance"), 2000) << "the inner scope committed early";
+        EXPECT_FALSE(SettingsStore::open(file)->contains("Career_money_won"));
     }
-    EXPECT_EQ(reader->getInt("Balance"), 1800);
-    EXPECT_EQ(reader->getInt("Career_money_won"), 160);
+    EXPECT_EQ(inTheFile("Balance"), 1800);
+    EXPECT_EQ(inTheFile("Career_money_won"), 160);
 }
 
 TEST(SettingsStore, AKillInsideATransactionLeavesNoneOfItsSets) {

@@ -1,14 +1,33 @@
 // One run walks every screen and popup of the game the way a player goes: the splash, the lobby
 // and its popups, a table with its popups and a spin, the loading screen, the statistics, the
 // instructions and the daily wheel. Each stop proves with the dumps that its screen or popup was
-// shown, and no stop may ask for a file that the asset pack lacks.
+// shown, and no stop may ask for a file that the asset pack lacks. The same walk played
+// in-process checks the text measurements of every label it shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/scene/director.h"
+#include "engine/scene/draw_order.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/font_library.h"
+#include "engine/scene/label.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
+#include "engine/system/settings_store.h"
+#include "engine/system/wall_clock.h"
+#include "platform/headless/headless_front_end.h"
+#include "platform/headless/script_runner.h"
+#include "platform/host/scripted_host.h"
+#include "platform/http/curl_http_client.h"
+#include "platform/main/game_under_script.h"
 #include "screen_scripts.h"
 
 namespace runner_test {
@@ -227,11 +246,16 @@ std::vector<Stop> walk() {
     return stops;
 }
 
-TEST(ScreenWalkScript, EveryScreenAndPopupIsShownWithNothingMissingFromThePack) {
-    const std::vector<Stop> stops = walk();
+std::string walkScript(const std::vector<Stop>& stops) {
     std::string script = "set Balance int 0\n";
     for (const Stop& stop : stops)
         script += "echo " + stop.name + "\n" + stop.script + "dump host\n";
+    return script;
+}
+
+TEST(ScreenWalkScript, EveryScreenAndPopupIsShownWithNothingMissingFromThePack) {
+    const std::vector<Stop> stops = walk();
+    const std::string script = walkScript(stops);
     SeededData data;
     const auto run = data.run(script);
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
@@ -250,6 +274,88 @@ TEST(ScreenWalkScript, EveryScreenAndPopupIsShownWithNothingMissingFromThePack) 
         const json host = outputs[i].first("host");
         ASSERT_TRUE(host.is_object());
         EXPECT_EQ(host["missing"], json::array()) << "asked for but not in the asset pack";
+    }
+}
+
+// A label as it was drawn: what it was measured from and the size the game's measurement gave.
+struct ShownLabel {
+    std::string font;
+    float fontSize;
+    std::string text;
+    bool bold;
+    int outlineWidth;
+    engine::Size size;
+
+    auto key() const { return std::tie(font, fontSize, text, bold, outlineWidth); }
+    bool operator<(const ShownLabel& other) const { return key() < other.key(); }
+};
+
+void collectShownLabels(engine::Engine& engine, std::set<ShownLabel>& labels) {
+    const engine::Scene* scene = engine.director().sceneToDraw();
+    if (scene == nullptr)
+        return;
+    for (const engine::Node* node : engine::drawOrder(*scene)) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(node))
+            labels.insert({label->fontPath().string(), label->fontSize(), label->text(),
+                           label->isBold(), label->outlineWidth(), label->contentSize()});
+    }
+}
+
+// Plays the walk in this process on a seeded folder and returns every label drawn on any frame.
+std::set<ShownLabel> labelsShownOnTheWalk(const std::string& script) {
+    SeededData data;
+    auto clock = std::make_unique<engine::VirtualWallClock>(kScreensClockMs);
+    engine::VirtualWallClock& clockRef = *clock;
+    engine::EngineSetup setup;
+    if (const char* assets = std::getenv("ROULETTE_ASSETS"))
+        setup.assetDir = assets;
+    setup.writableDir = data.path();
+    setup.seed = 7;
+    setup.store = engine::SettingsStore::open(data.path() / "settings.db");
+    setup.clock = std::move(clock);
+    engine::Engine engine(std::move(setup));
+
+    std::set<ShownLabel> labels;
+    engine.scheduler().scheduleEveryFrame(nullptr, "collect shown labels",
+                                          [&](float) { collectShownLabels(engine, labels); });
+    platform::ScriptedHost host;
+    GameUnderScript game(GameSettings{}, std::make_unique<platform::CurlHttpClient>(), host, &host);
+    runner::HeadlessFrontEnd frontEnd(
+        engine, clockRef, [](double) {}, nullptr);
+    std::ostringstream out;
+    runner::ScriptRunner scriptRunner(engine, game, frontEnd, out);
+    std::istringstream in(script);
+    EXPECT_EQ(scriptRunner.run(in), 0) << out.str();
+    return labels;
+}
+
+// The game measures with its glyph cache filled by everything measured before; each label shown
+// must have the size that FreeType gives when asked afresh, and a cache filled in another order
+// (all the walk's labels, longest first) must agree as well.
+TEST(ScreenWalkScript, EveryLabelShownMeasuresAsWithoutTheGlyphCache) {
+    const std::set<ShownLabel> labels = labelsShownOnTheWalk(walkScript(walk()));
+    const bool popupShown = std::any_of(labels.begin(), labels.end(), [](const ShownLabel& l) {
+        return l.text == "You Win" || l.text == "You Lost";
+    });
+    EXPECT_TRUE(popupShown) << "the walk reached the round's result";
+
+    std::vector<const ShownLabel*> longestFirst;
+    for (const ShownLabel& label : labels)
+        longestFirst.push_back(&label);
+    std::stable_sort(longestFirst.begin(), longestFirst.end(),
+                     [](const auto* a, const auto* b) { return a->text.size() > b->text.size(); });
+    engine::FontLibrary uncached(engine::GlyphCache::Off);
+    engine::FontLibrary cached(engine::GlyphCache::On);
+    for (const ShownLabel* label : longestFirst) {
+        SCOPED_TRACE("\"" + label->text + "\" at " + std::to_string(label->fontSize) + " in " +
+                     label->font);
+        const engine::Size fresh =
+            uncached.measure(label->font, label->fontSize, label->text, label->bold);
+        const engine::Size again =
+            cached.measure(label->font, label->fontSize, label->text, label->bold);
+        const auto outline = static_cast<float>(2 * label->outlineWidth);
+        EXPECT_EQ(label->size, (engine::Size{fresh.width + outline, fresh.height + outline}));
+        EXPECT_EQ(again, fresh);
     }
 }
 

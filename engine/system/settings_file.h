@@ -1,0 +1,68 @@
+#pragma once
+// The settings store's database file: one SQLite connection in write-ahead-log mode, opened only
+// after the file has shown itself a sound store of this shape. The store keeps every value in
+// memory; this is where the changes are committed.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/system/settings_store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+using StoredValues = std::map<std::string, StoredValue, std::less<>>;
+using StoredKeys = std::set<std::string, std::less<>>;
+
+// What stands between the game and a store file it can write.
+enum class FileTrouble {
+    None,
+    Damaged,    // not a database, damaged pages, a failed integrity check, a table of another shape
+    Unwritable, // sound and readable, but SQLite will not write it (permissions, its header)
+    Machine,    // anything else (no space, no descriptors, a folder that cannot be written, locks):
+                // nothing says the file is at fault
+};
+
+struct FileProblem {
+    FileTrouble trouble = FileTrouble::None;
+    std::string reason;
+    bool headerForbidsWriting = false; // Unwritable only because of a header field: rebuildable
+};
+
+class SettingsFile {
+public:
+    // Opens (or creates) `file`; nullptr with `problem` filled when it cannot be written or is
+    // not a sound store. An unwritable file is still returned for reading (`problem` says so).
+    static std::unique_ptr<SettingsFile> open(const std::filesystem::path& file,
+                                              FileProblem& problem);
+    ~SettingsFile();
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
+
+    // Every stored key; false (with what was read so far) when a page could not be read.
+    bool readAll(StoredValues& out, std::string& error) const;
+    // Commits the current value of every key in `keys` in one transaction.
+    bool write(const StoredValues& values, const StoredKeys& keys, FileProblem& problem);
+    // The file this connection writes is no longer at its path (deleted, its folder removed).
+    bool hasMoved() const;
+    // A complete copy of the store in `target`, made with SQLite's backup (replaced atomically).
+    bool copyTo(const std::filesystem::path& target, std::string& error) const;
+
+private:
+    explicit SettingsFile(sqlite3* db);
+    bool prepareStatements(FileProblem& problem);
+    bool writeOne(const std::string& key, const StoredValue& value, FileProblem& problem);
+
+    sqlite3* db_;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* selectAll_ = nullptr;
+};
+
+// The table every store holds (a template for rebuilding a first page).
+extern const char* const kSettingsSchema;
+
+} // namespace engine

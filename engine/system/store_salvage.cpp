@@ -1,0 +1,132 @@
+#include "engine/system/store_salvage.h"
+
+#include "engine/system/store_file_image.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint32_t kGamePageSize = 1024;
+
+struct Connection {
+    sqlite3* db = nullptr;
+    ~Connection() { sqlite3_close_v2(db); }
+};
+
+// Opens `image` as a private in-memory database (SQLite frees the copy it is given).
+bool openImage(const std::string& image, Connection& connection) {
+    if (sqlite3_open_v2(":memory:", &connection.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        image.empty()) {
+        return false;
+    }
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+    if (copy == nullptr) {
+        return false;
+    }
+    std::memcpy(copy, image.data(), image.size());
+    const auto size = static_cast<sqlite3_int64>(image.size());
+    return sqlite3_deserialize(connection.db, "main", copy, size, size,
+                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) ==
+           SQLITE_OK;
+}
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const int length = sqlite3_column_bytes(statement, column);
+    return text != nullptr ? std::string(text, static_cast<std::size_t>(length)) : std::string();
+}
+
+StoredValue valueIn(sqlite3_stmt* statement) {
+    switch (sqlite3_column_int(statement, 1)) {
+    case 0:
+        return sqlite3_column_int(statement, 2) != 0;
+    case 1:
+        return static_cast<int32_t>(sqlite3_column_int(statement, 2));
+    case 2:
+        return static_cast<float>(sqlite3_column_double(statement, 2));
+    default:
+        return columnText(statement, 2);
+    }
+}
+
+// Reads rows in one direction until the end or the first page that does not read.
+bool scan(sqlite3* db, const char* order, StoredValues& out) {
+    const std::string sql =
+        std::string("SELECT key, type, value FROM settings ORDER BY key ") + order;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        out.emplace(columnText(statement, 0), valueIn(statement));
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE;
+}
+
+// The first page of a new store with `pageSize`: its header and the schema that puts the
+// settings table on page 2, where every store this game made has it.
+std::string freshFirstPage(uint32_t pageSize) {
+    Connection fresh;
+    sqlite3_open_v2(":memory:", &fresh.db, SQLITE_OPEN_READWRITE, nullptr);
+    const std::string pragma = "PRAGMA page_size = " + std::to_string(pageSize);
+    sqlite3_exec(fresh.db, pragma.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_exec(fresh.db, kSettingsSchema, nullptr, nullptr, nullptr);
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(fresh.db, "main", &size, 0);
+    std::string page;
+    if (bytes != nullptr && size >= static_cast<sqlite3_int64>(pageSize)) {
+        page.assign(reinterpret_cast<const char*>(bytes), pageSize);
+    }
+    sqlite3_free(bytes);
+    return page;
+}
+
+// Reads what the image holds; true when every row was read.
+bool salvageImage(const std::string& image, StoredValues& out) {
+    Connection connection;
+    if (!openImage(image, connection)) {
+        return false;
+    }
+    if (scan(connection.db, "ASC", out)) {
+        return true;
+    }
+    scan(connection.db, "DESC", out); // the keys beyond the damage
+    return false;
+}
+
+} // namespace
+
+SalvagedStore salvageStoreFile(const fs::path& file) {
+    const StoreFileImage image = readStoreFileImage(file);
+    SalvagedStore out;
+    out.fileFound = image.fileFound;
+    out.pagesFromLog = image.pagesFromLog;
+    if (image.bytes.empty()) {
+        out.complete = true; // nothing there, nothing lost
+        return out;
+    }
+    out.complete = salvageImage(image.bytes, out.values) && !image.logCutShort;
+    if (!out.values.empty() || out.complete) {
+        return out;
+    }
+    // A first page that is gone or spoiled hides the whole table: try again with a new one.
+    const uint32_t pageSize = image.pageSize != 0 ? image.pageSize : kGamePageSize;
+    std::string rebuilt = image.bytes;
+    const std::string first = freshFirstPage(pageSize);
+    if (first.empty() || rebuilt.size() < 2 * static_cast<std::size_t>(pageSize)) {
+        return out;
+    }
+    rebuilt.replace(0, pageSize, first);
+    settleImageHeader(rebuilt);
+    salvageImage(rebuilt, out.values);
+    return out;
+}
+
+} // namespace engine
