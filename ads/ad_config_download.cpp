@@ -8,6 +8,7 @@
 #include "engine/system/http_client.h"
 #include "engine/system/log.h"
 #include "state/comman_bridge.h"
+#include "state/store_keys.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void AdNetwork::onHttpRequestCompleted(engine::HttpClient& /*client*/,
 
 void AdNetwork::applyAdConfiguration(const AdConfigAnswer& answer) {
     AD_SHOW_COUNTER = answer.adShowCounter;
-    CommanBridge::getInstance().SetIntUserDefault("AD_SHOW_COUNTER", AD_SHOW_COUNTER);
+    CommanBridge::getInstance().SetIntUserDefault(store_keys::kAdShowCounter, AD_SHOW_COUNTER);
     if (answer.intertialAdSequence) {
         intertialAdSequence = *answer.intertialAdSequence;
     }

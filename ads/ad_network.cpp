@@ -1,4 +1,5 @@
 #include "ads/ad_network.h"
+#include "ads/reward_video_outcome.h"
 
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "bridge/host_calls.h"
 #include "engine/system/log.h"
 #include "state/comman_bridge.h"
+#include "state/store_keys.h"
 
 namespace {
 
@@ -110,22 +112,22 @@ void AdNetwork::hideBannerAd() {
 }
 
 void AdNetwork::showRewardAd() {
-    rewardAdStatus = 0;
+    rewardAdStatus = reward_ad_status::kRequested;
     rewardAdSequenceIndex = 0;
     showRewardAdWithSequence();
 }
 
 void AdNetwork::rewardAdSuccess() {
     rewardAdAwaited_ = false;
-    rewardAdStatus = 1;
+    rewardAdStatus = reward_ad_status::kRewarded;
 }
 
 void AdNetwork::rewardAdClose() {
     rewardAdAwaited_ = false;
     // The host reports the reward and then the closing of the video, often before any screen
     // looked: a reward not yet taken stays.
-    if (rewardAdStatus != 1) {
-        rewardAdStatus = 2;
+    if (rewardAdStatus != reward_ad_status::kRewarded) {
+        rewardAdStatus = reward_ad_status::kFailed;
     }
 }
 
@@ -139,11 +141,11 @@ void AdNetwork::setPackageName() {
 
 void AdNetwork::setViewScaleRatio(float ratio, int /*unused*/) {
     auto& bridge = CommanBridge::getInstance();
-    if (bridge.GetFloatUserDefault("AdScaleRatio") == ratio) {
+    if (bridge.GetFloatUserDefault(store_keys::kAdScaleRatio) == ratio) {
         return;
     }
-    bridge.SetFloatUserDefault("AdScaleRatio", ratio);
-    squeezeRunningScene(bridge.GetFloatUserDefault("AdScaleRatio"));
+    bridge.SetFloatUserDefault(store_keys::kAdScaleRatio, ratio);
+    squeezeRunningScene(bridge.GetFloatUserDefault(store_keys::kAdScaleRatio));
 }
 
 // An entry that names no network counts as a refusal, like a network that cannot serve: the
@@ -153,7 +155,7 @@ void AdNetwork::showRewardAdWithSequence() {
     for (;;) {
         const auto entry = takeEntry(rewardAdSequence, rewardAdSequenceIndex);
         if (!entry) {
-            rewardAdStatus = 2;
+            rewardAdStatus = reward_ad_status::kFailed;
             return;
         }
         bool showing = false;
@@ -178,8 +180,8 @@ void AdNetwork::showRewardAdWithSequence() {
 }
 
 void AdNetwork::rewardAdFailed() {
-    // A screen that wrote -1 gave up waiting: no video is asked for on its behalf.
-    if (!rewardAdAwaited_ || rewardAdStatus != 0) {
+    // A screen that marked the status taken gave up waiting: no video is asked for on its behalf.
+    if (!rewardAdAwaited_ || rewardAdStatus != reward_ad_status::kRequested) {
         engine::logDebug("rewardAdFailedCallback with no rewarded video awaited; ignored");
         return;
     }

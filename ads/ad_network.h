@@ -23,8 +23,9 @@ public:
     // process (tests).
     static void destroyInstance();
 
-    // Outcome of the last rewarded-video request: 0 requested, 1 rewarded, 2 failed or closed
-    // without reward, -1 taken by a screen (screens write -1).
+    // Outcome of the last rewarded-video request, one of the reward_ad_status values
+    // (ads/reward_video_outcome.h): requested, rewarded, failed or closed without reward, or
+    // taken by a screen.
     int rewardAdStatus = 0;
     int64_t lastFullAdTime = 0;  // s since the epoch: last interstitial shown or closed
     int64_t fullAdCheckTime = 0; // s since the epoch: last interstitial check or request

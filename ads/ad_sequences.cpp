@@ -4,11 +4,13 @@
 #include <string_view>
 
 #include "state/comman_bridge.h"
+#include "state/process_values.h"
+#include "state/store_keys.h"
 
-std::vector<std::string> bannerAdSequence;
-std::vector<std::string> intertialAdSequence;
-std::vector<std::string> rewardAdSequence;
-int AD_SHOW_COUNTER = 0;
+std::vector<std::string>& bannerAdSequence = processValues.bannerAdSequence;
+std::vector<std::string>& intertialAdSequence = processValues.intertialAdSequence;
+std::vector<std::string>& rewardAdSequence = processValues.rewardAdSequence;
+int& AD_SHOW_COUNTER = processValues.AD_SHOW_COUNTER;
 
 namespace {
 
@@ -56,13 +58,13 @@ void loadSequence(const StoredSequence& sequence) {
 
 void loadInterval() {
     auto& bridge = CommanBridge::getInstance();
-    const int stored = bridge.GetIntUserDefault("AD_SHOW_COUNTER");
+    const int stored = bridge.GetIntUserDefault(store_keys::kAdShowCounter);
     if (stored >= 1) {
         AD_SHOW_COUNTER = stored;
         return;
     }
     AD_SHOW_COUNTER = kDefaultAdShowCounter;
-    bridge.SetIntUserDefault("AD_SHOW_COUNTER", AD_SHOW_COUNTER);
+    bridge.SetIntUserDefault(store_keys::kAdShowCounter, AD_SHOW_COUNTER);
 }
 
 } // namespace

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-extern std::vector<std::string> bannerAdSequence;
-extern std::vector<std::string> intertialAdSequence;
-extern std::vector<std::string> rewardAdSequence;
-extern int AD_SHOW_COUNTER; // minimum seconds between two interstitials
+extern std::vector<std::string>& bannerAdSequence;
+extern std::vector<std::string>& intertialAdSequence;
+extern std::vector<std::string>& rewardAdSequence;
+extern int& AD_SHOW_COUNTER; // minimum seconds between two interstitials
 
 // A list holds at most this many entries, whatever a stored counter or an answer claims.
 inline constexpr std::size_t kMaxAdSequenceEntries = 64;

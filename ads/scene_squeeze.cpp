@@ -7,6 +7,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "state/comman_bridge.h"
+#include "state/store_keys.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void bringToTheStoredRatio(engine::Scene& scene) {
     if (scene.actionByTag(kSqueezeActionTag) != nullptr) {
         return;
     }
-    const float ratio = CommanBridge::getInstance().GetFloatUserDefault("AdScaleRatio");
+    const float ratio = CommanBridge::getInstance().GetFloatUserDefault(store_keys::kAdScaleRatio);
     if (!isShowableRatio(ratio) || (scene.scaleX() == 1.0f && scene.scaleY() == ratio)) {
         return;
     }

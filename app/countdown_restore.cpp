@@ -3,6 +3,7 @@
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
+#include "state/store_keys.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ int64_t storedMilliseconds(const char* key) {
 
 void restoreRewardAdTimer() {
     auto& bridge = CommanBridge::getInstance();
-    nextRewardAdSeconds = storedMilliseconds("nextRewardAdSeconds");
-    nextRewardAdTime = storedMilliseconds("nextRewardAdTime");
+    nextRewardAdSeconds = storedMilliseconds(store_keys::kNextRewardAdSeconds);
+    nextRewardAdTime = storedMilliseconds(store_keys::kNextRewardAdTime);
     const bool allowanceUsedUp = avalableNoOfChanceToViewVideo <= 0;
     if (nextRewardAdSeconds == 0 || nextRewardAdTime == 0) {
         // The game ended after the last video was granted but before its wait was recorded:
@@ -30,16 +31,17 @@ void restoreRewardAdTimer() {
         return;
     }
     bridge.stopRewardAdTimer();
-    bridge.SetIntUserDefault("avalableNoOfChanceToViewVideo",
+    bridge.SetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideo,
                              firstTimeAvalableNoOfChanceToViewVideo);
-    avalableNoOfChanceToViewVideo = bridge.GetIntUserDefault("avalableNoOfChanceToViewVideo");
+    avalableNoOfChanceToViewVideo =
+        bridge.GetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideo);
     engine::logDebug("Video Chance : %d", avalableNoOfChanceToViewVideo);
 }
 
 void restoreSpinTimer() {
     auto& bridge = CommanBridge::getInstance();
-    nextSpinSeconds = storedMilliseconds("nextSpinSeconds");
-    nextSpinTime = storedMilliseconds("nextSpinTime");
+    nextSpinSeconds = storedMilliseconds(store_keys::kNextSpinSeconds);
+    nextSpinTime = storedMilliseconds(store_keys::kNextSpinTime);
     if (nextSpinSeconds == 0 || nextSpinTime == 0) {
         // The wheel stores the spin as taken when it stops and starts the wait only when the
         // prize shows; a game ended in between would never get the wheel back.
@@ -56,6 +58,6 @@ void restoreSpinTimer() {
     if (bridge.getCurrentTime() >= nextSpinTime) {
         bridge.stopSpinTimer();
         isSpinEnable = true;
-        bridge.SetBoolUserDefault("isSpinEnable", true);
+        bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
     }
 }

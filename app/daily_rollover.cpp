@@ -6,6 +6,7 @@
 #include "engine/system/wall_clock.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
+#include "state/store_keys.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ namespace {
 // the key tell them apart.
 std::string dateKey(const engine::LocalDate& date, int n) {
     char key[64];
-    std::snprintf(key, sizeof key, "Last_Date_%d%d%d_%d", date.yearsSince1900, date.month0,
+    std::snprintf(key, sizeof key, store_keys::kLastDatePattern, date.yearsSince1900, date.month0,
                   date.dayOfMonth, n);
     return key;
 }
@@ -38,25 +39,26 @@ void rollDailyCounters() {
     bridge.SetIntUserDefault(dateKey(today, 1), today.dayOfMonth);
     bridge.SetIntUserDefault(dateKey(today, 2), today.month0 + 1);
     bridge.SetIntUserDefault(dateKey(today, 3), today.yearsSince1900);
-    bridge.SetIntUserDefault("Prv_Day", 0);
-    bridge.SetIntUserDefault("Start_Day", 1);
-    bridge.SetBoolUserDefault("check_Which_Max_Amount", false);
+    bridge.SetIntUserDefault(store_keys::kPrvDay, 0);
+    bridge.SetIntUserDefault(store_keys::kStartDay, 1);
+    bridge.SetBoolUserDefault(store_keys::kCheckWhichMaxAmount, false);
 }
 
 void loadAllowances() {
     auto& bridge = CommanBridge::getInstance();
-    isSpinEnable = bridge.GetBoolUserDefault("isSpinEnable");
-    avalableNoOfChanceToViewVideo = bridge.GetIntUserDefault("avalableNoOfChanceToViewVideo");
+    isSpinEnable = bridge.GetBoolUserDefault(store_keys::kIsSpinEnable);
+    avalableNoOfChanceToViewVideo =
+        bridge.GetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideo);
     avalableNoOfChanceToViewVideoForSpin =
-        bridge.GetIntUserDefault("avalableNoOfChanceToViewVideoForSpin");
+        bridge.GetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideoForSpin);
     // A new date sets the markers apart; once the allowance is refilled they are set equal, so
     // the next launch on the same date leaves it alone.
-    const int startDay = bridge.GetIntUserDefault("Start_Day");
-    if (startDay != bridge.GetIntUserDefault("Prv_Day")) {
-        bridge.SetIntUserDefault("avalableNoOfChanceToViewVideoForSpin",
+    const int startDay = bridge.GetIntUserDefault(store_keys::kStartDay);
+    if (startDay != bridge.GetIntUserDefault(store_keys::kPrvDay)) {
+        bridge.SetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideoForSpin,
                                  firstTimeAvalableNoOfChanceToViewVideoForSpin);
         avalableNoOfChanceToViewVideoForSpin =
-            bridge.GetIntUserDefault("avalableNoOfChanceToViewVideoForSpin");
-        bridge.SetIntUserDefault("Prv_Day", startDay);
+            bridge.GetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideoForSpin);
+        bridge.SetIntUserDefault(store_keys::kPrvDay, startDay);
     }
 }

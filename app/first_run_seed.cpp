@@ -5,22 +5,24 @@
 #include "engine/system/settings_store.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
+#include "state/store_keys.h"
 
 namespace {
 
 constexpr int kStatisticNumbers = 41; // "Statastic_number_0" ... "Statastic_number_40"
 
 void seedStatistics(CommanBridge& bridge) {
-    bridge.SetIntUserDefault("Total_spin", 0);
-    bridge.SetAmountUserDefault("Career_bat", 0);
-    bridge.SetAmountUserDefault("Career_money_won", 0);
+    bridge.SetIntUserDefault(store_keys::kTotalSpin, 0);
+    bridge.SetAmountUserDefault(store_keys::kCareerBat, 0);
+    bridge.SetAmountUserDefault(store_keys::kCareerMoneyWon, 0);
     for (const char* key :
-         {"Red_win", "Black_win", "Odd_win", "Even_win", "Corner_win", "Straight_win"}) {
+         {store_keys::kRedWin, store_keys::kBlackWin, store_keys::kOddWin, store_keys::kEvenWin,
+          store_keys::kCornerWin, store_keys::kStraightWin}) {
         bridge.SetIntUserDefault(key, 0);
     }
     for (int n = 0; n < kStatisticNumbers; ++n) {
         char key[32];
-        std::snprintf(key, sizeof key, "Statastic_number_%d", n);
+        std::snprintf(key, sizeof key, store_keys::kStatasticNumberPattern, n);
         bridge.SetIntUserDefault(key, 0);
     }
 }
@@ -29,27 +31,27 @@ void seedStatistics(CommanBridge& bridge) {
 
 void seedFirstRun() {
     auto& bridge = CommanBridge::getInstance();
-    if (bridge.GetBoolUserDefault("isGameLaunchFirstTime")) {
+    if (bridge.GetBoolUserDefault(store_keys::kIsGameLaunchFirstTime)) {
         return;
     }
     // All of it or none: a first launch killed half-way would otherwise leave the marker set and
     // the balance never seeded.
     engine::SettingsStore::Transaction seeding(engine::Engine::current().store());
-    bridge.SetBoolUserDefault("isGameLaunchFirstTime", true);
-    bridge.SetBoolUserDefault("isMusicOn", true);
-    bridge.SetBoolUserDefault("isSoundOn", true);
-    bridge.SetIntUserDefault("Prv_Day", 0);
-    bridge.SetIntUserDefault("Start_Day", 0);
-    bridge.SetAmountUserDefault("Balance", 2000);
-    bridge.SetIntUserDefault("Display_tag", 100);
-    bridge.SetAmountUserDefault("Last_win", 0);
-    bridge.SetAmountUserDefault("Biggets_win", 0);
-    bridge.SetBoolUserDefault("check_Which_Max_Amount", false);
+    bridge.SetBoolUserDefault(store_keys::kIsGameLaunchFirstTime, true);
+    bridge.SetBoolUserDefault(store_keys::kIsMusicOn, true);
+    bridge.SetBoolUserDefault(store_keys::kIsSoundOn, true);
+    bridge.SetIntUserDefault(store_keys::kPrvDay, 0);
+    bridge.SetIntUserDefault(store_keys::kStartDay, 0);
+    bridge.SetAmountUserDefault(store_keys::kBalance, 2000);
+    bridge.SetIntUserDefault(store_keys::kDisplayTag, 100);
+    bridge.SetAmountUserDefault(store_keys::kLastWin, 0);
+    bridge.SetAmountUserDefault(store_keys::kBiggetsWin, 0);
+    bridge.SetBoolUserDefault(store_keys::kCheckWhichMaxAmount, false);
     seedStatistics(bridge);
-    bridge.SetIntUserDefault("avalableNoOfChanceToViewVideo",
+    bridge.SetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideo,
                              firstTimeAvalableNoOfChanceToViewVideo);
-    bridge.SetIntUserDefault("avalableNoOfChanceToViewVideoForSpin",
+    bridge.SetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideoForSpin,
                              firstTimeAvalableNoOfChanceToViewVideoForSpin);
     isSpinEnable = true;
-    bridge.SetBoolUserDefault("isSpinEnable", true);
+    bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
 }

@@ -6,35 +6,44 @@
 
 #include "ads/ad_network.h"
 #include "ads/scene_squeeze.h"
-#include "app/audio_switches.h"
+#include "app/game_screens.h"
 #include "app/launch_steps.h"
-#include "app/screen_adaptation.h"
+#include "effects/audio_switches.h"
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/view.h"
 #include "engine/system/audio_device.h"
+#include "layout/screen_adaptation.h"
 #include "screens/splash_screen.h"
 #include "state/comman_bridge.h"
+#include "state/process_values.h"
+#include "state/store_keys.h"
 
 namespace {
 
 GameApp* currentApp = nullptr;
 
-constexpr float kMusicVolumeOn = 0.1f;
-constexpr float kEffectsVolumeOn = 0.5f;
 constexpr float kEffectsVolumeOnReturn = 1.0f; // when the game comes back to the foreground
 
 engine::AudioDevice& audio() {
     return engine::Engine::current().audio();
 }
 
+// Every effect the screens play, loaded at launch so that none is late the first time.
+constexpr const char* kEffectFiles[] = {
+    "tap button.mp3", "chips.mp3",       "spin.mp3",      "spinend.mp3",
+    "youwin.mp3",     "bottlesound.mp3", "particle1.mp3", "particle_sparkle.mp3",
+};
+
 } // namespace
 
 GameApp::GameApp(HostBridge& host, engine::HttpClient& http, const GameSettings& settings)
     : services_(host, http, settings), callbacks_(engine::Engine::current().mainQueue()),
       previous_(currentApp) {
+    freshProcessValues(); // a new game starts from the values a new process has
     currentApp = this;
+    addGameScreens(screens_);
 }
 
 GameApp::~GameApp() {
@@ -56,7 +65,7 @@ bool GameApp::exists() {
 
 bool GameApp::launch() {
     adaptToWindow();
-    CommanBridge::getInstance().SetFloatUserDefault("AdScaleRatio", 1.0f);
+    CommanBridge::getInstance().SetFloatUserDefault(store_keys::kAdScaleRatio, 1.0f);
     seedFirstRun();
     copyLevelFile();
     rollDailyCounters();
@@ -64,6 +73,9 @@ bool GameApp::launch() {
     restoreRewardAdTimer();
     restoreSpinTimer();
     restoreAudioSwitches();
+    for (const char* file : kEffectFiles) {
+        audio().preloadEffect(file);
+    }
     keepRunningScenesAtTheAdScaleRatio();
     runFirstScene();
     return true;
@@ -80,9 +92,9 @@ void GameApp::adaptToWindow() {
 
 void GameApp::restoreAudioSwitches() {
     auto& bridge = CommanBridge::getInstance();
-    isMusicOn = bridge.GetBoolUserDefault("isMusicOn");
+    isMusicOn = bridge.GetBoolUserDefault(store_keys::kIsMusicOn);
     setMusicStatus(isMusicOn ? 1.0f : 0.0f);
-    isSoundOn = bridge.GetBoolUserDefault("isSoundOn");
+    isSoundOn = bridge.GetBoolUserDefault(store_keys::kIsSoundOn);
     setSoundStatus(isSoundOn ? 1.0f : 0.0f);
 }
 
@@ -92,12 +104,14 @@ void GameApp::runFirstScene() {
 
 void GameApp::background() {
     engine::Engine::current().stopFrameLoop();
+    audio().pauseMusic();
     audio().setMusicVolume(kMusicVolumeOff);
     audio().setEffectsVolume(kEffectsVolumeOff);
 }
 
 void GameApp::foreground() {
     engine::Engine::current().startFrameLoop();
+    audio().resumeMusic();
     applyAudioSwitches(kMusicVolumeOn, kEffectsVolumeOnReturn);
     // The device clock may have been set back while the game was away.
     auto& bridge = CommanBridge::getInstance();
@@ -110,13 +124,9 @@ void GameApp::destroy() {
 }
 
 void GameApp::setMusicStatus(float on) {
-    isMusicOn = on != 0.0f;
-    CommanBridge::getInstance().SetBoolUserDefault("isMusicOn", isMusicOn);
-    audio().setMusicVolume(isMusicOn ? kMusicVolumeOn : kMusicVolumeOff);
+    setMusicSwitch(on);
 }
 
 void GameApp::setSoundStatus(float on) {
-    isSoundOn = on != 0.0f;
-    CommanBridge::getInstance().SetBoolUserDefault("isSoundOn", isSoundOn);
-    audio().setEffectsVolume(isSoundOn ? kEffectsVolumeOn : kEffectsVolumeOff);
+    setSoundSwitch(on);
 }

@@ -3,8 +3,9 @@
 // The front door (headless runner, desktop window, host library) builds the engine first, then
 // the host bridge, the HTTP client and the settings, and hands them to GameApp, which refers to
 // them and owns none. While it exists the GameApp is the current one.
+#include "app/native_callbacks.h"
 #include "bridge/game_services.h"
-#include "bridge/native_callbacks.h"
+#include "router/screen_router.h"
 
 struct GameSettings;
 
@@ -61,6 +62,7 @@ private:
     void runFirstScene();
 
     GameServices services_;
+    ScreenRouter screens_;
     NativeCallbackRouter callbacks_;
     GameApp* previous_;
 };

@@ -9,7 +9,7 @@
 
 #include "ads/ad_network.h"
 #include "ads/ad_sequences.h"
-#include "app/screen_adaptation.h"
+#include "layout/screen_adaptation.h"
 #include "screens/loading_screen.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/system/temporary_folder.h"
+
 #include <stdlib.h>
 
 namespace bench {
@@ -14,11 +16,7 @@ class BenchDir {
 public:
     explicit BenchDir(std::string_view prefix) {
         const char* base = std::getenv("ROULETTE_BENCH_DIR");
-        std::string pattern = ((base != nullptr ? std::filesystem::path(base)
-                                                : std::filesystem::temp_directory_path()) /
-                               (std::string(prefix) + "-XXXXXX"))
-                                  .string();
-        path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+        path_ = engine::makeTemporaryFolder(prefix, base != nullptr ? base : "");
     }
     ~BenchDir() {
         std::error_code ignored;

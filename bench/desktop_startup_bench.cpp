@@ -14,7 +14,7 @@
 #include <SDL2/SDL.h>
 
 #include "app/game_app.h"
-#include "app/game_settings.h"
+#include "bridge/game_settings.h"
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"

@@ -8,8 +8,7 @@
 #include <string>
 
 #include "app/game_app.h"
-#include "app/game_settings.h"
-#include "app/screen_entry.h"
+#include "bridge/game_settings.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/input_dispatcher.h"
 #include "engine/system/activity_log.h"
@@ -17,6 +16,7 @@
 #include "engine/system/settings_store.h"
 #include "engine/system/wall_clock.h"
 #include "platform/host/scripted_host.h"
+#include "router/screen_entry.h"
 #include "state/comman_bridge.h"
 
 namespace bench {

@@ -2,7 +2,7 @@
 // The outside services a run of the game works with: the host activity, the HTTP client and the
 // settings. The object that builds a run (GameApp, or a test) creates one; while it exists it is
 // the current one. It refers to the services and owns none of them.
-#include "app/game_settings.h"
+#include "bridge/game_settings.h"
 
 class HostBridge;
 namespace engine {

@@ -1,6 +1,9 @@
 # Helpers that turn folders into targets, so that adding a source file needs no CMake edit.
 
 set(ROULETTE_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(ROULETTE_WERROR)
+    list(APPEND ROULETTE_WARNINGS -Werror)
+endif()
 
 function(roulette_glob_sources out)
     set(all)
@@ -31,9 +34,13 @@ function(roulette_library name)
     endif()
 endfunction()
 
-# roulette_tests(NAME DIR tests/dir DEPS target...): one GoogleTest binary per test folder.
+# roulette_tests(NAME DIR tests/dir [LABEL label] DEPS target...): one GoogleTest binary per test
+# folder; its tests carry the ctest label (unit unless named: `ctest -L script` runs one kind).
 function(roulette_tests name)
-    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIR;LABEL" "DEPS" ${ARGN})
+    if(NOT ARG_LABEL)
+        set(ARG_LABEL unit)
+    endif()
     roulette_glob_sources(srcs ${ARG_DIR})
     if(NOT srcs)
         return()
@@ -46,5 +53,55 @@ function(roulette_tests name)
         ROULETTE_BINARY_DIR="${PROJECT_BINARY_DIR}")
     # Every parameterised suite names its cases: ctest shows those names, not the values' bytes.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES ENVIRONMENT "ROULETTE_ASSETS=${ROULETTE_ASSET_DIR}")
+        PROPERTIES ENVIRONMENT "ROULETTE_ASSETS=${ROULETTE_ASSET_DIR}" LABELS ${ARG_LABEL})
+endfunction()
+
+# ---- The game's layers.
+# roulette_game_layer(FOLDER [LAYERS folder...] [DEPS target...]): the library game_FOLDER of
+# FOLDER's sources, linking the layers it names (each below it) and DEPS. Records the folders
+# FOLDER may include (its layers and everything below them) for roulette_layer_checks.
+function(roulette_game_layer folder)
+    cmake_parse_arguments(ARG "" "" "LAYERS;DEPS" ${ARGN})
+    set(targets)
+    set(below)
+    foreach(layer IN LISTS ARG_LAYERS)
+        if(NOT TARGET game_${layer})
+            message(FATAL_ERROR "layer ${folder} names ${layer}, which is not below it")
+        endif()
+        list(APPEND targets game_${layer})
+        get_property(under GLOBAL PROPERTY ROULETTE_LAYER_BELOW_${layer})
+        list(APPEND below ${layer} ${under})
+    endforeach()
+    list(REMOVE_DUPLICATES below)
+    roulette_library(game_${folder} DIRS ${folder} DEPS ${targets} ${ARG_DEPS})
+    set_property(GLOBAL PROPERTY ROULETTE_LAYER_BELOW_${folder} ${below})
+    set_property(GLOBAL APPEND PROPERTY ROULETTE_GAME_LAYERS ${folder})
+    set(ROULETTE_GAME_LIBRARIES ${ROULETTE_GAME_LIBRARIES} game_${folder} PARENT_SCOPE)
+endfunction()
+
+# After the last layer: one executable per layer that links every object of the layer with only
+# the layers below it (so a call upwards is an undefined symbol), and the layer_includes test.
+function(roulette_layer_checks)
+    get_property(layers GLOBAL PROPERTY ROULETTE_GAME_LAYERS)
+    set(table)
+    foreach(folder IN LISTS layers)
+        get_property(below GLOBAL PROPERTY ROULETTE_LAYER_BELOW_${folder})
+        string(REPLACE ";" "," below_text "${below}")
+        list(APPEND table "${folder}:${below_text}")
+        if(TARGET game_${folder})
+            get_target_property(type game_${folder} TYPE)
+            if(type STREQUAL "STATIC_LIBRARY")
+                add_executable(layer_check_${folder} ${PROJECT_SOURCE_DIR}/cmake/layer_check_main.cpp)
+                target_link_libraries(layer_check_${folder}
+                    PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,game_${folder}>")
+            endif()
+        endif()
+    endforeach()
+    if(BUILD_TESTING)
+        string(REPLACE ";" "|" table_text "${table}")
+        add_test(NAME layer_includes
+                 COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} "-DLAYERS=${table_text}"
+                         -P ${PROJECT_SOURCE_DIR}/cmake/check_layer_includes.cmake)
+        set_tests_properties(layer_includes PROPERTIES LABELS unit)
+    endif()
 endfunction()

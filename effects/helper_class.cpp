@@ -1,20 +1,22 @@
 #include "effects/helper_class.h"
+#include "effects/sound_effect.h"
 
 #include <algorithm>
 #include <array>
 #include <memory>
 
-#include "app/axis_factors.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/audio_device.h"
 #include "engine/system/random_source.h"
+#include "layout/axis_factors.h"
+#include "state/process_values.h"
 
-helper_class* help_phase_1 = nullptr;
-helper_class* help_level = nullptr;
-helper_class* help_instruction = nullptr;
+helper_class*& help_phase_1 = processValues.help_phase_1;
+helper_class*& help_level = processValues.help_level;
+helper_class*& help_instruction = processValues.help_instruction;
 
 namespace {
 
@@ -23,10 +25,6 @@ constexpr std::array<helper_class**, 3> kPublishedPointers{&help_phase_1, &help_
 
 constexpr std::array<const char*, 3> kBurstFiles{
     "ToolCompleteParticle.plist", "ToolCompleteParticle1.plist", "successParticles.plist"};
-
-void playEffect(const char* file) {
-    engine::Engine::current().audio().playEffect(file, 1.0f, 0.0f, 1.0f);
-}
 
 uint32_t random32() {
     return engine::Engine::current().random().next32();

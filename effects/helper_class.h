@@ -48,6 +48,6 @@ private:
 };
 
 // The effects layer each screen publishes while it is shown; nullptr when its screen is gone.
-extern helper_class* help_phase_1;
-extern helper_class* help_level;
-extern helper_class* help_instruction;
+extern helper_class*& help_phase_1;
+extern helper_class*& help_level;
+extern helper_class*& help_instruction;

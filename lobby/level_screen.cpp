@@ -3,10 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_network.h"
-#include "app/game_app.h"
-#include "app/game_settings.h"
-#include "app/screen_adaptation.h"
 #include "bridge/game_services.h"
+#include "bridge/game_settings.h"
+#include "effects/audio_switches.h"
 #include "effects/helper_class.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
@@ -17,24 +16,22 @@
 #include "engine/scene/sprite.h"
 #include "engine/system/audio_device.h"
 #include "engine/system/platform_services.h"
-#include "lobby/table_entry.h"
+#include "layout/design_space.h"
+#include "layout/screen_adaptation.h"
+#include "layout/touch_hits.h"
+#include "lobby/level_screen_nodes.h"
 #include "rewards/reward_credit.h"
 #include "rewards/reward_rules.h"
 #include "rewards/reward_video_flow.h"
-#include "screens/design_space.h"
-#include "screens/instructions.h"
-#include "screens/loading_screen.h"
+#include "router/screen_router.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
-#include "stats/statastic.h"
-#include "table/phase_1.h"
-#include "wheel/daily_coin.h"
+#include "state/store_keys.h"
+#include "state/table_facts.h"
 
 namespace {
 
-constexpr uint8_t kEnabled = 255;
-constexpr uint8_t kDimmed = 150;
 constexpr float kPressScale = 0.9f;
 constexpr float kPressSeconds = 0.2f;
 constexpr int kEffectsZ = 101;
@@ -55,41 +52,24 @@ void press(engine::Node& button) {
 LevelScreen::LevelScreen() : rewardFlow(std::make_unique<RewardVideoFlow>(*this)) {}
 LevelScreen::~LevelScreen() = default;
 
-std::unique_ptr<engine::Scene> LevelScreen::createScene() {
-    auto scene = std::make_unique<engine::Scene>();
-    auto lobby = std::unique_ptr<LevelScreen>(new LevelScreen());
-    lobby->init();
-    scene->addChild(std::move(lobby));
-    return scene;
-}
-
 void LevelScreen::init() {
     engine::Engine::current().audio().playMusic("bg_sound.mp3", true);
-    GameApp::current().setMusicStatus(isMusicOn ? 1.0f : 0.0f);
-    GameApp::current().setSoundStatus(isSoundOn ? 1.0f : 0.0f);
+    setMusicSwitch(isMusicOn ? 1.0f : 0.0f);
+    setSoundSwitch(isSoundOn ? 1.0f : 0.0f);
 
     which_phase = 1;
     tableIndex = 1;
 
-    auto listener = std::make_unique<engine::TouchListener>();
-    listener->onBegan = [this](const std::vector<engine::Touch>& touches) {
-        onTouchBegan(touches);
-    };
-    touchListener = engine::Engine::current().input().addTouchListener(*this, std::move(listener));
+    touchListener = listenToTouches(
+        [this](const std::vector<engine::Touch>& touches) { onTouchBegan(touches); });
     touchListener->setEnabled(true);
     auto* hints = addChild(std::make_unique<helper_class>(), kEffectsZ);
     hints->Hint_main();
-    effects = help_level = hints;
+    help_level = hints;
 
     buildLayout();
 
-    auto keys = std::make_unique<engine::KeyListener>();
-    keys->onReleased = [this](engine::Key key) {
-        if (key == engine::Key::Back) {
-            onBackKey();
-        }
-    };
-    keyListener = engine::Engine::current().input().addKeyListener(*this, std::move(keys));
+    listenToBackKey([this] { onBackKey(); });
 
     lobbyBackground->runAction(engine::delay(kStartupGuardSeconds));
     createRewardDonePopup();
@@ -124,10 +104,6 @@ bool LevelScreen::isIdle(const engine::Node* node) {
     return node->runningActionCount() == 0;
 }
 
-bool LevelScreen::hits(const engine::Node* node, engine::Vec2 point) {
-    return node->hasArea() && node->boundingBox().containsPoint(point);
-}
-
 bool LevelScreen::isStartupGuardRunning() const {
     return lobbyBackground->runningActionCount() > 0;
 }
@@ -147,23 +123,23 @@ void LevelScreen::onTouchBegan(const std::vector<engine::Touch>& touches) {
 bool LevelScreen::routeButtonTouch(engine::Vec2 point) {
     if (hits(soundButton, point)) {
         toggleSound();
-    } else if (hits(nextButton, point) && nextButton->opacity() == kEnabled) {
+    } else if (carousel_.nextHit(point)) {
         showNextTable();
-    } else if (hits(prevButton, point) && prevButton->opacity() == kEnabled) {
+    } else if (carousel_.previousHit(point)) {
         showPreviousTable();
     } else if (hits(playButton, point)) {
         tryEnterTable();
     } else if (hits(instructionsButton, point) && isIdle(instructionsButton)) {
         openInstructions();
-    } else if (hits(videoButton, point)) {
-        clickAndBounce(videoButton);
+    } else if (videoButton_.hit(point)) {
+        clickAndBounce(&videoButton_.button());
         Create_Video_popup();
-    } else if (hits(spinWheelButton, point)) {
+    } else if (wheelButton_.hit(point)) {
         openDailyWheel();
     } else if (hits(statisticsButton, point) && isIdle(statisticsButton)) {
         openStatistics();
     } else if (hits(socialButton, point) && isIdle(socialButton) &&
-               socialButton->opacity() == kEnabled) {
+               socialButton->opacity() == lobby_nodes::kEnabled) {
         openSocialPage();
     } else {
         return false;
@@ -185,47 +161,29 @@ void LevelScreen::toggleSound() {
     press(*soundButton);
     const float on = isMusicOn ? 0.0f : 1.0f;
     soundButton->setTexture(on != 0 ? "Level_btn_Sound_On.png" : "Level_btn_Sound_Off.png");
-    GameApp::current().setMusicStatus(on);
-    GameApp::current().setSoundStatus(on);
-}
-
-void LevelScreen::showTable(int index) {
-    for (int n = 1; n <= lobby::kTableCount; ++n) {
-        tableSprites[n]->setScale(0);
-    }
-    tableSprites[index]->setTexture("Level_Table_" + std::to_string(index) + ".png");
-    tableSprites[index]->setScale(design::meanAxisFactor());
+    setMusicSwitch(on);
+    setSoundSwitch(on);
 }
 
 void LevelScreen::showNextTable() {
-    clickAndBounce(nextButton);
+    clickAndBounce(&carousel_.nextButton());
     ++tableIndex;
     ++which_phase;
-    showTable(tableIndex);
-    if (tableIndex == lobby::kTableCount) {
-        nextButton->setOpacity(kDimmed);
-    } else {
-        prevButton->setOpacity(kEnabled);
-    }
+    carousel_.showAfterNext(tableIndex);
     setToucheOff(kArrowLockSeconds);
 }
 
 void LevelScreen::showPreviousTable() {
-    clickAndBounce(prevButton);
+    clickAndBounce(&carousel_.previousButton());
     --tableIndex;
     --which_phase;
-    showTable(tableIndex);
-    if (tableIndex == 1) {
-        prevButton->setOpacity(kDimmed);
-    } else {
-        nextButton->setOpacity(kEnabled);
-    }
+    carousel_.showAfterPrevious(tableIndex);
     setToucheOff(kArrowLockSeconds);
 }
 
 void LevelScreen::tryEnterTable() {
     clickAndBounce(playButton);
-    if (lobby::canEnterTable(which_phase, lobbyBalance)) {
+    if (canEnterTable(which_phase, lobbyBalance)) {
         disableTouches();
         scheduleOnce("goToLevel", kEntrySeconds, [this](float dt) { goToLevel(dt); });
         return;
@@ -235,16 +193,16 @@ void LevelScreen::tryEnterTable() {
 }
 
 void LevelScreen::goToLevel(float) {
-    director().replaceScene(Phase_1::createScene());
+    director().replaceScene(createScreen(ScreenName::Table, which_phase));
 }
 
 void LevelScreen::openInstructions() {
     clickAndBounce(instructionsButton);
     disableTouches();
     if (AdNetwork::getInstance().isShowFullAd()) {
-        director().replaceScene(Loading_Screen::createScene(Loading_Screen::kInstructions));
+        director().replaceScene(createScreen(ScreenName::Loading, kLoadingToInstructions));
     } else {
-        director().replaceSceneWithFade(Instructions::createScene());
+        director().replaceSceneWithFade(createScreen(ScreenName::Instructions));
     }
 }
 
@@ -252,9 +210,9 @@ void LevelScreen::openStatistics() {
     clickAndBounce(statisticsButton);
     disableTouches();
     if (AdNetwork::getInstance().isShowFullAd()) {
-        director().replaceScene(Loading_Screen::createScene(Loading_Screen::kStatistics));
+        director().replaceScene(createScreen(ScreenName::Loading, kLoadingToStatistics));
     } else {
-        director().replaceSceneWithFade(Statastic::createScene());
+        director().replaceSceneWithFade(createScreen(ScreenName::Statistics));
     }
 }
 
@@ -266,7 +224,7 @@ void LevelScreen::openSocialPage() {
 // The daily wheel is pushed over the lobby from here.
 void LevelScreen::openDailyWheel() {
     helper_class::Tap_sound();
-    engine::Engine::current().director().pushScene(Daily_Coin::createScene());
+    engine::Engine::current().director().pushScene(createScreen(ScreenName::DailyWheel));
 }
 
 // --- Popups and the reward-video flow ---
@@ -296,15 +254,15 @@ std::string LevelScreen::rewardBalanceText() const {
 }
 
 void LevelScreen::creditRewardChips(int coins) {
-    lobbyBalance = static_cast<int>(addRewardToStoredBalance(coins));
+    lobbyBalance = static_cast<int>(addRewardToStoredBalance(coins, CommanBridge::getInstance()));
 }
 
 void LevelScreen::showVideoChances(int allowance) {
-    videoChancesLabel->setText(std::to_string(allowance));
+    videoButton_.showChances(allowance);
 }
 
 void LevelScreen::showVideoPanelText(const std::string& text) {
-    videoPanelLabel->setText(text);
+    videoButton_.showPanelText(text);
 }
 
 // --- Per frame ---
@@ -316,8 +274,8 @@ void LevelScreen::update(float) {
 }
 
 void LevelScreen::refreshBalance() {
-    lobbyBalance = CommanBridge::getInstance().GetIntUserDefault("Balance");
-    balanceLabel->setText(std::to_string(lobbyBalance));
+    lobbyBalance = CommanBridge::getInstance().GetIntUserDefault(store_keys::kBalance);
+    totals_.showBalance(lobbyBalance);
 }
 
 void LevelScreen::refreshBalanceAfterDailyWheel() {
@@ -328,21 +286,20 @@ void LevelScreen::refreshBalanceAfterDailyWheel() {
 }
 
 void LevelScreen::refreshSpinPanel() {
-    spinPanel->setVisible(!isSpinEnable);
+    wheelButton_.setCountdownShown(!isSpinEnable);
     if (nextSpinSeconds == 0 || nextSpinTime == 0 || isSpinEnable) {
         return;
     }
     auto& bridge = CommanBridge::getInstance();
     const int64_t now = bridge.getCurrentTime();
     if (now < nextSpinTime) {
-        spinPanel->setVisible(true);
-        spinCountdownLabel->setText(bridge.getSecondsToHoures(nextSpinTime - now));
+        wheelButton_.showCountdown(bridge.getSecondsToHoures(nextSpinTime - now));
         return;
     }
     bridge.stopSpinTimer();
     isSpinEnable = true;
-    bridge.SetBoolUserDefault("isSpinEnable", true);
-    spinPanel->setVisible(false);
+    bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
+    wheelButton_.setCountdownShown(false);
 }
 
 void LevelScreen::describeMembers(nlohmann::json& out) const {

@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
-#include "engine/scene/layer.h"
+#include "layout/screen_layer.h"
+#include "lobby/level_screen_carousel.h"
+#include "lobby/level_screen_totals.h"
+#include "lobby/level_screen_video_button.h"
+#include "lobby/level_screen_wheel_button.h"
 #include "rewards/reward_screen.h"
-#include "screens/screen_description.h"
 
 class RewardVideoFlow;
 
 namespace engine {
-class KeyListener;
 class Label;
 class Scene;
 class Sprite;
@@ -21,15 +23,14 @@ class TouchListener;
 struct Touch;
 } // namespace engine
 
-class LevelScreen : public engine::Layer, public ScreenDescription, public RewardScreen {
+// createScene() makes a new scene holding a new lobby, on table 1.
+class LevelScreen : public ScreenLayer<LevelScreen>, public RewardScreen {
 public:
     static constexpr float kStartupGuardSeconds = 1.0f;
     static constexpr float kArrowLockSeconds = 0.5f;
     static constexpr float kRefusedEntryLockSeconds = 0.75f;
     static constexpr float kEntrySeconds = 0.6f;
 
-    // A new scene holding a new lobby, on table 1.
-    static std::unique_ptr<engine::Scene> createScene();
     ~LevelScreen() override;
 
     std::string screenClassName() const override { return "LevelScreen"; }
@@ -63,6 +64,7 @@ public:
     void update(float dt) override;
 
 private:
+    friend class ScreenLayer<LevelScreen>;
     LevelScreen();
     void init();
 
@@ -70,11 +72,8 @@ private:
     void buildLayout();
     void buildTopButtons();
     void buildTitle();
-    void buildCarousel();
     void buildAvatar();
     void buildTotals();
-    void buildSpinWheelButton();
-    void buildVideoButton();
     engine::Sprite* addSprite(const char* image, engine::Vec2 designPoint, int z = 0);
 
     // Touches and keys.
@@ -88,7 +87,6 @@ private:
     void toggleSound();
     void showNextTable();
     void showPreviousTable();
-    void showTable(int index);
     void tryEnterTable();
     void openInstructions();
     void openStatistics();
@@ -101,7 +99,6 @@ private:
 
     static void clickAndBounce(engine::Node* button);
     static bool isIdle(const engine::Node* node);
-    static bool hits(const engine::Node* node, engine::Vec2 point);
 
 public:
     // Carousel position, 1 ... 5; equals which_phase while the lobby is shown.
@@ -110,18 +107,11 @@ public:
     int lobbyBalance = 0;
 
 private:
-    std::array<engine::Sprite*, 6> tableSprites{}; // 1 ... 5
-    engine::Sprite* nextButton = nullptr;
-    engine::Sprite* prevButton = nullptr;
-    engine::Label* balanceLabel = nullptr;
-    engine::Label* lastWinLabel = nullptr;
-    engine::Label* biggestWinLabel = nullptr;
-    engine::Sprite* spinPanel = nullptr;
-    engine::Label* spinCountdownLabel = nullptr;
-    engine::Label* videoPanelLabel = nullptr;
-    engine::Label* videoChancesLabel = nullptr;
+    TableCarousel carousel_;
+    LobbyTotals totals_;
+    DailyWheelButton wheelButton_;
+    VideoRewardButton videoButton_;
     engine::TouchListener* touchListener = nullptr;
-    engine::KeyListener* keyListener = nullptr;
     engine::Sprite* lobbyBackground = nullptr;
 
     engine::Sprite* soundButton = nullptr;
@@ -129,8 +119,5 @@ private:
     engine::Sprite* instructionsButton = nullptr;
     engine::Sprite* statisticsButton = nullptr;
     engine::Sprite* playButton = nullptr;
-    engine::Sprite* spinWheelButton = nullptr;
-    engine::Sprite* videoButton = nullptr;
-    engine::Node* effects = nullptr; // the screen's helper_class layer
     std::unique_ptr<RewardVideoFlow> rewardFlow;
 };

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/screen_adaptation.h"
 #include "engine/scene/sprite.h"
+#include "layout/screen_adaptation.h"
 
 engine::Sprite* addPopupBackdrop(engine::Node& container) {
     engine::Sprite* backdrop = addPopupSprite(container, "BG_BLACK.png", kPopupCentre);

@@ -4,10 +4,11 @@
 #include <limits>
 
 #include "state/comman_bridge.h"
+#include "state/store_keys.h"
 
 namespace {
 
-constexpr const char* kBalanceKey = "Balance";
+constexpr const char* kBalanceKey = store_keys::kBalance;
 
 int64_t clampedSum(uint64_t a, uint64_t b) {
     constexpr uint64_t kMax = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
@@ -17,12 +18,11 @@ int64_t clampedSum(uint64_t a, uint64_t b) {
 
 } // namespace
 
-int64_t addRewardToStoredBalance(int coins) {
-    CommanBridge& bridge = CommanBridge::getInstance();
+int64_t addRewardToStoredBalance(int coins, CommanBridge& bridge) {
     bridge.SetAmountUserDefault(kBalanceKey, bridge.GetAmountUserDefault(kBalanceKey) + coins);
     return bridge.GetAmountUserDefault(kBalanceKey);
 }
 
-void storeTableBalance(uint64_t balance, uint64_t totalBet) {
-    CommanBridge::getInstance().SetAmountUserDefault(kBalanceKey, clampedSum(balance, totalBet));
+void storeTableBalance(uint64_t balance, uint64_t totalBet, CommanBridge& bridge) {
+    bridge.SetAmountUserDefault(kBalanceKey, clampedSum(balance, totalBet));
 }

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "app/axis_factors.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/label.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
+#include "layout/axis_factors.h"
 #include "rewards/popup_backdrop.h"
 
 namespace {

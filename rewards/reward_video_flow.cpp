@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_network.h"
+#include "ads/reward_video_outcome.h"
 #include "effects/helper_class.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
+#include "layout/touch_hits.h"
 #include "rewards/loading_panel.h"
 #include "rewards/not_enough_chips_popup.h"
 #include "rewards/reward_screen.h"
@@ -15,10 +17,11 @@
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
+#include "state/store_keys.h"
 
 namespace {
 
-constexpr const char* kAllowanceKey = "avalableNoOfChanceToViewVideo";
+constexpr const char* kAllowanceKey = store_keys::kAvalableNoOfChanceToViewVideo;
 
 CommanBridge& bridge() {
     return CommanBridge::getInstance();
@@ -32,10 +35,6 @@ void storeAllowance(int allowance) {
 
 bool allowanceUsedUp() {
     return avalableNoOfChanceToViewVideo < 1;
-}
-
-bool hits(const engine::Node* button, engine::Vec2 world) {
-    return button && button->containsWorldPoint(world);
 }
 
 void clickAndBounce(engine::Node& button) {
@@ -128,7 +127,7 @@ void RewardVideoFlow::menuWatchAgainCallback(int tag, engine::MenuItem& item) {
     screen_.rewardControlUsed();
     if (tag == RewardDonePopup::kCloseTag) {
         if (AdNetwork::hasInstance())
-            AdNetwork::getInstance().rewardAdStatus = -1;
+            AdNetwork::getInstance().rewardAdStatus = reward_ad_status::kTaken;
         hideRewardPopup();
         return;
     }
@@ -179,10 +178,10 @@ void RewardVideoFlow::closeOfferPopup(engine::Node& button) {
 void RewardVideoFlow::videoOfferTouched(VideoOfferPopup& popup, engine::Vec2 world) {
     if (popup.isLeaving())
         return;
-    if (hits(popup.closeButton(), world)) {
+    if (hitsWorldPoint(popup.closeButton(), world)) {
         closeOfferPopup(*popup.closeButton());
         popup.leave();
-    } else if (hits(popup.watchButton(), world)) {
+    } else if (hitsWorldPoint(popup.watchButton(), world)) {
         clickAndBounce(*popup.watchButton());
         screen_.rewardControlUsed();
         popup.removeNow();
@@ -193,11 +192,11 @@ void RewardVideoFlow::videoOfferTouched(VideoOfferPopup& popup, engine::Vec2 wor
 void RewardVideoFlow::notEnoughChipsTouched(NotEnoughChipsPopup& popup, engine::Vec2 world) {
     if (popup.isLeaving())
         return;
-    if (hits(popup.closeButton(), world)) {
+    if (hitsWorldPoint(popup.closeButton(), world)) {
         screen_.notEnoughChipsDismissed();
         closeOfferPopup(*popup.closeButton());
         popup.leave();
-    } else if (hits(popup.watchButton(), world)) {
+    } else if (hitsWorldPoint(popup.watchButton(), world)) {
         clickAndBounce(*popup.watchButton());
         screen_.notEnoughChipsDismissed();
         popup.removeNow();
@@ -236,9 +235,10 @@ void RewardVideoFlow::update() {
 void RewardVideoFlow::takeVideoOutcome() {
     if (!AdNetwork::hasInstance())
         return;
-    int& status = AdNetwork::getInstance().rewardAdStatus;
-    if (status == 1) {
-        status = -1;
+    // The lobby and the table take every outcome, awaited or not, so that a stale one cannot be
+    // granted later; the video they await is the one their loading panel stands for.
+    const VideoOutcome outcome = takeRewardOutcome(AdNetwork::getInstance().rewardAdStatus);
+    if (outcome == VideoOutcome::Rewarded) {
         // The reward belongs to the request this screen has in flight: without its panel
         // (taken already, or asked for by a screen that has gone) nothing is granted.
         if (LoadingPanel* panel = loadingPanel()) {
@@ -249,10 +249,9 @@ void RewardVideoFlow::takeVideoOutcome() {
                 grantChips();
         }
         screen_.refreshRewardBalance();
-    } else if (status == 2) {
+    } else if (outcome == VideoOutcome::Failed) {
         if (LoadingPanel* panel = loadingPanel())
             panel->close();
-        status = -1;
     }
 }
 

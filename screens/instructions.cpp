@@ -3,9 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/game_settings.h"
-#include "app/screen_adaptation.h"
 #include "bridge/game_services.h"
+#include "bridge/game_settings.h"
 #include "effects/helper_class.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
@@ -16,9 +15,11 @@
 #include "engine/system/log.h"
 #include "engine/system/platform_services.h"
 #include "engine/system/random_source.h"
-#include "lobby/level_screen.h"
-#include "screens/banner_backdrop.h"
-#include "screens/design_space.h"
+#include "layout/banner_backdrop.h"
+#include "layout/design_space.h"
+#include "layout/screen_adaptation.h"
+#include "layout/touch_hits.h"
+#include "router/screen_router.h"
 
 namespace {
 
@@ -42,19 +43,7 @@ engine::Animation titleFrames() {
     return animation;
 }
 
-bool hits(const engine::Node* node, engine::Vec2 point) {
-    return node->hasArea() && node->boundingBox().containsPoint(point);
-}
-
 } // namespace
-
-std::unique_ptr<engine::Scene> Instructions::createScene() {
-    auto scene = std::make_unique<engine::Scene>();
-    auto book = std::unique_ptr<Instructions>(new Instructions());
-    book->init();
-    scene->addChild(std::move(book));
-    return scene;
-}
 
 void Instructions::init() {
     auto* hints = addChild(std::make_unique<helper_class>(), kEffectsZ);
@@ -65,15 +54,11 @@ void Instructions::init() {
     background->setScale(design::backgroundScale());
     background->runAction(engine::delay(kStartupGuardSeconds));
 
-    auto& input = engine::Engine::current().input();
-    auto touches = std::make_unique<engine::TouchListener>();
-    touches->onBegan = [this](const std::vector<engine::Touch>& t) { onTouchBegan(t); };
-    touchListener = input.addTouchListener(*this, std::move(touches));
-    auto keys = std::make_unique<engine::KeyListener>();
-    keys->onReleased = [this](engine::Key key) {
+    touchListener =
+        listenToTouches([this](const std::vector<engine::Touch>& t) { onTouchBegan(t); });
+    keyListener = listenToKeyReleases([this](engine::Key key) {
         onKeyReleased(key == engine::Key::Back ? kBackKeyCode : -1, key == engine::Key::Back);
-    };
-    keyListener = input.addKeyListener(*this, std::move(keys));
+    });
 
     buildContent();
     buildButtons();
@@ -150,7 +135,7 @@ void Instructions::onKeyReleased(int keyCode, bool isBack) {
 }
 
 void Instructions::goHome() {
-    engine::Engine::current().director().replaceSceneWithFade(LevelScreen::createScene());
+    engine::Engine::current().director().replaceSceneWithFade(createScreen(ScreenName::Lobby));
 }
 
 void Instructions::openPrivacyPage() {

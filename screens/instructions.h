@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
-#include "engine/scene/layer.h"
-#include "screens/screen_description.h"
+#include "layout/screen_layer.h"
 
 namespace engine {
 class KeyListener;
@@ -16,13 +15,11 @@ class TouchListener;
 struct Touch;
 } // namespace engine
 
-class Instructions : public engine::Layer, public ScreenDescription {
+class Instructions : public ScreenLayer<Instructions> {
 public:
     static constexpr int kPageCount = 4;
     static constexpr float kStartupGuardSeconds = 1.0f;
     static constexpr float kPageTurnLockSeconds = 0.5f;
-
-    static std::unique_ptr<engine::Scene> createScene();
 
     std::string screenClassName() const override { return "Instructions"; }
     void describeMembers(nlohmann::json& out) const override;
@@ -31,6 +28,7 @@ public:
     int currentPage = 1;
 
 private:
+    friend class ScreenLayer<Instructions>;
     Instructions() = default;
     void init();
     void buildContent();

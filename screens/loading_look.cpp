@@ -5,8 +5,8 @@
 #include "engine/scene/actions.h"
 #include "engine/scene/progress_bar.h"
 #include "engine/scene/sprite.h"
-#include "screens/banner_backdrop.h"
-#include "screens/design_space.h"
+#include "layout/banner_backdrop.h"
+#include "layout/design_space.h"
 
 namespace {
 

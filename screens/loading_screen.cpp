@@ -9,12 +9,11 @@
 #include "engine/scene/progress_bar.h"
 #include "engine/scene/scene.h"
 #include "engine/system/log.h"
-#include "lobby/level_screen.h"
-#include "screens/instructions.h"
+#include "router/screen_router.h"
 #include "screens/loading_look.h"
-#include "stats/statastic.h"
+#include "state/process_values.h"
 
-int sceneName = 0;
+int& sceneName = processValues.sceneName;
 
 namespace {
 
@@ -25,11 +24,7 @@ constexpr float kFullAdLead = 0.5f;
 
 std::unique_ptr<engine::Scene> Loading_Screen::createScene(int target) {
     sceneName = target;
-    auto scene = std::make_unique<engine::Scene>();
-    auto loading = std::unique_ptr<Loading_Screen>(new Loading_Screen());
-    loading->init();
-    scene->addChild(std::move(loading));
-    return scene;
+    return sceneHolding(create());
 }
 
 float Loading_Screen::barSeconds(int target) {
@@ -56,10 +51,10 @@ void Loading_Screen::gotoHome(float) {
     auto& director = engine::Engine::current().director();
     switch (sceneName) {
     case kInstructions:
-        director.replaceScene(Instructions::createScene());
+        director.replaceScene(createScreen(ScreenName::Instructions));
         break;
     case kStatistics:
-        director.replaceScene(Statastic::createScene());
+        director.replaceScene(createScreen(ScreenName::Statistics));
         break;
     case kBackToPusher:
         if (director.stackSize() > 1) {
@@ -67,11 +62,11 @@ void Loading_Screen::gotoHome(float) {
         } else {
             // Nothing beneath to return to: the lobby rather than a game without a scene.
             engine::logWarning("loading screen: no scene to return to, opening the lobby");
-            director.replaceScene(LevelScreen::createScene());
+            director.replaceScene(createScreen(ScreenName::Lobby));
         }
         break;
     default:
-        director.replaceScene(LevelScreen::createScene());
+        director.replaceScene(createScreen(ScreenName::Lobby));
         break;
     }
 }

@@ -3,8 +3,8 @@
 // for, then on to the screen it was opened for.
 #include <memory>
 
-#include "engine/scene/layer.h"
-#include "screens/screen_description.h"
+#include "layout/screen_layer.h"
+#include "router/screen_router.h"
 
 namespace engine {
 class ProgressBar;
@@ -12,14 +12,14 @@ class Scene;
 } // namespace engine
 
 // Where the running loading screen leads: one of the Loading_Screen::Target values.
-extern int sceneName;
+extern int& sceneName;
 
-class Loading_Screen : public engine::Layer, public ScreenDescription {
+class Loading_Screen : public ScreenLayer<Loading_Screen> {
 public:
     enum Target : int {
-        kInstructions = 3,
-        kStatistics = 4,
-        kBackToPusher = 6, // pushed over a screen: pops back to it
+        kInstructions = kLoadingToInstructions,
+        kStatistics = kLoadingToStatistics,
+        kBackToPusher = kLoadingBackToPusher, // pushed over a screen: pops back to it
     };
 
     // Stores `target` in sceneName, then builds the screen.
@@ -36,6 +36,7 @@ public:
     static float fullAdAt(int target);
 
 private:
+    friend class ScreenLayer<Loading_Screen>;
     void init();
 
     engine::ProgressBar* progressBar = nullptr;

@@ -11,7 +11,7 @@
 #include "engine/scene/progress_bar.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/texture_cache.h"
-#include "lobby/level_screen.h"
+#include "router/screen_router.h"
 #include "screens/loading_look.h"
 #include "state/comman_bridge.h"
 
@@ -39,14 +39,6 @@ constexpr std::array<FrameFamily, 10> kPreloadedFamilies = {{
 constexpr int kLongestFamily = 16;
 
 } // namespace
-
-std::unique_ptr<engine::Scene> SplashScreen::createScene() {
-    auto scene = std::make_unique<engine::Scene>();
-    auto splash = std::unique_ptr<SplashScreen>(new SplashScreen());
-    splash->init();
-    scene->addChild(std::move(splash));
-    return scene;
-}
 
 void SplashScreen::init() {
     progressBar = buildLoadingLook(*this);
@@ -80,7 +72,7 @@ void SplashScreen::appOpenAd(float) {
 
 void SplashScreen::gotoHome(float) {
     AdNetwork::getInstance().showBannerAds();
-    engine::Engine::current().director().replaceScene(LevelScreen::createScene());
+    engine::Engine::current().director().replaceScene(createScreen(ScreenName::Lobby));
 }
 
 void SplashScreen::describeMembers(nlohmann::json& out) const {

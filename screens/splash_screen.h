@@ -3,23 +3,20 @@
 // busiest screens are preloaded and the app-open ad is asked for; then the lobby.
 #include <memory>
 
-#include "engine/scene/layer.h"
-#include "screens/screen_description.h"
+#include "layout/screen_layer.h"
 
 namespace engine {
 class ProgressBar;
 class Scene;
 } // namespace engine
 
-class SplashScreen : public engine::Layer, public ScreenDescription {
+class SplashScreen : public ScreenLayer<SplashScreen> {
 public:
     // The timeline, in seconds from the moment the splash is built.
     static constexpr float kBarSeconds = 4.0f;
     static constexpr float kAdServiceAt = 1.0f;
     static constexpr float kAppOpenAdAt = 4.0f;
     static constexpr float kLobbyAt = 4.1f;
-
-    static std::unique_ptr<engine::Scene> createScene();
 
     std::string screenClassName() const override { return "SplashScreen"; }
     void describeMembers(nlohmann::json& out) const override;
@@ -31,6 +28,7 @@ public:
     void gotoHome(float dt);
 
 private:
+    friend class ScreenLayer<SplashScreen>;
     void init();
 
     engine::ProgressBar* progressBar = nullptr;

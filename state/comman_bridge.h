@@ -1,13 +1,24 @@
 #pragma once
-// The game's helper singleton: typed access to the settings store, the wall-clock countdowns and
-// the host calls the screens need. Created on first use, lives for the process.
+// The game's helper: typed access to the settings store, the wall-clock countdowns and the host
+// calls the screens need. The screens use the instance over the running engine's store; a rule
+// is handed a bridge, so its test builds one over a store of its own and needs no engine.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+namespace engine {
+class SettingsStore;
+} // namespace engine
+
 class CommanBridge {
 public:
+    // The bridge over the running engine's store; created on first use, lives for the process.
     static CommanBridge& getInstance();
+    // A bridge over `store` alone: its store accessors never reach the engine.
+    explicit CommanBridge(engine::SettingsStore& store) : store_(&store) {}
+
+    // The store this bridge reads and writes.
+    engine::SettingsStore& store() const;
 
     // Settings store. Every set is followed by a flush; an absent key reads as 0, false, 0.0, "".
     void SetIntUserDefault(std::string_view key, int value);
@@ -61,4 +72,6 @@ public:
 
 private:
     CommanBridge() = default;
+
+    engine::SettingsStore* store_ = nullptr; // null: the running engine's
 };

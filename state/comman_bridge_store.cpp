@@ -4,17 +4,13 @@
 #include "engine/system/settings_store.h"
 #include "state/comman_bridge.h"
 
-namespace {
-
-engine::SettingsStore& store() {
-    return engine::Engine::current().store();
-}
-
-} // namespace
-
 CommanBridge& CommanBridge::getInstance() {
     static CommanBridge instance;
     return instance;
+}
+
+engine::SettingsStore& CommanBridge::store() const {
+    return store_ != nullptr ? *store_ : engine::Engine::current().store();
 }
 
 void CommanBridge::SetIntUserDefault(std::string_view key, int value) {

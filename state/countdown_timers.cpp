@@ -7,15 +7,17 @@
 #include "engine/system/wall_clock.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
+#include "state/process_values.h"
+#include "state/store_keys.h"
 
-int64_t nextRewardAdSeconds = 0;
-int64_t nextRewardAdTime = 0;
-int64_t nextSpinSeconds = 0;
-int64_t nextSpinTime = 0;
-bool isSpinTimerStart = false;
+int64_t& nextRewardAdSeconds = processValues.nextRewardAdSeconds;
+int64_t& nextRewardAdTime = processValues.nextRewardAdTime;
+int64_t& nextSpinSeconds = processValues.nextSpinSeconds;
+int64_t& nextSpinTime = processValues.nextSpinTime;
+bool& isSpinTimerStart = processValues.isSpinTimerStart;
 
-int nextRewardAdSeconds_value = 3;
-int nextSpinSeconds_value = 1;
+int& nextRewardAdSeconds_value = processValues.nextRewardAdSeconds_value;
+int& nextSpinSeconds_value = processValues.nextSpinSeconds_value;
 
 namespace {
 
@@ -87,35 +89,35 @@ std::string CommanBridge::getSecondsToHoures(int64_t ms) const {
 void CommanBridge::startRewardAdTimer(int hours) {
     nextRewardAdSeconds = hoursToMs(hours);
     nextRewardAdTime = getCurrentTime() + nextRewardAdSeconds;
-    persist("nextRewardAdSeconds", nextRewardAdSeconds);
-    persist("nextRewardAdTime", nextRewardAdTime);
+    persist(store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
+    persist(store_keys::kNextRewardAdTime, nextRewardAdTime);
 }
 
 void CommanBridge::resumeRewardAdTimer() {
     nextRewardAdTime = getCurrentTime() + nextRewardAdSeconds;
-    persist("nextRewardAdTime", nextRewardAdTime);
+    persist(store_keys::kNextRewardAdTime, nextRewardAdTime);
 }
 
 void CommanBridge::reduceRewardAdTimerHours(int hours) {
     nextRewardAdSeconds -= hoursToMs(hours);
     nextRewardAdTime -= hoursToMs(hours);
-    persist("nextRewardAdSeconds", nextRewardAdSeconds);
-    persist("nextRewardAdTime", nextRewardAdTime);
+    persist(store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
+    persist(store_keys::kNextRewardAdTime, nextRewardAdTime);
 }
 
 void CommanBridge::stopRewardAdTimer() {
     nextRewardAdSeconds = 0;
     nextRewardAdTime = 0;
-    persist("nextRewardAdSeconds", nextRewardAdSeconds);
-    persist("nextRewardAdTime", nextRewardAdTime);
+    persist(store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
+    persist(store_keys::kNextRewardAdTime, nextRewardAdTime);
 }
 
 void CommanBridge::startSpinTimer(int hours) {
     isSpinTimerStart = true;
     nextSpinSeconds = hoursToMs(hours);
     nextSpinTime = getCurrentTime() + nextSpinSeconds;
-    persist("nextSpinSeconds", nextSpinSeconds);
-    persist("nextSpinTime", nextSpinTime);
+    persist(store_keys::kNextSpinSeconds, nextSpinSeconds);
+    persist(store_keys::kNextSpinTime, nextSpinTime);
 }
 
 void CommanBridge::pauseSpinTimer() {
@@ -126,40 +128,40 @@ void CommanBridge::pauseSpinTimer() {
     nextSpinSeconds = nextSpinTime - getCurrentTime();
     // A second reading of the clock: the deadline stays where it was.
     nextSpinTime = nextSpinSeconds + getCurrentTime();
-    persist("nextSpinSeconds", nextSpinSeconds);
-    persist("nextSpinTime", nextSpinTime);
+    persist(store_keys::kNextSpinSeconds, nextSpinSeconds);
+    persist(store_keys::kNextSpinTime, nextSpinTime);
 }
 
 void CommanBridge::resumeSpinTimer() {
     isSpinTimerStart = true;
     nextSpinTime = getCurrentTime() + nextSpinSeconds;
-    persist("nextSpinTime", nextSpinTime);
+    persist(store_keys::kNextSpinTime, nextSpinTime);
 }
 
 void CommanBridge::addSpinTimerHours(int hours) {
     isSpinTimerStart = true;
     nextSpinSeconds += hoursToMs(hours);
     nextSpinTime = getCurrentTime() + nextSpinSeconds;
-    persist("nextSpinSeconds", nextSpinSeconds);
-    persist("nextSpinTime", nextSpinTime);
+    persist(store_keys::kNextSpinSeconds, nextSpinSeconds);
+    persist(store_keys::kNextSpinTime, nextSpinTime);
 }
 
 void CommanBridge::stopSpinTimer() {
     isSpinTimerStart = false;
     nextSpinSeconds = 0;
     nextSpinTime = 0;
-    persist("nextSpinSeconds", nextSpinSeconds);
-    persist("nextSpinTime", nextSpinTime);
+    persist(store_keys::kNextSpinSeconds, nextSpinSeconds);
+    persist(store_keys::kNextSpinTime, nextSpinTime);
 }
 
 void CommanBridge::keepRewardAdTimerWithinItsLength() {
     if (limitDeadline(getCurrentTime(), nextRewardAdSeconds, nextRewardAdTime)) {
-        persist("nextRewardAdTime", nextRewardAdTime);
+        persist(store_keys::kNextRewardAdTime, nextRewardAdTime);
     }
 }
 
 void CommanBridge::keepSpinTimerWithinItsLength() {
     if (limitDeadline(getCurrentTime(), nextSpinSeconds, nextSpinTime)) {
-        persist("nextSpinTime", nextSpinTime);
+        persist(store_keys::kNextSpinTime, nextSpinTime);
     }
 }

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
-extern int64_t nextRewardAdSeconds; // length of the reward-video wait; 0 = none recorded
-extern int64_t nextRewardAdTime;    // its deadline, ms since the epoch; 0 = none running
-extern int64_t nextSpinSeconds;     // length of the daily-spin wait, or the time left while paused
-extern int64_t nextSpinTime;        // its deadline, ms since the epoch; 0 = none
-extern bool isSpinTimerStart;       // the daily-spin wait is counting; not persisted
+extern int64_t& nextRewardAdSeconds; // length of the reward-video wait; 0 = none recorded
+extern int64_t& nextRewardAdTime;    // its deadline, ms since the epoch; 0 = none running
+extern int64_t& nextSpinSeconds;     // length of the daily-spin wait, or the time left while paused
+extern int64_t& nextSpinTime;        // its deadline, ms since the epoch; 0 = none
+extern bool& isSpinTimerStart;       // the daily-spin wait is counting; not persisted
 
-extern int nextRewardAdSeconds_value; // hours of a new reward-video wait (3)
-extern int nextSpinSeconds_value;     // hours of a new daily-spin wait and of a lengthening (1)
+extern int& nextRewardAdSeconds_value; // hours of a new reward-video wait (3)
+extern int& nextSpinSeconds_value;     // hours of a new daily-spin wait and of a lengthening (1)
 
 // Parses a stored timer text; anything but a whole decimal number gives 0.
 int64_t parseStoredMilliseconds(std::string_view text);

@@ -1,13 +1,15 @@
 #include "state/game_globals.h"
+#include "state/process_values.h"
 
-int firstTimeAvalableNoOfChanceToViewVideo = 7;
-int firstTimeAvalableNoOfChanceToViewVideoForSpin = 7;
-int earnCoinForVideoShow = 200;
+int& firstTimeAvalableNoOfChanceToViewVideo = processValues.firstTimeAvalableNoOfChanceToViewVideo;
+int& firstTimeAvalableNoOfChanceToViewVideoForSpin =
+    processValues.firstTimeAvalableNoOfChanceToViewVideoForSpin;
+int& earnCoinForVideoShow = processValues.earnCoinForVideoShow;
 
-int avalableNoOfChanceToViewVideo = 0;
-int avalableNoOfChanceToViewVideoForSpin = 0;
-bool isSpinEnable = false;
+int& avalableNoOfChanceToViewVideo = processValues.avalableNoOfChanceToViewVideo;
+int& avalableNoOfChanceToViewVideoForSpin = processValues.avalableNoOfChanceToViewVideoForSpin;
+bool& isSpinEnable = processValues.isSpinEnable;
 
-int which_phase = 1;
-int Is_Check_Spin = 0;
-int Check_Total_Spin = 0;
+int& which_phase = processValues.which_phase;
+int& Is_Check_Spin = processValues.Is_Check_Spin;
+int& Check_Total_Spin = processValues.Check_Total_Spin;

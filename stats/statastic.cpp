@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/screen_adaptation.h"
 #include "effects/helper_class.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
@@ -14,10 +13,12 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/random_source.h"
-#include "lobby/level_screen.h"
-#include "screens/banner_backdrop.h"
-#include "screens/design_space.h"
+#include "layout/banner_backdrop.h"
+#include "layout/design_space.h"
+#include "layout/screen_adaptation.h"
+#include "router/screen_router.h"
 #include "state/comman_bridge.h"
+#include "state/store_keys.h"
 #include "stats/statistics_layout_data.h"
 
 namespace {
@@ -42,29 +43,13 @@ engine::Label* addCounter(engine::Node& panel, std::string_view key, layout::Cou
 
 } // namespace
 
-std::unique_ptr<engine::Scene> Statastic::createScene() {
-    auto scene = std::make_unique<engine::Scene>();
-    auto stats = std::unique_ptr<Statastic>(new Statastic());
-    stats->init();
-    scene->addChild(std::move(stats));
-    return scene;
-}
-
 void Statastic::init() {
     auto* hints = addChild(std::make_unique<helper_class>(), kEffectsZ);
     hints->Hint_main();
     effects = hints;
-    auto& input = engine::Engine::current().input();
-    auto touches = std::make_unique<engine::TouchListener>();
-    touches->onBegan = [this](const std::vector<engine::Touch>& t) { onTouchBegan(t); };
-    touchListener = input.addTouchListener(*this, std::move(touches));
-    auto keys = std::make_unique<engine::KeyListener>();
-    keys->onReleased = [this](engine::Key key) {
-        if (key == engine::Key::Back) {
-            goHome();
-        }
-    };
-    keyListener = input.addKeyListener(*this, std::move(keys));
+    touchListener =
+        listenToTouches([this](const std::vector<engine::Touch>& t) { onTouchBegan(t); });
+    keyListener = listenToBackKey([this] { goHome(); });
 
     statsBackground = addChild(std::make_unique<engine::Sprite>("Statastic_BG.png"));
     statsBackground->setPosition(design::onView(320, 568));
@@ -94,7 +79,7 @@ void Statastic::buildPanels() {
 
 void Statastic::buildCounters() {
     for (int slot = 0; slot < layout::kNumberSlotCount; ++slot) {
-        const std::string key = numberedName("Statastic_number_%d", slot);
+        const std::string key = numberedName(store_keys::kStatasticNumberPattern, slot);
         numberLabels.push_back(
             addCounter(*numbersPanel, key, layout::numberSlotPositions[slot], {0, 0, 0}));
     }
@@ -133,7 +118,7 @@ void Statastic::onTouchBegan(const std::vector<engine::Touch>& touches) {
 }
 
 void Statastic::goHome() {
-    engine::Engine::current().director().replaceSceneWithFade(LevelScreen::createScene());
+    engine::Engine::current().director().replaceSceneWithFade(createScreen(ScreenName::Lobby));
 }
 
 void Statastic::describeMembers(nlohmann::json& out) const {

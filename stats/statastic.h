@@ -4,8 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/layer.h"
-#include "screens/screen_description.h"
+#include "layout/screen_layer.h"
 
 namespace engine {
 class KeyListener;
@@ -16,14 +15,13 @@ class TouchListener;
 struct Touch;
 } // namespace engine
 
-class Statastic : public engine::Layer, public ScreenDescription {
+class Statastic : public ScreenLayer<Statastic> {
 public:
-    static std::unique_ptr<engine::Scene> createScene();
-
     std::string screenClassName() const override { return "Statastic"; }
     void describeMembers(nlohmann::json& out) const override;
 
 private:
+    friend class ScreenLayer<Statastic>;
     Statastic() = default;
     void init();
     void buildPanels();

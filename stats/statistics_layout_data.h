@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "state/store_keys.h"
+
 namespace game::statistics_layout {
 
 struct CounterPosition {
@@ -24,15 +26,15 @@ struct SummaryCounter {
 };
 
 inline constexpr std::array<SummaryCounter, 9> summaryCounters = {{
-    {"Total_spin", {504, 332}, "Total Spins"},
-    {"Career_bat", {504, 292}, "Total Bet"},
-    {"Career_money_won", {504, 252}, "Total Won"},
-    {"Red_win", {504, 212}, "Red Wins"},
-    {"Black_win", {504, 172}, "Black Wins"},
-    {"Odd_win", {504, 132}, "Odd Wins"},
-    {"Even_win", {504, 92}, "Even Wins"},
-    {"Corner_win", {504, 56}, "Corner Wins"},
-    {"Straight_win", {504, 17}, "Straight Wins"},
+    {store_keys::kTotalSpin, {504, 332}, "Total Spins"},
+    {store_keys::kCareerBat, {504, 292}, "Total Bet"},
+    {store_keys::kCareerMoneyWon, {504, 252}, "Total Won"},
+    {store_keys::kRedWin, {504, 212}, "Red Wins"},
+    {store_keys::kBlackWin, {504, 172}, "Black Wins"},
+    {store_keys::kOddWin, {504, 132}, "Odd Wins"},
+    {store_keys::kEvenWin, {504, 92}, "Even Wins"},
+    {store_keys::kCornerWin, {504, 56}, "Corner Wins"},
+    {store_keys::kStraightWin, {504, 17}, "Straight Wins"},
 }};
 
 // Slot k shows "Statastic_number_%d" with k; positions in the numbers panel's space.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "state/table_facts.h"
 #include "table/ball_path.h"
 #include "table/wheel_pockets_data.h"
 
@@ -13,10 +14,6 @@ namespace {
 namespace wp = game::wheel_pockets;
 
 constexpr float kPocketReach = 15.0f;
-
-bool isTableWithMaxAmountRule(int whichPhase) {
-    return whichPhase >= 3 && whichPhase <= 5;
-}
 
 int draw(std::mt19937& shared, int lo, int hi) {
     std::uniform_int_distribution<int> distribution(lo, hi);

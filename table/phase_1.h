@@ -3,9 +3,10 @@
 // wheel above the layout that the screen pans up to while a spin runs.
 //
 // The rules live in plain classes (BetLayout, TableBets, the landing check, the settlement,
-// the recent-numbers column); this layer builds the nodes, routes touches and keys, runs the
-// round's timeline and asks the rules. Members keep the names the dumps show.
-#include <array>
+// the recent-numbers column) and the screen's parts in widgets of their own (the wheel view,
+// the HUD, the round buttons, the chip panel, the spot highlights, the recent column, the result
+// popup); this layer routes touches and keys, runs the round's timeline and asks the rules.
+// Members keep the names the dumps show.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,17 +14,21 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
-#include "engine/scene/layer.h"
+#include "layout/screen_layer.h"
 #include "rewards/reward_screen.h"
 #include "rewards/reward_video_flow.h"
-#include "screens/screen_description.h"
 #include "table/bet_layout.h"
+#include "table/chip_panel.h"
+#include "table/recent_column.h"
+#include "table/result_popup.h"
+#include "table/round_buttons.h"
+#include "table/spot_highlights.h"
 #include "table/table_bets.h"
+#include "table/table_hud.h"
+#include "table/wheel_view.h"
 
 namespace engine {
-class Label;
 class Node;
-class ParticleSystem;
 class Scene;
 class Sprite;
 class TouchListener;
@@ -31,15 +36,11 @@ struct Touch;
 enum class Key;
 } // namespace engine
 
-class helper_class;
 struct Settlement;
 
-class Phase_1 : public engine::Layer, public ScreenDescription, public RewardScreen {
+// createScene() makes a new scene holding one new table, for the table chosen in `which_phase`.
+class Phase_1 : public ScreenLayer<Phase_1>, public RewardScreen {
 public:
-    // A new scene holding one new table, for the table chosen in `which_phase`.
-    static std::unique_ptr<engine::Scene> createScene();
-    // A built table, or nothing when building failed.
-    static std::unique_ptr<Phase_1> create();
     ~Phase_1() override;
 
     std::string screenClassName() const override { return "Phase_1"; }
@@ -100,19 +101,12 @@ public:
     const LandingObservation& lastLanding() const { return lastLanding_; }
 
 private:
+    friend class ScreenLayer<Phase_1>;
     Phase_1();
     bool init();
 
     // Building, in the order the screen is made.
     void buildGameLayer();
-    void buildWheelArea();
-    void buildHud();
-    void buildUpperButtons();
-    void buildChipPanel();
-    void buildHighlights();
-    void buildRecentPanel();
-    void rebuildRecentColumn();
-    void addRecentEntry(int tag, int pocket, engine::Vec2 position);
     void startBannerSuppression();
     void addAdSizeMarker();
 
@@ -136,72 +130,44 @@ private:
     void drag(engine::Vec2 inGameLayer);
     void drop();
     void removeChipInHand();
-    void showHighlightsOf(int spot);
-    engine::Rect cursorBox() const;
     void doubleBets();
+    void removePlacedChips();
 
     // Spin.
     void moveBall(float);
     void refreshBetLabels();
     // "Career_bat", the lifetime count of chips bet, moved by `amount`.
     void addToCareerBets(int64_t amount);
-    void setEditButtonsEnabled(bool enabled);
-    void setChipButtonsOpacity(uint8_t opacity);
-    void park(engine::Node& node);
 
     // Settlement.
     void stageWinningSpots(const Settlement& settlement);
     void scheduleResultPopup(bool keepPending);
-
-    static bool isOpen(const engine::Node* popup);
 
     // --- Layout and rules ---
     BetLayout layout_;
     std::unique_ptr<TableBets> bets_;
     int whichTable_ = 1;
 
-    // --- Nodes (owned by the tree) ---
+    // --- The screen's parts (their nodes owned by the tree) ---
     engine::TouchListener* touchListener = nullptr;
     engine::Layer* gameLayer = nullptr;
-    helper_class* effects = nullptr;
     engine::Sprite* tableBackground = nullptr;
     engine::Sprite* board = nullptr;
-    engine::Sprite* resultDisplay = nullptr;
-    engine::Sprite* resultRays = nullptr;
-    engine::Label* resultLabel = nullptr;
-    engine::Sprite* wheelBase = nullptr;
-    engine::Sprite* wheelFrame = nullptr;
-    engine::Sprite* wheelRotor = nullptr;
-    engine::Sprite* ball = nullptr;
-    std::array<engine::Sprite*, 38> pocketMarkers{};
-    engine::Sprite* numberStrip = nullptr;
-    engine::Label* balanceLabel = nullptr;
-    engine::Label* totalBetLabel = nullptr;
-    engine::Label* lastWinLabel = nullptr;
-    std::array<engine::Sprite*, 8> upperButtons{}; // by button number 1-7 (6 unused)
-    engine::Sprite* chipPanel = nullptr;
-    engine::Sprite* chipPanelToggle = nullptr;
-    engine::Sprite* currentChipSprite = nullptr;
-    std::array<engine::Sprite*, 5> chipButtons{};
-    std::array<engine::Sprite*, 51> highlightSprites{}; // by highlight index 1-50
-    engine::Sprite* touchCursor = nullptr;
-    engine::Sprite* chipInHand = nullptr;
-    engine::Layer* recentPanel = nullptr;
-    engine::Sprite* resultPopup = nullptr;
+    WheelView wheel_;
+    TableHud hud_;
+    RoundButtons buttons_;
+    ChipPanel chips_;
+    SpotHighlights highlights_;
+    RecentColumn recent_;
+    ResultPopup resultPopup_;
 
-    // --- Chips and touches ---
-    int selectedChip = 0;
-    int chipButtonPosition = 0;
+    // --- The chip in hand ---
+    engine::Sprite* chipInHand = nullptr;
     int chipSpriteTag = 0;
-    int firstChip_ = 1;
     std::optional<int> dragTouchId_; // the touch that holds the chip in hand
 
-    // --- Spin ---
-    int ballPathIndex = 0;
-    float ballLandDelay = 0;
-    std::vector<int> steerCandidates;
+    // --- The round ---
     int steerWeight = 0;
-    int recentTag = 100;
     uint64_t winningNumber = 0;
     int lastRoundWon = 0;
     uint64_t lastRoundBet = 0;
@@ -209,16 +175,10 @@ private:
     std::optional<int> forcedPocket_;
     LandingObservation lastLanding_;
     bool leaving_ = false;
-
-    // --- Settlement ---
     int winFlag = 0;
-    int roundResult = 0;
+    int roundResult = 0; // a ResultPopup::Outcome
     uint64_t roundWin = 0;
     uint64_t lastRoundWin = 0;
-    uint64_t spotWin = 0;
-    uint64_t spotStake = 0;
-    int64_t payoutMultiplier = 0;
-    float winRatio = 0;
 
     // --- Reward videos: rewardKind, rewardCoins, the popups ---
     RewardVideoFlow rewardFlow{*this};

@@ -4,22 +4,23 @@
 
 #include "ads/ad_network.h"
 #include "effects/helper_class.h"
+#include "effects/sound_effect.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/input_dispatcher.h"
-#include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
-#include "engine/system/audio_device.h"
 #include "engine/system/log.h"
 #include "engine/system/platform_services.h"
+#include "layout/table_layout.h"
 #include "rewards/not_enough_chips_popup.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
+#include "state/store_keys.h"
 #include "table/bet_spots_data.h"
+#include "table/chip_values.h"
 #include "table/parking_position.h"
 #include "table/phase_1.h"
-#include "table/table_layout.h"
-#include "table/table_limits.h"
+#include "table/table_nodes.h"
 
 using engine::Vec2;
 using namespace table_layout;
@@ -32,23 +33,7 @@ constexpr Vec2 kProbeAboveFinger{0, 85};
 constexpr float kRefusalLock = 0.75f;
 constexpr float kPanelToggleLock = 0.5f;
 
-bool hits(const engine::Node* node, Vec2 world) {
-    return node != nullptr && node->containsWorldPoint(world);
-}
-
-void playEffect(const char* file) {
-    engine::Engine::current().audio().playEffect(file, 1.0f, 0.0f, 1.0f);
-}
-
-std::string amountText(uint64_t amount) {
-    return std::to_string(amount);
-}
-
 } // namespace
-
-bool Phase_1::isOpen(const engine::Node* popup) {
-    return popup != nullptr && popup->scale() > 0.5f;
-}
 
 // --- Routing of a touch that begins ---
 
@@ -69,29 +54,28 @@ void Phase_1::onTouchesBegan(const std::vector<engine::Touch>& touches) {
 
 void Phase_1::routeMainControls(Vec2 world) {
     for (std::size_t i = 0; i < kUpperButtons.size(); ++i) {
-        engine::Sprite* button = upperButtons[static_cast<std::size_t>(kUpperButtons[i].number)];
-        if (hits(button, world) && button->runningActionCount() == 0) {
+        if (buttons_.readyAndHit(kUpperButtons[i].number, world)) {
             pressUpperButton(kUpperButtons[i].number);
             if (leaving_) {
                 return; // BACK left the table
             }
             continue;
         }
-        if (i < chipButtons.size() && hits(chipButtons[i], world)) {
+        if (chips_.buttonHit(static_cast<int>(i), world)) {
             chooseChip(static_cast<int>(i) + 1);
             break;
         }
     }
-    if (hits(chipPanelToggle, world)) {
+    if (chips_.toggleHit(world)) {
         toggleChipPanel();
-    } else if (selectedChip >= 1) {
+    } else if (chips_.selectedChip() >= 1) {
         startDrag(gameLayer->convertToNodeSpace(world));
     }
 }
 
 void Phase_1::pressUpperButton(int number) {
-    engine::Sprite* button = upperButtons[static_cast<std::size_t>(number)];
-    const bool enabled = button->opacity() == kEnabled;
+    engine::Sprite* button = &buttons_.button(number);
+    const bool enabled = buttons_.isEnabled(number);
     helper_class::Tap_sound();
     switch (number) {
     case kVideoOfferButton:
@@ -100,7 +84,7 @@ void Phase_1::pressUpperButton(int number) {
     case kClearButton:
         if (enabled) {
             helper_class::Scale_in_out_once(button);
-            selectedChip = 0;
+            chips_.dropSelection();
             clear_all_data();
             button->setOpacity(kDimmed);
         }
@@ -108,24 +92,24 @@ void Phase_1::pressUpperButton(int number) {
     case kDoubleButton:
         if (enabled) {
             helper_class::Scale_in_out_once(button);
-            selectedChip = 0;
+            chips_.dropSelection();
             doubleBets();
         }
         break;
     case kUndoButton:
         if (enabled) {
             helper_class::Scale_in_out_once(button);
-            selectedChip = 0;
+            chips_.dropSelection();
             undo_data();
         }
         break;
     case kSpinButton:
         helper_class::Scale_in_out_once(button);
-        selectedChip = 0;
+        chips_.dropSelection();
         startSpin();
         break;
     case kBackButton:
-        selectedChip = 0;
+        chips_.dropSelection();
         leaveTable();
         break;
     default:
@@ -140,35 +124,14 @@ void Phase_1::leaveTable() {
 }
 
 void Phase_1::chooseChip(int position) {
-    engine::Sprite* button = chipButtons[static_cast<std::size_t>(position - 1)];
-    button->stopAllActions();
-    currentChipSprite->setTexture(button->image());
-    helper_class::Tap_sound();
-    setChipButtonsOpacity(kEnabled);
-    chipButtonPosition = position;
-    const int offset = chipOffset(whichTable_);
-    if (offset >= 0) {
-        selectedChip = position + offset;
-    }
-    button->setOpacity(kChosenChip);
+    chips_.choose(position);
     tableBackground->setOpacity(kNothingPlaced);
-    chipPanel->stopAllActions();
-    chipPanel->runAction(engine::easeBackInOut(engine::scaleTo(0.5f, 0)));
-    chipPanelToggle->setOpacity(kEnabled);
 }
 
 void Phase_1::toggleChipPanel() {
-    helper_class::Tap_sound();
-    chipPanel->stopAllActions();
-    if (chipPanelToggle->opacity() == kEnabled) {
-        chipPanel->runAction(engine::easeBackInOut(engine::scaleTo(0.5f, 1)));
-        chipPanelToggle->setOpacity(kPanelOpen);
-    } else {
-        chipPanel->runAction(engine::easeBackInOut(engine::scaleTo(0.5f, 0)));
-        chipPanelToggle->setOpacity(kEnabled);
-    }
+    chips_.toggle();
     setToucheOff(kPanelToggleLock);
-    selectedChip = 0;
+    chips_.dropSelection();
 }
 
 void Phase_1::doubleBets() {
@@ -193,22 +156,19 @@ void Phase_1::doubleBets() {
 // --- The chip in hand ---
 
 void Phase_1::startDrag(Vec2 inGameLayer) {
-    if (childByTag(NotEnoughChipsPopup::kTag) != nullptr || selectedChip == 0) {
+    if (childByTag(NotEnoughChipsPopup::kTag) != nullptr || chips_.selectedChip() == 0) {
         return;
     }
     ++chipSpriteTag;
-    chipInHand = gameLayer->addChild(
-        std::make_unique<engine::Sprite>("Coin_main_" + std::to_string(selectedChip) + ".png"),
-        kChipInHandZ, chipSpriteTag);
+    chipInHand =
+        gameLayer->addChild(std::make_unique<engine::Sprite>(
+                                "Coin_main_" + std::to_string(chips_.selectedChip()) + ".png"),
+                            kChipInHandZ, chipSpriteTag);
     chipInHand->setScale(0.7f);
     chipInHand->setAnchorPoint({0.5f, 0.05f});
     chipInHand->setPosition(inGameLayer);
-    touchCursor->setPosition(inGameLayer);
+    highlights_.moveProbe(inGameLayer);
     tableBackground->setOpacity(kNothingPlaced);
-}
-
-engine::Rect Phase_1::cursorBox() const {
-    return touchCursor->boundingBox();
 }
 
 void Phase_1::onTouchesMoved(const std::vector<engine::Touch>& touches) {
@@ -224,19 +184,11 @@ void Phase_1::drag(Vec2 inGameLayer) {
         return;
     }
     chipInHand->setPosition(inGameLayer + kChipAboveFinger);
-    touchCursor->setPosition(inGameLayer + kProbeAboveFinger);
-    const int spot = layout_.findSpot(cursorBox());
+    highlights_.moveProbe(inGameLayer + kProbeAboveFinger);
+    const int spot = layout_.findSpot(highlights_.probeBox());
     hide_shadow_images();
     if (spot != 0) {
-        showHighlightsOf(spot);
-    }
-}
-
-void Phase_1::showHighlightsOf(int spot) {
-    for (int index : layout_.highlightSet(spot)) {
-        if (index >= 1 && index <= 50) {
-            highlightSprites[static_cast<std::size_t>(index)]->setVisible(true);
-        }
+        highlights_.show(layout_.highlightSet(spot));
     }
 }
 
@@ -265,16 +217,17 @@ void Phase_1::drop() {
     if (chipInHand == nullptr) {
         return;
     }
-    if (childByTag(NotEnoughChipsPopup::kTag) != nullptr || selectedChip == 0) {
+    if (childByTag(NotEnoughChipsPopup::kTag) != nullptr || chips_.selectedChip() == 0) {
         removeChipInHand();
         chipInHand = nullptr;
         return;
     }
-    const int spot = layout_.findSpot(cursorBox());
+    const int spot = layout_.findSpot(highlights_.probeBox());
     if (spot != 0) {
         hide_shadow_images();
-        const uint64_t value = chipValue(selectedChip);
-        const BetRefusal refusal = bets_->place(spot, selectedChip);
+        const int chip = chips_.selectedChip();
+        const uint64_t value = chipValue(chip);
+        const BetRefusal refusal = bets_->place(spot, chip);
         if (refusal == BetRefusal::TableLimit) {
             engine::Engine::current().alerts().showAlert("Alert", "Exceeding Table Limit");
         } else if (refusal == BetRefusal::RoundStartBalance) {
@@ -289,8 +242,8 @@ void Phase_1::drop() {
                 at(static_cast<float>(point.x),
                    static_cast<float>(point.y + game::bet_spots::chipDy(spot))));
             tableBackground->setOpacity(kChipPlaced);
-            park(*touchCursor);
-            setEditButtonsEnabled(true);
+            highlights_.parkProbe();
+            buttons_.setEditButtonsEnabled(true);
         }
     }
     if (tableBackground->opacity() == kNothingPlaced) {
@@ -302,18 +255,16 @@ void Phase_1::drop() {
 // The chip in hand was not placed: it goes, and its tag is free again.
 void Phase_1::removeChipInHand() {
     if (chipInHand != nullptr) {
-        park(*chipInHand);
+        table_nodes::park(*chipInHand);
         gameLayer->removeChildByTag(chipSpriteTag);
         --chipSpriteTag;
     }
-    park(*touchCursor);
+    highlights_.parkProbe();
     hide_shadow_images();
 }
 
 void Phase_1::hide_shadow_images() {
-    for (std::size_t n = 1; n < highlightSprites.size(); ++n) {
-        highlightSprites[n]->setVisible(false);
-    }
+    highlights_.hideAll();
 }
 
 // --- Undo and the two clears ---
@@ -344,66 +295,46 @@ void Phase_1::undo_data() {
 // The buttons follow the table 0.3 s after an undo: dimmed once no chip is left on it.
 void Phase_1::undo_data_efftes() {
     if (chipSpriteTag == 0) {
-        setChipButtonsOpacity(kEnabled);
-        setEditButtonsEnabled(false);
+        chips_.setButtonsOpacity(kEnabled);
+        buttons_.setEditButtonsEnabled(false);
     }
 }
 
 void Phase_1::clear_all_data() {
-    for (int tag = 1; tag <= chipSpriteTag; ++tag) {
-        if (engine::Node* chip = gameLayer->childByTag(tag)) {
-            park(*chip);
-            chip->removeFromParent();
-        }
-    }
-    chipSpriteTag = 0;
+    removePlacedChips();
     addToCareerBets(-static_cast<int64_t>(bets_->clearWithRefund()));
     refreshBetLabels();
-    setChipButtonsOpacity(kEnabled);
-    setEditButtonsEnabled(false);
-    spotStake = 0;
+    chips_.setButtonsOpacity(kEnabled);
+    buttons_.setEditButtonsEnabled(false);
 }
 
 void Phase_1::clear_all_data_2() {
+    removePlacedChips();
+    bets_->clearAfterSettlement();
+    buttons_.setEditButtonsEnabled(false);
+    chips_.setButtonsOpacity(kEnabled);
+}
+
+void Phase_1::removePlacedChips() {
     for (int tag = 1; tag <= chipSpriteTag; ++tag) {
         if (engine::Node* chip = gameLayer->childByTag(tag)) {
-            park(*chip);
+            table_nodes::park(*chip);
             chip->removeFromParent();
         }
     }
     chipSpriteTag = 0;
-    bets_->clearAfterSettlement();
-    setEditButtonsEnabled(false);
-    setChipButtonsOpacity(kEnabled);
-    spotStake = 0;
 }
 
 // --- Small shared pieces ---
 
 void Phase_1::refreshBetLabels() {
-    balanceLabel->setText(amountText(bets_->balance()));
-    totalBetLabel->setText(amountText(bets_->totalBet()));
+    hud_.showBalanceAndBet(bets_->balance(), bets_->totalBet());
 }
 
 void Phase_1::addToCareerBets(int64_t amount) {
     auto& bridge = CommanBridge::getInstance();
-    bridge.SetAmountUserDefault("Career_bat", bridge.GetAmountUserDefault("Career_bat") + amount);
-}
-
-void Phase_1::setEditButtonsEnabled(bool enabled) {
-    for (int number : {kClearButton, kDoubleButton, kUndoButton}) {
-        upperButtons[static_cast<std::size_t>(number)]->setOpacity(enabled ? kEnabled : kDimmed);
-    }
-}
-
-void Phase_1::setChipButtonsOpacity(uint8_t opacity) {
-    for (engine::Sprite* chip : chipButtons) {
-        chip->setOpacity(opacity);
-    }
-}
-
-void Phase_1::park(engine::Node& node) {
-    node.setPosition(parkingPosition(engine::Engine::current().random()));
+    bridge.SetAmountUserDefault(store_keys::kCareerBat,
+                                bridge.GetAmountUserDefault(store_keys::kCareerBat) + amount);
 }
 
 void Phase_1::setToucheOff(float seconds) {
@@ -461,6 +392,6 @@ void Phase_1::rewardPopupOpening() {
 }
 
 void Phase_1::notEnoughChipsDismissed() {
-    selectedChip = 0;
-    setChipButtonsOpacity(kEnabled);
+    chips_.dropSelection();
+    chips_.setButtonsOpacity(kEnabled);
 }

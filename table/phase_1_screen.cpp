@@ -6,9 +6,8 @@
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
-#include "lobby/level_screen.h"
 #include "rewards/reward_credit.h"
-#include "screens/loading_screen.h"
+#include "router/screen_router.h"
 #include "state/comman_bridge.h"
 #include "table/phase_1.h"
 
@@ -28,19 +27,19 @@ void Phase_1::describeMembers(nlohmann::json& out) const {
     out["balance"] = bets_->balance();
     out["roundStartBalance"] = bets_->roundStartBalance();
     out["totalBet"] = bets_->totalBet();
-    out["selectedChip"] = selectedChip;
-    out["chipButtonPosition"] = chipButtonPosition;
+    out["selectedChip"] = chips_.selectedChip();
+    out["chipButtonPosition"] = chips_.chipButtonPosition();
     out["chipSpriteTag"] = chipSpriteTag;
     out["winningNumber"] = winningNumber;
-    out["recentTag"] = recentTag;
+    out["recentTag"] = recent_.recentTag();
     out["lastRoundWon"] = lastRoundWon;
     out["lastRoundBet"] = lastRoundBet;
     out["lastRoundWin"] = lastRoundWin;
     out["roundWin"] = roundWin;
     out["winFlag"] = winFlag;
     out["roundResult"] = roundResult;
-    out["ballPathIndex"] = ballPathIndex;
-    out["ballLandDelay"] = ballLandDelay;
+    out["ballPathIndex"] = wheel_.ballPathIndex();
+    out["ballLandDelay"] = wheel_.ballLandDelay();
     out["steerWeight"] = steerWeight;
     out["unsteeredPocket"] = lastLanding_.unsteeredPocket;
     out["steered"] = lastLanding_.steered;
@@ -69,12 +68,13 @@ void Phase_1::update(float) {
 
 void Phase_1::goToLobby() {
     leaving_ = true;
-    engine::Engine::current().director().replaceScene(LevelScreen::createScene());
+    engine::Engine::current().director().replaceScene(createScreen(ScreenName::Lobby));
 }
 
 // The table waits underneath, paused, and carries on when the loading screen pops itself.
 void Phase_1::showInterstitialOverTable() {
-    engine::Engine::current().director().pushScene(Loading_Screen::createScene(6));
+    engine::Engine::current().director().pushScene(
+        createScreen(ScreenName::Loading, kLoadingBackToPusher));
 }
 
 std::string Phase_1::rewardBalanceText() const {
@@ -85,5 +85,5 @@ std::string Phase_1::rewardBalanceText() const {
 void Phase_1::creditRewardChips(int coins) {
     bets_->credit(static_cast<uint64_t>(coins));
     refreshBetLabels();
-    storeTableBalance(bets_->balance(), bets_->totalBet());
+    storeTableBalance(bets_->balance(), bets_->totalBet(), CommanBridge::getInstance());
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/scene/engine.h"
 #include "engine/system/settings_store.h"
 #include "state/comman_bridge.h"
+#include "state/store_keys.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ std::vector<int> recentTagsToShow(int recentTag) {
 int appendRecentNumber(int recentTag, int pocket, CommanBridge& bridge) {
     const int tag = recentTag + 1;
     // Together: a tag stored without its pocket would come back as a 0 that never came up.
-    const engine::SettingsStore::Transaction entry(engine::Engine::current().store());
-    bridge.SetIntUserDefault("Display_tag", tag);
-    bridge.SetIntUserDefault("Display_number_" + std::to_string(tag), pocket);
+    const engine::SettingsStore::Transaction entry(bridge.store());
+    bridge.SetIntUserDefault(store_keys::kDisplayTag, tag);
+    bridge.SetIntUserDefault(store_keys::kDisplayNumberPrefix + std::to_string(tag), pocket);
     return tag;
 }
 

@@ -4,16 +4,13 @@
 #include <cstdio>
 #include <limits>
 
-#include "engine/scene/engine.h"
 #include "engine/system/settings_store.h"
 #include "state/comman_bridge.h"
+#include "state/store_keys.h"
+#include "state/table_facts.h"
 #include "table/bet_spots_data.h"
 
 namespace {
-
-bool isTableWithMaxAmountRule(int whichPhase) {
-    return whichPhase >= 3 && whichPhase <= 5;
-}
 
 uint64_t saturatingAdd(uint64_t a, uint64_t b) {
     return b > std::numeric_limits<uint64_t>::max() - a ? std::numeric_limits<uint64_t>::max()
@@ -60,9 +57,9 @@ void addToCounter(CommanBridge& bridge, const char* key, int added) {
 }
 
 void storeRoundWin(CommanBridge& bridge, int64_t win) {
-    bridge.SetAmountUserDefault("Last_win", win);
-    if (win > bridge.GetAmountUserDefault("Biggets_win")) {
-        bridge.SetAmountUserDefault("Biggets_win", win);
+    bridge.SetAmountUserDefault(store_keys::kLastWin, win);
+    if (win > bridge.GetAmountUserDefault(store_keys::kBiggetsWin)) {
+        bridge.SetAmountUserDefault(store_keys::kBiggetsWin, win);
     }
 }
 
@@ -120,28 +117,28 @@ void writeSettlement(const Settlement& settlement, CommanBridge& bridge) {
     }
     // One commit for the whole round: a game killed while paying must not keep the new balance
     // without the statistics of the win, nor the reverse.
-    const engine::SettingsStore::Transaction round(engine::Engine::current().store());
-    bridge.SetAmountUserDefault("Balance", asAmount(settlement.balanceAfter));
+    const engine::SettingsStore::Transaction round(bridge.store());
+    bridge.SetAmountUserDefault(store_keys::kBalance, asAmount(settlement.balanceAfter));
     if (!settlement.anyWin) {
         return;
     }
-    const int64_t won = bridge.GetAmountUserDefault("Career_money_won");
+    const int64_t won = bridge.GetAmountUserDefault(store_keys::kCareerMoneyWon);
     bridge.SetAmountUserDefault(
-        "Career_money_won",
+        store_keys::kCareerMoneyWon,
         asAmount(saturatingAdd(static_cast<uint64_t>(won), settlement.roundWin)));
     const SettlementStats& stats = settlement.stats;
-    addToCounter(bridge, "Red_win", stats.redWins);
-    addToCounter(bridge, "Black_win", stats.blackWins);
-    addToCounter(bridge, "Odd_win", stats.oddWins);
-    addToCounter(bridge, "Even_win", stats.evenWins);
-    addToCounter(bridge, "Straight_win", stats.straightWins);
+    addToCounter(bridge, store_keys::kRedWin, stats.redWins);
+    addToCounter(bridge, store_keys::kBlackWin, stats.blackWins);
+    addToCounter(bridge, store_keys::kOddWin, stats.oddWins);
+    addToCounter(bridge, store_keys::kEvenWin, stats.evenWins);
+    addToCounter(bridge, store_keys::kStraightWin, stats.straightWins);
     for (int n = 1; n <= 36; ++n) {
         char key[32];
-        std::snprintf(key, sizeof key, "Statastic_number_%d", n);
+        std::snprintf(key, sizeof key, store_keys::kStatasticNumberPattern, n);
         addToCounter(bridge, key, stats.perNumber[static_cast<std::size_t>(n)]);
     }
     if (settlement.setsMaxAmountFlag) {
-        bridge.SetBoolUserDefault("check_Which_Max_Amount", true);
+        bridge.SetBoolUserDefault(store_keys::kCheckWhichMaxAmount, true);
     }
     // The round effects store these again a moment later; stored here too, a kill in between
     // cannot leave a paid win out of "Last_win" and "Biggets_win".

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "table/table_limits.h"
+#include "state/table_facts.h"
+#include "table/chip_values.h"
 
 namespace {
 

@@ -3,8 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_network.h"
-#include "app/axis_factors.h"
-#include "app/screen_adaptation.h"
 #include "effects/helper_class.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/color_layer.h"
@@ -16,13 +14,15 @@
 #include "engine/scene/menu_item.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
-#include "screens/banner_backdrop.h"
+#include "layout/axis_factors.h"
+#include "layout/banner_backdrop.h"
+#include "layout/daily_wheel_space.h"
+#include "layout/screen_adaptation.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 #include "wheel/daily_coin_layout.h"
 #include "wheel/daily_coin_nodes.h"
 #include "wheel/daily_wheel_prizes_data.h"
-#include "wheel/design_space.h"
 
 namespace dw = game::daily_wheel;
 namespace layout = game::daily_wheel::layout;
@@ -32,58 +32,32 @@ namespace {
 
 constexpr float kBackKeyDelaySeconds = 1.0f;
 constexpr float kCloseDelaySeconds = 0.2f;
-constexpr float kHintSwingSeconds = 0.5f;
 constexpr float kLightSeconds = 0.5f;
-constexpr uint8_t kDimAlpha = 170;
-constexpr int kDimZ = 5000;
-constexpr int kWheelZ = 5000;
 constexpr int kEffectsZ = 1001;
 
 } // namespace
-
-std::unique_ptr<engine::Scene> Daily_Coin::createScene() {
-    auto scene = std::make_unique<engine::Scene>();
-    if (auto screen = create()) {
-        scene->addChild(std::move(screen));
-    }
-    return scene;
-}
-
-std::unique_ptr<Daily_Coin> Daily_Coin::create() {
-    auto screen = std::unique_ptr<Daily_Coin>(new Daily_Coin());
-    if (!screen->init()) {
-        return nullptr;
-    }
-    return screen;
-}
 
 bool Daily_Coin::init() {
     addEffectsLayer();
     addBackKeyListener();
     addBackground();
-    addWheelScreen();
-    addResultPopup();
+    const auto onTap = [this](engine::MenuItem& item) { menuSpinCallback(item); };
+    wheel_.build(*this, kSpinTag, kCloseTag, onTap);
+    wheelTurnTarget_ = wheel_.wheel().rotation();
+    result_.build(*this, kExtraSpinTag, kCloseTag, onTap);
     showSpinWheel(true);
     ::addBannerBackdrop(*this);
     return true;
 }
 
 void Daily_Coin::addEffectsLayer() {
-    effects = addChild(std::make_unique<helper_class>(), kEffectsZ);
-    effects->Hint_main();
+    addChild(std::make_unique<helper_class>(), kEffectsZ)->Hint_main();
 }
 
 // The back key works only once the screen has been up for a moment, so that the press that
 // opened it cannot close it.
 void Daily_Coin::addBackKeyListener() {
-    auto listener = std::make_unique<engine::KeyListener>();
-    listener->onReleased = [this](engine::Key key) {
-        if (key == engine::Key::Back) {
-            onBackKey();
-        }
-    };
-    listener->setEnabled(false);
-    backKey_ = engine::Engine::current().input().addKeyListener(*this, std::move(listener));
+    backKey_ = listenToBackKey([this] { onBackKey(); }, false);
     scheduleOnce("enableBackKey", kBackKeyDelaySeconds,
                  [this](float) { backKey_->setEnabled(true); });
 }
@@ -100,58 +74,19 @@ void Daily_Coin::addBackground() {
     addChild(std::move(decoration));
 }
 
-// The wheel screen starts hidden; showSpinWheel brings it up when a spin is available.
-void Daily_Coin::addWheelScreen() {
-    wheelDim =
-        addChild(std::make_unique<engine::ColorLayer>(engine::Color4{0, 0, 0, kDimAlpha}), kDimZ);
-    wheelDim->setScale(0);
-    wheelLayer = addChild(designLayer(), kWheelZ);
-    wheelLayer->setScale(0);
-    wheelLayer->addChild(spriteAt("Daily_Reword_Spinner_Frame.png", layout::kSpinnerFrame));
-    wheelLayer->addChild(blinkingSpriteAt("Daily_Reword_Spinner_Light_1.png",
-                                          "Daily_Reword_Spinner_Light_2.png", layout::kSpinnerFrame,
-                                          kLightSeconds));
-    wheelSprite = wheelLayer->addChild(spriteAt("Daily_Reword_Spinner_Main.png", layout::kWheel));
-    wheelSprite->setRotation(static_cast<float>(dw::kInitialRotationDegrees));
-    wheelTurnTarget_ = wheelSprite->rotation();
-    wheelArrow = wheelLayer->addChild(spriteAt("Daily_Reword_Spinner_Arrow.png", layout::kPointer));
-    wheelArrow->setAnchorPoint(layout::kPointerAnchor);
-    addWheelMenu();
-}
-
-void Daily_Coin::addWheelMenu() {
-    auto menu = std::make_unique<engine::Menu>();
-    const auto onTap = [this](engine::MenuItem& item) { menuSpinCallback(item); };
-    spinButton =
-        menu->addChild(buttonAt("Daily_Reword_Spinner_Btn.png", layout::kWheel, kSpinTag, onTap));
-    spinHint =
-        menu->addChild(buttonAt("spin_wheel_spin_earrow.png", layout::kSpinHint, kSpinTag, onTap));
-    spinHint->runAction(engine::repeatForever(
-        engine::sequence(engine::moveBy(kHintSwingSeconds, layout::kSpinHintSwing),
-                         engine::moveBy(kHintSwingSeconds, layout::kSpinHintSwing * -1.f))));
-    homeButton =
-        menu->addChild(buttonAt("Level_btn_Home.png", layout::kHomeButton, kCloseTag, onTap));
-    wheelLayer->addChild(std::move(menu));
-}
-
 void Daily_Coin::showSpinWheel(bool /*ignored*/) {
     if (!isSpinEnable) {
         showSpinWheelDonePopup(kNoSpinMode);
         return;
     }
     CommanBridge::getInstance().pauseSpinTimer();
-    resultLayer->setScale(0);
-    resultDim->setScale(0);
+    result_.hide();
     spinReady = true;
-    const float f = meanAxisFactor();
-    spinHint->setScale(f);
-    homeButton->setScale(f);
-    wheelLayer->setScale(1);
-    wheelDim->setScale(1);
+    wheel_.show();
 }
 
 void Daily_Coin::menuSpinCallback(engine::MenuItem& item) {
-    const bool busy = &item != spinHint && item.runningActionCount() > 0;
+    const bool busy = !wheel_.isSpinHint(item) && item.runningActionCount() > 0;
     if (busy || isVideoPopupOpen() || closing_) {
         return;
     }
@@ -188,7 +123,7 @@ void Daily_Coin::closeScreen() {
     unscheduleUpdate();
     extraSpinVideo_.forget();
     if (AdNetwork::hasInstance()) {
-        AdNetwork::getInstance().rewardAdStatus = -1;
+        AdNetwork::getInstance().rewardAdStatus = reward_ad_status::kTaken;
     }
 }
 
@@ -206,9 +141,9 @@ void Daily_Coin::describeMembers(nlohmann::json& out) const {
     out["tickSoundBusy"] = tickSoundBusy;
     out["spinPrize"] = spinPrize;
     out["stopSegment"] = stopSegment;
-    out["wheelRotation"] = engine::dumpNumber(wheelSprite->rotation());
-    out["wheelShown"] = wheelLayer->scale() > 0.5f;
-    out["resultShown"] = resultLayer->scale() > 0.5f;
+    out["wheelRotation"] = engine::dumpNumber(wheel_.wheel().rotation());
+    out["wheelShown"] = wheel_.isShown();
+    out["resultShown"] = result_.isShown();
     out["resultMode"] = resultMode_;
     out["videoPopupOpen"] = isVideoPopupOpen();
     out["videoAwaited"] = extraSpinVideo_.isAwaited();

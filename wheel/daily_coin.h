@@ -5,22 +5,19 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/layer.h"
-#include "screens/screen_description.h"
+#include "layout/screen_layer.h"
+#include "wheel/daily_coin_result_popup.h"
+#include "wheel/daily_coin_wheel_view.h"
 #include "wheel/extra_spin_video.h"
 
 namespace engine {
-class ColorLayer;
 class KeyListener;
-class Label;
+class Layer;
 class MenuItem;
-class Scene;
-class Sprite;
 } // namespace engine
 
-class helper_class;
-
-class Daily_Coin : public engine::Layer, public ScreenDescription {
+// createScene() makes a new scene holding one new wheel screen.
+class Daily_Coin : public ScreenLayer<Daily_Coin> {
 public:
     // Button tags of the screen's menus.
     static constexpr int kSpinTag = 101;      // spin button and spin hint
@@ -33,10 +30,6 @@ public:
     // Modes of the result popup.
     static constexpr int kNoSpinMode = 1;
     static constexpr int kPrizeMode = 2;
-
-    // A new scene holding one new wheel screen.
-    static std::unique_ptr<engine::Scene> createScene();
-    static std::unique_ptr<Daily_Coin> create();
 
     // The wheel when a spin is available, else the result popup without a prize.
     void showSpinWheel(bool ignored = false);
@@ -57,6 +50,7 @@ public:
     void describeMembers(nlohmann::json& out) const override;
 
 private:
+    friend class ScreenLayer<Daily_Coin>;
     Daily_Coin() = default;
     bool init();
 
@@ -64,15 +58,7 @@ private:
     void addEffectsLayer();
     void addBackKeyListener();
     void addBackground();
-    void addWheelScreen();
-    void addWheelMenu();
-    void addResultPopup();
-    void addResultArt(engine::Layer& popup);
-    void addResultButtons(engine::Layer& popup);
 
-    // The result popup's parts.
-    void showPrizeParts(bool shown);
-    void showExtraSpinButton(int mode);
     void showNextSpinCountdown();
 
     // Outcomes and closing.
@@ -85,16 +71,8 @@ private:
     bool isVideoPopupOpen() const;
     void removeVideoPopup();
 
-    helper_class* effects = nullptr;
-
     // Wheel screen.
-    engine::Layer* wheelLayer = nullptr;
-    engine::ColorLayer* wheelDim = nullptr;
-    engine::Sprite* wheelSprite = nullptr;
-    engine::Sprite* wheelArrow = nullptr;
-    engine::MenuItem* spinButton = nullptr;
-    engine::MenuItem* spinHint = nullptr;
-    engine::MenuItem* homeButton = nullptr;
+    DailyWheelView wheel_;
     bool spinReady = false;
     int spinSpeed = 0;
     bool tickSoundBusy = false;
@@ -106,15 +84,7 @@ private:
     bool spinInProgress_ = false;
 
     // Result popup.
-    engine::ColorLayer* resultDim = nullptr;
-    engine::Layer* resultLayer = nullptr;
-    engine::Sprite* resultGlow = nullptr;
-    engine::Sprite* resultCoin = nullptr;
-    engine::Label* wonLabel = nullptr;
-    engine::Sprite* videoBox = nullptr;
-    engine::Label* nextSpinLabel = nullptr;
-    engine::MenuItem* extraSpinButton = nullptr;
-    engine::Label* videosLeftLabel = nullptr;
+    DailyResultPopup result_;
     engine::Layer* videoPopup = nullptr;
     int resultMode_ = 0; // 0 while the popup has not been shown
 

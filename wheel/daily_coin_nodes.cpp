@@ -4,7 +4,7 @@
 #include "engine/scene/label.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
-#include "wheel/design_space.h"
+#include "layout/daily_wheel_space.h"
 
 namespace game::daily_wheel::nodes {
 namespace {

@@ -9,6 +9,7 @@
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
+#include "state/store_keys.h"
 #include "wheel/daily_coin.h"
 #include "wheel/free_chip.h"
 #include "wheel/wheel_stop.h"
@@ -36,14 +37,13 @@ void Daily_Coin::spinWheel() {
     spinPrize = 0;
     spinReady = false;
     spinInProgress_ = true;
-    homeButton->setScale(0);
-    spinHint->setScale(0);
+    wheel_.hideButtons();
     auto wobble = engine::repeatForever(
         engine::sequence(engine::rotateBy(kArrowWobbleSeconds, kArrowWobbleDegrees),
                          engine::rotateBy(kArrowWobbleSeconds, -kArrowWobbleDegrees)));
     wobble->setTag(kArrowWobbleTag);
-    wheelArrow->stopActionByTag(kArrowWobbleTag);
-    wheelArrow->runAction(std::move(wobble));
+    wheel_.pointer().stopActionByTag(kArrowWobbleTag);
+    wheel_.pointer().runAction(std::move(wobble));
     spinSpeed =
         engine::Engine::current().random().uniformInt(kSlowestStartSpeed, kFastestStartSpeed);
     Rotation_chack();
@@ -54,8 +54,9 @@ void Daily_Coin::spinWheel() {
 // before it, so that the wheel turns exactly s + (s - 1) + ... + 1 degrees whatever the order in
 // which a frame runs the tick and the turn.
 void Daily_Coin::Rotation_chack() {
-    wheelSprite->stopActionByTag(kWheelTurnTag);
-    wheelSprite->setRotation(wheelTurnTarget_);
+    engine::Sprite& wheel = wheel_.wheel();
+    wheel.stopActionByTag(kWheelTurnTag);
+    wheel.setRotation(wheelTurnTarget_);
     if (spinSpeed != 0) {
         if (spinSpeed >= kTickSoundSpeed && !tickSoundBusy) {
             tickSoundBusy = true;
@@ -66,20 +67,20 @@ void Daily_Coin::Rotation_chack() {
         }
         auto turn = engine::rotateBy(kTickSeconds, static_cast<float>(spinSpeed));
         turn->setTag(kWheelTurnTag);
-        wheelSprite->runAction(std::move(turn));
+        wheel.runAction(std::move(turn));
         wheelTurnTarget_ += static_cast<float>(spinSpeed);
         spinSpeed -= 1;
         return;
     }
-    const dw::WheelStop stop = dw::stopForRotation(wheelSprite->rotation());
+    const dw::WheelStop stop = dw::stopForRotation(wheel.rotation());
     stopSegment = stop.stopSegment;
     auto snap = engine::rotateTo(kSnapSeconds, stop.snapRotation);
     snap->setTag(kWheelTurnTag);
-    wheelSprite->runAction(std::move(snap));
+    wheel.runAction(std::move(snap));
     wheelTurnTarget_ = stop.snapRotation;
     unschedule("Rotation_chack");
-    wheelArrow->stopActionByTag(kArrowWobbleTag);
-    wheelArrow->setRotation(0);
+    wheel_.pointer().stopActionByTag(kArrowWobbleTag);
+    wheel_.pointer().setRotation(0);
     spinWheelDone();
 }
 
@@ -92,9 +93,10 @@ void Daily_Coin::sound_true() {
 void Daily_Coin::spinWheelDone() {
     spinPrize = free_Chip[static_cast<std::size_t>(stopSegment - 1)];
     auto& bridge = CommanBridge::getInstance();
-    bridge.SetAmountUserDefault("Balance", bridge.GetAmountUserDefault("Balance") + spinPrize);
+    bridge.SetAmountUserDefault(store_keys::kBalance,
+                                bridge.GetAmountUserDefault(store_keys::kBalance) + spinPrize);
     isSpinEnable = false;
-    bridge.SetBoolUserDefault("isSpinEnable", false);
+    bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, false);
     startNextSpinWait();
     stopAllActions();
     runAction(engine::sequence(engine::delay(kPrizePopupDelaySeconds),

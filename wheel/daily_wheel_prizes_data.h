@@ -4,6 +4,8 @@
 // pays free_Chip[25 - n] chips.
 #include <array>
 
+#include "state/daily_wheel_prize_table.h"
+
 namespace game::daily_wheel {
 
 inline constexpr int kSegmentCount = 24;
@@ -11,9 +13,7 @@ inline constexpr double kSegmentDegrees = 15.0;
 inline constexpr double kInitialRotationDegrees = -7.5;
 
 // Initial content of the game's prize table `free_Chip`; entries 1..24 are the segments.
-inline constexpr std::array<int, 26> free_Chip = {0,   2000, 100, 700, 400,  1000, 600, 500,  3000,
-                                                  300, 900,  100, 200, 5000, 100,  800, 4000, 700,
-                                                  600, 400,  900, 500, 300,  800,  0,   0};
+inline constexpr std::array<int, 26> free_Chip = kDailyWheelPrizeTable;
 
 // Rotation of the wheel when it has stopped on stop n (1..24).
 constexpr double stopRotationDegrees(int n) {

@@ -3,4 +3,4 @@
 // daily_wheel_prizes_data.h, entries 1..24 being the wheel's segments.
 #include <array>
 
-extern std::array<int, 26> free_Chip;
+extern std::array<int, 26>& free_Chip;

@@ -4,6 +4,18 @@
 #include <utility>
 
 namespace engine {
+namespace {
+
+// Appends `entry`; beyond the window the oldest quarter goes at once, so that the cost of
+// moving the rest is spread over the entries that came since.
+template <class Entry> void append(std::vector<Entry>& list, Entry entry) {
+    list.push_back(std::move(entry));
+    if (list.size() > ActivityLog::kWindow) {
+        list.erase(list.begin(), list.begin() + ActivityLog::kWindow / 4);
+    }
+}
+
+} // namespace
 
 void ActivityLog::recordHostCall(std::string_view method, std::string_view signature,
                                  std::optional<bool> result) {
@@ -23,24 +35,24 @@ void ActivityLog::recordHostCall(std::string_view method, std::string_view signa
     call.signature.assign(signature);
     call.result = result;
     call.count = 1;
-    hostCalls_.push_back(std::move(call));
+    append(hostCalls_, std::move(call));
 }
 
 void ActivityLog::recordCallback(std::string name) {
-    callbacks_.push_back(std::move(name));
+    append(callbacks_, std::move(name));
 }
 
 void ActivityLog::recordAlert(std::string title, std::string message) {
-    alerts_.push_back(Alert{std::move(title), std::move(message)});
+    append(alerts_, Alert{std::move(title), std::move(message)});
 }
 
 void ActivityLog::recordUrl(std::string url) {
-    urls_.push_back(std::move(url));
+    append(urls_, std::move(url));
 }
 
 std::size_t ActivityLog::recordHttp(std::string method, std::string url, std::string body) {
     const std::size_t id = nextHttpId_++;
-    http_.push_back(HttpRequest{std::move(method), std::move(url), std::move(body), 0, id});
+    append(http_, HttpRequest{std::move(method), std::move(url), std::move(body), 0, id});
     return id;
 }
 
@@ -54,17 +66,17 @@ void ActivityLog::setHttpStatus(std::size_t id, int status) {
 }
 
 void ActivityLog::recordEffect(std::string file) {
-    effects_.push_back(std::move(file));
+    append(effects_, std::move(file));
 }
 
 void ActivityLog::recordMusic(std::string file, bool loop) {
-    music_.push_back(Music{std::move(file), loop});
+    append(music_, Music{std::move(file), loop});
 }
 
 void ActivityLog::recordMissingAsset(std::string file) {
     // A list of files, not of requests: each missing file appears once.
     if (std::find(missing_.begin(), missing_.end(), file) == missing_.end()) {
-        missing_.push_back(std::move(file));
+        append(missing_, std::move(file));
     }
 }
 

@@ -9,8 +9,13 @@ namespace engine {
 
 // What the game asked of the host and of the platform, kept for the scripted runner's
 // `dump host`. Each backend appends what it was asked; the runner reads and clears.
+// Each list keeps a window of its latest entries: a long session that nobody reads (the table
+// hides the banner three times a frame) does not gather a record of every frame. A reader that
+// looks at least every kWindow entries sees them all.
 class ActivityLog {
 public:
+    static constexpr std::size_t kWindow = 8192;
+
     struct HostCall {
         std::string method;
         std::string signature;

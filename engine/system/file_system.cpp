@@ -4,6 +4,7 @@
 
 #include "engine/system/activity_log.h"
 #include "engine/system/log.h"
+#include "engine/system/temporary_folder.h"
 
 #include <system_error>
 #include <utility>
@@ -54,9 +55,8 @@ FileSystem::FileSystem(fs::path assetDir, fs::path writableDir, ActivityLog* act
     if (writableDir_.empty()) {
         // No writable directory given (tests, tools): a private temporary one, removed with us,
         // rather than "/" from formatting an empty path.
-        std::string pattern = (fs::temp_directory_path() / "roulette-data-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            writableDir_ = pattern;
+        writableDir_ = makeTemporaryFolder("roulette-data");
+        if (!writableDir_.empty()) {
             ownsWritableDir_ = true;
         } else {
             logWarning("cannot create a temporary writable directory");

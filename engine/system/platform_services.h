@@ -6,7 +6,7 @@ namespace engine {
 
 // The modal alert box. Headless, it is only recorded.
 class AlertPresenter {
-  public:
+public:
     virtual ~AlertPresenter() = default;
     virtual void showAlert(std::string_view title, std::string_view message) = 0;
 };
@@ -14,7 +14,7 @@ class AlertPresenter {
 // Opens a web page in the user's browser. Only http:// and https:// addresses are accepted and
 // nothing goes through a shell; returns false for a refused address.
 class UrlOpener {
-  public:
+public:
     virtual ~UrlOpener() = default;
     virtual bool openUrl(std::string_view url) = 0;
 };

@@ -8,7 +8,7 @@ namespace engine {
 // sound picks, ...) and one shared MT19937 engine for the draws that use a uniform integer
 // distribution.
 class RandomSource {
-  public:
+public:
     explicit RandomSource(uint32_t seed);
 
     // Uniform over the full 32-bit range.
@@ -19,7 +19,7 @@ class RandomSource {
     float unitFloat();
     std::mt19937& sharedEngine() { return shared_; }
 
-  private:
+private:
     std::mt19937 source32_;
     std::mt19937 shared_;
 };

@@ -9,14 +9,14 @@ namespace engine {
 // Hands work from other threads (HTTP worker, host callbacks) to the game thread. post() may be
 // called from any thread; drain() runs on the game thread at one fixed point of the frame.
 class TaskQueue {
-  public:
+public:
     void post(std::function<void()> task);
     // Runs every task posted before the call, in order; tasks posted while draining wait for the
     // next drain. Returns how many ran.
     std::size_t drain();
     std::size_t pending() const;
 
-  private:
+private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> tasks_;
 };

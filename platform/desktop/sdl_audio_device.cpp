@@ -114,12 +114,42 @@ unsigned SdlAudioDevice::playEffect(std::string_view file, float /*pitch*/, floa
         Mix_Volume(channel, mixerVolume(gain));
         const auto [left, right] = panningGains(pan);
         Mix_SetPanning(channel, left, right);
+        effectOnChannel_[channel] = nextId_;
     }
     const unsigned id = nextId_++;
     if (nextId_ == 0) {
         nextId_ = 1; // 0 means "did not play"
     }
     return id;
+}
+
+void SdlAudioDevice::stopEffect(unsigned id) {
+    if (!open_ || shutDown_ || id == 0) {
+        return;
+    }
+    for (const auto& [channel, played] : effectOnChannel_) {
+        if (played == id && Mix_Playing(channel)) {
+            Mix_HaltChannel(channel);
+        }
+    }
+}
+
+void SdlAudioDevice::preloadEffect(std::string_view file) {
+    if (open_ && !shutDown_ && files_ != nullptr) {
+        effect(file);
+    }
+}
+
+void SdlAudioDevice::pauseMusic() {
+    if (open_ && !shutDown_) {
+        Mix_PauseMusic();
+    }
+}
+
+void SdlAudioDevice::resumeMusic() {
+    if (open_ && !shutDown_) {
+        Mix_ResumeMusic();
+    }
 }
 
 void SdlAudioDevice::stopAllEffects() {

@@ -34,8 +34,12 @@ public:
 
     void playMusic(std::string_view file, bool loop) override;
     void stopMusic() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
     unsigned playEffect(std::string_view file, float pitch, float pan, float gain) override;
+    void stopEffect(unsigned id) override;
     void stopAllEffects() override;
+    void preloadEffect(std::string_view file) override;
     void setMusicVolume(float volume) override;
     void setEffectsVolume(float volume) override;
     float musicVolume() const override { return music_; }
@@ -56,6 +60,7 @@ private:
     unsigned nextId_ = 1;
     MusicPtr currentMusic_;
     std::map<std::string, ChunkPtr, std::less<>> effectCache_; // null: the file failed
+    std::map<int, unsigned> effectOnChannel_;                  // the id each channel last played
 };
 
 // Mixer volume (0..MIX_MAX_VOLUME) for a volume of 0..1; NaN counts as 0.

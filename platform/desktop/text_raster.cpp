@@ -3,23 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/system/text_lines.h"
 #include "platform/desktop/font_cache.h"
 
 namespace desktop {
 namespace {
-
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('\n', start);
-        lines.emplace_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) {
-            return lines;
-        }
-        start = end + 1;
-    }
-}
 
 SDL_Color toSdl(engine::Color4 c) {
     return {c.r, c.g, c.b, c.a};
@@ -106,7 +94,7 @@ SurfacePtr rasterizeText(FontCache& fonts, std::string_view text, const TextStyl
     TTF_Font* outline = outlinePixels > 0
                             ? fonts.font(style.font, style.pixelSize, outlinePixels, style.bold)
                             : nullptr;
-    const std::vector<std::string> lines = splitLines(text);
+    const std::vector<std::string> lines = engine::splitLines(text);
     std::vector<RenderedLine> rendered;
     int width = 0;
     for (const std::string& line : lines) {

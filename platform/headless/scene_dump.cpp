@@ -6,7 +6,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
-#include "screens/screen_description.h"
+#include "layout/screen_description.h"
 
 namespace runner {
 

@@ -1,77 +1,74 @@
 #include "platform/jni/callback_gate.h"
 
-#include <map>
 #include <mutex>
 
-#include "bridge/native_callbacks.h"
+#include "app/native_callbacks.h"
+#include "bridge/host_calls.h"
+#include "engine/system/task_queue.h"
+#include "platform/jni/game_turn.h"
 
 namespace platform::jni {
 namespace {
 
-// The names of the callbacks that answer with text.
-constexpr std::string_view kAnsweringCallbacks[] = {"initScaleVal", "initStartApp"};
-
+// Lock order: the game lock (when held) before the gate's mutex, never the other way round.
 struct Gate {
     std::mutex mutex;
-    NativeCallbackRouter* router = nullptr;
-    // The game's answers, taken on the game thread when the gate opens (they come from the run's
-    // settings, which do not change), so that any thread can read them.
-    std::map<std::string, std::string, std::less<>> answers;
+    engine::TaskQueue* queue = nullptr;
 };
-
-// True on the thread that opened the gate, until it closes it.
-thread_local bool isGameThread = false;
 
 Gate& gate() {
     static Gate instance;
     return instance;
 }
 
-// Only the game thread opens and closes the gate, so it needs no lock to look; holding one while
-// a callback runs there could deadlock against a host thread that waits for the game thread.
-bool onGameThread() {
-    return isGameThread;
+bool post(Gate& g, std::string name, std::string argument) {
+    if (g.queue == nullptr || !isNativeCallback(name)) {
+        return false;
+    }
+    g.queue->post([name = std::move(name), argument = std::move(argument)] {
+        dispatchNativeCallback(name, argument);
+    });
+    return true;
+}
+
+// In a turn, so the game cannot end meanwhile.
+bool runNowOrPost(Gate& g, std::string name, std::string argument) {
+    std::unique_lock lock(g.mutex);
+    if (g.queue == nullptr) {
+        return false;
+    }
+    if (isInsideHostCall()) {
+        return post(g, std::move(name), std::move(argument));
+    }
+    lock.unlock(); // the callback may call the host, which may call back
+    return dispatchNativeCallback(name, argument);
 }
 
 } // namespace
 
-void openCallbackGate(NativeCallbackRouter& router) {
+void openCallbackGate(engine::TaskQueue& gameQueue) {
     Gate& g = gate();
     std::lock_guard lock(g.mutex);
-    g.router = &router;
-    isGameThread = true;
-    for (const auto name : kAnsweringCallbacks) {
-        if (auto answer = nativeCallbackStringAnswer(name)) {
-            g.answers.emplace(name, std::move(*answer));
-        }
-    }
+    g.queue = &gameQueue;
 }
 
 void closeCallbackGate() {
     Gate& g = gate();
     std::lock_guard lock(g.mutex);
-    g.router = nullptr;
-    isGameThread = false;
-    g.answers.clear();
+    g.queue = nullptr;
 }
 
 bool deliverToGame(std::string name, std::string argument) {
     Gate& g = gate();
+    if (insideGameTurn()) {
+        return runNowOrPost(g, std::move(name), std::move(argument));
+    }
     if (onGameThread()) {
-        return g.router->deliver(std::move(name), std::move(argument));
+        GameTurn turn; // waits while another thread ends the game or reads a dump
+        return runNowOrPost(g, std::move(name), std::move(argument));
     }
     std::lock_guard lock(g.mutex);
-    return g.router != nullptr && g.router->deliver(std::move(name), std::move(argument));
-}
-
-std::optional<std::string> stringAnswerOfGame(std::string_view name) {
-    Gate& g = gate();
-    std::lock_guard lock(g.mutex);
-    const auto answer = g.answers.find(name);
-    if (answer == g.answers.end()) {
-        return std::nullopt;
-    }
-    return answer->second;
+    return post(g, std::move(name), std::move(argument));
 }
 
 } // namespace platform::jni

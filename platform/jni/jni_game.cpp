@@ -2,15 +2,18 @@
 
 #include <chrono>
 
+#include "app/fresh_game_state.h"
 #include "app/game_app.h"
 #include "app/globals_dump.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/view.h"
 #include "engine/system/activity_log.h"
+#include "engine/system/task_queue.h"
 #include "platform/headless/dump_json.h"
 #include "platform/headless/scene_dump.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/jni/callback_gate.h"
+#include "platform/jni/jni_audio_device.h"
 #include "platform/jni/jni_host.h"
 #include "platform/jni/native_registration.h"
 
@@ -18,6 +21,9 @@ namespace platform::jni {
 namespace {
 
 std::unique_ptr<engine::Engine> buildEngine(const JniLaunch& launch) {
+    resetProcessWideGameState(); // before anything of the new game exists
+    auto device = std::make_unique<JniAudioDevice>(launch.settings.hostMainClass);
+    JniAudioDevice* audio = device.get();
     auto clock = std::make_unique<engine::SystemWallClock>();
     engine::EngineSetup setup;
     setup.assetDir = launch.assetDir;
@@ -26,13 +32,16 @@ std::unique_ptr<engine::Engine> buildEngine(const JniLaunch& launch) {
     setup.seed = launch.seed != 0 ? launch.seed : static_cast<uint32_t>(clock->nowMs());
     setup.store = engine::SettingsStore::open(launch.dataDir / "settings.db");
     setup.clock = std::move(clock);
-    return std::make_unique<engine::Engine>(std::move(setup));
+    setup.audio = std::move(device);
+    auto engine = std::make_unique<engine::Engine>(std::move(setup));
+    audio->bind(engine->activity());
+    return engine;
 }
 
 } // namespace
 
 JniGame::JniGame(JniLaunch launch)
-    : settings_(std::move(launch.settings)), engine_(buildEngine(launch)),
+    : engine_(buildEngine(launch)), settings_(std::move(launch.settings)),
       host_(std::make_unique<JniHost>()),
       http_(std::make_unique<CurlHttpClient>(
           CurlHttpClientOptions{.delivery = HttpDelivery::Immediate})) {
@@ -43,7 +52,7 @@ JniGame::JniGame(JniLaunch launch)
     registerNativesFor(settings_);
     app_ = std::make_unique<GameApp>(*host_, *http_, settings_);
     app_->launch();
-    openCallbackGate(app_->nativeCallbacks());
+    openCallbackGate(engine_->mainQueue());
 }
 
 JniGame::~JniGame() {
@@ -53,6 +62,12 @@ JniGame::~JniGame() {
     http_.reset();
     host_.reset();
     engine_.reset();
+}
+
+void JniGame::surfaceCreated() {}
+
+void JniGame::resize(engine::Size window) {
+    engine_->view().setFrameSize(window);
 }
 
 void JniGame::stepFrame() {

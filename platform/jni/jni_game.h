@@ -1,13 +1,14 @@
 #pragma once
-// One run of the game inside the host activity: the engine with the device's folders and clock,
-// the JNI host, the HTTP client and the application object, built and torn down in that order.
+// One run of the game inside the host activity: the engine with the device's folders, clock and
+// the host's sound, the JNI host, the HTTP client and the application object, built in that
+// order and torn down in the reverse one.
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "app/game_settings.h"
+#include "bridge/game_settings.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/input_dispatcher.h"
 
@@ -42,6 +43,10 @@ public:
     JniGame(const JniGame&) = delete;
     JniGame& operator=(const JniGame&) = delete;
 
+    // The host's surface was made again: nothing of the game is reset.
+    void surfaceCreated();
+    // The surface's new size: the view reads touches and fits the scene by it.
+    void resize(engine::Size window);
     void stepFrame();
     void touch(engine::InputDispatcher::Phase phase, int touchId, engine::Vec2 windowPixel);
     void backKey();
@@ -51,8 +56,8 @@ public:
     std::optional<std::string> dump(std::string_view what);
 
 private:
+    std::unique_ptr<engine::Engine> engine_; // first: made from the launch's settings
     GameSettings settings_;
-    std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<JniHost> host_;
     std::unique_ptr<engine::HttpClient> http_;
     std::unique_ptr<GameApp> app_; // last: goes first, before everything it refers to

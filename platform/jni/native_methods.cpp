@@ -6,6 +6,7 @@
 
 #include "engine/system/log.h"
 #include "platform/jni/callback_gate.h"
+#include "platform/jni/host_strings.h"
 #include "platform/jni/java_strings.h"
 
 namespace platform::jni::natives {
@@ -45,10 +46,8 @@ void deliverIdentifier(const char* name, JNIEnv* env, jstring identifier) {
 jstring answer(const char* name, JNIEnv* env) {
     jstring made = nullptr;
     guarded(name, [&] {
-        const auto text = stringAnswerOfGame(name);
-        if (text) {
-            deliverToGame(name); // recorded in the game's activity like every callback
-        }
+        const auto text = hostStringAnswer(name);
+        deliverToGame(name); // recorded in the game's activity like every callback, if one runs
         made = makeJavaString(*env, text.value_or(std::string{}));
     });
     return made;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/game_settings.h"
+#include "bridge/game_settings.h"
 #include "engine/system/log.h"
 #include "platform/jni/java_exception.h"
 #include "platform/jni/java_vm.h"

@@ -8,16 +8,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
-#include "app/game_settings.h"
+#include "bridge/game_settings.h"
 #include "engine/system/log.h"
+#include "platform/jni/game_turn.h"
+#include "platform/jni/host_strings.h"
 #include "platform/jni/java_vm.h"
 #include "platform/jni/jni_game.h"
 #include "platform/jni/native_registration.h"
+#include "platform/jni/pending_calls.h"
 
 struct RouletteGame {
     std::unique_ptr<platform::jni::JniGame> game;
@@ -25,29 +28,38 @@ struct RouletteGame {
 
 namespace {
 
+using platform::jni::GameTurn;
 using platform::jni::JniGame;
 using platform::jni::JniLaunch;
+using platform::jni::PendingCall;
 
-// The one game of the process. Atomic because a stray call from another thread reads it.
+// The one game of the process. Read by any thread; written in a turn.
 std::atomic<RouletteGame*> liveGame{nullptr};
-// The game created on this thread; strangers never look inside a handle.
-thread_local RouletteGame* gameOfThisThread = nullptr;
-// Two threads creating a game at once must not both find none, nor one find the last game
-// half-destroyed.
-std::mutex creation;
+// Calls from other threads, waiting for the game thread.
+platform::jni::PendingCalls pendingCalls;
+// A destroy asked for from inside a turn, done when the outermost turn ends.
+std::atomic<bool> destroyWhenTheTurnEnds{false};
 
-// The calls of the C entry belong to the game thread; a call from elsewhere is refused rather
-// than let touch the game's state.
-JniGame* gameFor(RouletteGame* handle, const char* entry) {
-    if (handle == nullptr || handle != liveGame) {
-        engine::logWarning("%s: no such game", entry);
-        return nullptr;
+template <class Body> void guarded(const char* entry, Body&& body) {
+    try {
+        body();
+    } catch (const std::exception& failure) {
+        engine::logWarning("%s failed: %s", entry, failure.what());
+    } catch (...) {
+        engine::logWarning("%s failed", entry);
     }
-    if (handle != gameOfThisThread) {
-        engine::logWarning("%s: called off the game thread; ignored", entry);
-        return nullptr;
+}
+
+std::optional<GameSettings> readSettings(const char* json, const char* entry) {
+    if (json == nullptr) {
+        return GameSettings{};
     }
-    return handle->game.get();
+    std::string error;
+    auto settings = parseGameSettings(json, "the host's settings", error);
+    if (!settings) {
+        engine::logWarning("%s: %s", entry, error.c_str());
+    }
+    return settings;
 }
 
 std::optional<JniLaunch> readLaunch(const RouletteLaunch& launch) {
@@ -56,14 +68,9 @@ std::optional<JniLaunch> readLaunch(const RouletteLaunch& launch) {
         engine::logWarning("roulette_create: needs a window size and both folders");
         return std::nullopt;
     }
-    std::optional<GameSettings> settings = GameSettings{};
-    if (launch.settingsJson != nullptr) {
-        std::string error;
-        settings = parseGameSettings(launch.settingsJson, "the host's settings", error);
-        if (!settings) {
-            engine::logWarning("roulette_create: %s", error.c_str());
-            return std::nullopt;
-        }
+    auto settings = readSettings(launch.settingsJson, "roulette_create");
+    if (!settings) {
+        return std::nullopt;
     }
     JniLaunch read;
     read.window = {static_cast<float>(launch.windowWidth), static_cast<float>(launch.windowHeight)};
@@ -74,14 +81,71 @@ std::optional<JniLaunch> readLaunch(const RouletteLaunch& launch) {
     return read;
 }
 
-template <class Body> void guarded(const char* entry, Body&& body) {
-    try {
-        body();
-    } catch (const std::exception& failure) {
-        engine::logWarning("%s failed: %s", entry, failure.what());
-    } catch (...) {
-        engine::logWarning("%s failed", entry);
+// In a turn: `handle` is the running game.
+bool isLive(RouletteGame* handle, const char* entry) {
+    if (handle == nullptr || handle != liveGame.load()) {
+        engine::logWarning("%s: no such game", entry);
+        return false;
     }
+    return true;
+}
+
+// In a turn: the game ends here and now, on this thread; what waited for it is dropped.
+void destroyLiveGame() {
+    RouletteGame* handle = liveGame.load();
+    pendingCalls.close();
+    guarded("roulette_destroy", [&] { delete handle; });
+    liveGame.store(nullptr);
+    platform::jni::forgetGameThread();
+}
+
+void endTurn(const GameTurn& turn) {
+    if (turn.outermost() && destroyWhenTheTurnEnds.exchange(false) && liveGame.load()) {
+        destroyLiveGame();
+    }
+}
+
+// In a turn of the game thread: the calls other threads left for it, in their order.
+void runPendingCalls(JniGame& game) {
+    for (auto& call : pendingCalls.take()) {
+        guarded(call.entry, [&] { call.work(game); });
+    }
+}
+
+// Work of the game thread's own calls: refused on any other thread.
+template <class Work> void onTheGameThread(RouletteGame* handle, const char* entry, Work&& work) {
+    if (platform::jni::insideGameTurn()) {
+        engine::logWarning("%s: called from inside the game's own call; ignored", entry);
+        return;
+    }
+    GameTurn turn;
+    if (!isLive(handle, entry)) {
+        return;
+    }
+    if (!platform::jni::onGameThread()) {
+        engine::logWarning("%s: called off the surface's thread; ignored", entry);
+        return;
+    }
+    runPendingCalls(*handle->game);
+    guarded(entry, [&] { work(*handle->game); });
+    endTurn(turn);
+}
+
+// Work that may come from any thread: at once on the game thread, otherwise queued for it.
+void onTheGameThreadOrQueued(RouletteGame* handle, const char* entry,
+                             std::function<void(JniGame&)> work, bool droppable = false) {
+    if (platform::jni::onGameThread() && !platform::jni::insideGameTurn()) {
+        GameTurn turn;
+        if (platform::jni::onGameThread()) { // the surface did not move meanwhile
+            if (isLive(handle, entry)) {
+                runPendingCalls(*handle->game);
+                guarded(entry, [&] { work(*handle->game); });
+            }
+            endTurn(turn);
+            return;
+        }
+    }
+    pendingCalls.push(handle, PendingCall{entry, std::move(work), droppable});
 }
 
 } // namespace
@@ -94,6 +158,17 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     return JNI_VERSION_1_6;
 }
 
+int roulette_load_settings(const char* settingsJson) {
+    int loaded = 0;
+    guarded("roulette_load_settings", [&] {
+        if (const auto settings = readSettings(settingsJson, "roulette_load_settings")) {
+            platform::jni::answerHostStringsFrom(*settings);
+            loaded = 1;
+        }
+    });
+    return loaded;
+}
+
 RouletteGame* roulette_create(const RouletteLaunch* launch) {
     if (launch == nullptr) {
         return nullptr;
@@ -102,8 +177,12 @@ RouletteGame* roulette_create(const RouletteLaunch* launch) {
         engine::logWarning("roulette_create: the library was not loaded by a JVM");
         return nullptr;
     }
-    std::lock_guard lock(creation);
-    if (liveGame != nullptr) {
+    if (platform::jni::insideGameTurn()) {
+        engine::logWarning("roulette_create: called from inside the game's own call; ignored");
+        return nullptr;
+    }
+    GameTurn turn; // waits for a game ending on another thread
+    if (liveGame.load() != nullptr) {
         engine::logWarning("roulette_create: a game exists already");
         return nullptr;
     }
@@ -113,71 +192,102 @@ RouletteGame* roulette_create(const RouletteLaunch* launch) {
     }
     guarded("roulette_create", [&] {
         auto handle = std::make_unique<RouletteGame>();
+        platform::jni::answerHostStringsFrom(read->settings);
+        platform::jni::makeThisTheGameThread();
         handle->game = std::make_unique<JniGame>(std::move(*read));
-        gameOfThisThread = handle.get();
-        liveGame = handle.release();
+        pendingCalls.open(handle.get());
+        liveGame.store(handle.release());
     });
+    if (liveGame.load() == nullptr) {
+        platform::jni::forgetGameThread();
+    }
     return liveGame.load();
 }
 
-void roulette_step_frame(RouletteGame* handle) {
-    if (JniGame* game = gameFor(handle, "roulette_step_frame")) {
-        guarded("roulette_step_frame", [&] { game->stepFrame(); });
+void roulette_surface_created(RouletteGame* handle) {
+    if (platform::jni::insideGameTurn()) {
+        engine::logWarning("roulette_surface_created: called from inside the game's own call");
+        return;
     }
+    GameTurn turn;
+    if (!isLive(handle, "roulette_surface_created")) {
+        return;
+    }
+    platform::jni::makeThisTheGameThread();
+    runPendingCalls(*handle->game);
+    guarded("roulette_surface_created", [&] { handle->game->surfaceCreated(); });
+    endTurn(turn);
+}
+
+void roulette_surface_changed(RouletteGame* handle, int width, int height) {
+    onTheGameThread(handle, "roulette_surface_changed", [&](JniGame& game) {
+        if (width <= 0 || height <= 0) {
+            engine::logWarning("roulette_surface_changed: %d x %d is no size; ignored", width,
+                               height);
+            return;
+        }
+        game.resize({static_cast<float>(width), static_cast<float>(height)});
+    });
+}
+
+void roulette_step_frame(RouletteGame* handle) {
+    onTheGameThread(handle, "roulette_step_frame", [](JniGame& game) { game.stepFrame(); });
 }
 
 void roulette_touch(RouletteGame* handle, int phase, int touchId, float x, float y) {
     using Phase = engine::InputDispatcher::Phase;
-    JniGame* game = gameFor(handle, "roulette_touch");
-    if (game == nullptr) {
-        return;
-    }
     if (phase < ROULETTE_TOUCH_BEGAN || phase > ROULETTE_TOUCH_CANCELLED || !std::isfinite(x) ||
         !std::isfinite(y)) {
         engine::logWarning("roulette_touch: no such phase or no point; ignored");
         return;
     }
-    guarded("roulette_touch", [&] {
-        game->touch(static_cast<Phase>(phase), touchId, engine::Vec2{x, y});
-    });
+    onTheGameThreadOrQueued(
+        handle, "roulette_touch",
+        [=](JniGame& game) {
+            game.touch(static_cast<Phase>(phase), touchId, engine::Vec2{x, y});
+        },
+        true);
 }
 
 void roulette_back_key(RouletteGame* handle) {
-    if (JniGame* game = gameFor(handle, "roulette_back_key")) {
-        guarded("roulette_back_key", [&] { game->backKey(); });
-    }
+    onTheGameThreadOrQueued(handle, "roulette_back_key", [](JniGame& game) { game.backKey(); });
 }
 
 void roulette_pause(RouletteGame* handle) {
-    if (JniGame* game = gameFor(handle, "roulette_pause")) {
-        guarded("roulette_pause", [&] { game->pause(); });
-    }
+    onTheGameThreadOrQueued(handle, "roulette_pause", [](JniGame& game) { game.pause(); });
 }
 
 void roulette_resume(RouletteGame* handle) {
-    if (JniGame* game = gameFor(handle, "roulette_resume")) {
-        guarded("roulette_resume", [&] { game->resume(); });
-    }
+    onTheGameThreadOrQueued(handle, "roulette_resume", [](JniGame& game) { game.resume(); });
 }
 
 void roulette_destroy(RouletteGame* handle) {
-    if (handle == nullptr || gameFor(handle, "roulette_destroy") == nullptr) {
+    if (handle == nullptr) {
         return;
     }
-    std::lock_guard lock(creation);
-    guarded("roulette_destroy", [&] { delete handle; });
-    gameOfThisThread = nullptr;
-    liveGame = nullptr;
+    if (platform::jni::insideGameTurn()) {
+        if (handle == liveGame.load()) {
+            destroyWhenTheTurnEnds.store(true);
+        }
+        return;
+    }
+    GameTurn turn; // waits for the game thread's call in progress
+    if (isLive(handle, "roulette_destroy")) {
+        destroyLiveGame();
+    }
 }
 
 char* roulette_dump(RouletteGame* handle, const char* what) {
-    JniGame* game = gameFor(handle, "roulette_dump");
-    if (game == nullptr || what == nullptr) {
+    if (what == nullptr) {
+        return nullptr;
+    }
+    GameTurn turn;
+    if (!isLive(handle, "roulette_dump")) {
         return nullptr;
     }
     char* text = nullptr;
     guarded("roulette_dump", [&] {
-        const auto json = game->dump(what);
+        const auto json = handle->game->dump(what);
         if (!json) {
             return;
         }
@@ -186,6 +296,7 @@ char* roulette_dump(RouletteGame* handle, const char* what) {
             std::memcpy(text, json->c_str(), json->size() + 1);
         }
     });
+    endTurn(turn);
     return text;
 }
 

@@ -1,10 +1,19 @@
 /* The game as a native library that a host activity loads and drives.
  *
  * The host loads the library with System.loadLibrary (JNI_OnLoad then records the JVM and binds
- * the native callbacks), creates the game once its surface exists, steps one frame per display
- * refresh, passes touches and the back key on, pauses and resumes with the activity and destroys
- * the game at the end. Every function below runs on the game thread: the thread that called
- * roulette_create. One game exists at a time. */
+ * the native callbacks), may load its settings early (for the ad keys it asks for in onCreate),
+ * creates the game once its surface has a size, steps one frame per display refresh, passes
+ * touches and the back key on, pauses and resumes with the activity and destroys the game at
+ * the end. One game exists at a time; after roulette_destroy a new one may be created.
+ *
+ * Threads. The game thread is the thread of the host's surface: the one that created the game,
+ * and after that the one that last called roulette_surface_created. Frames and the surface's
+ * calls belong to it and are refused elsewhere. Touches, the back key, pause and resume may
+ * come from any thread: off the game thread (or from inside a host call) they wait in order and
+ * run on the game thread at the start of its next call (touches beyond 1024 waiting are dropped).
+ * roulette_destroy and roulette_dump may also come from any thread: they wait for a call in
+ * progress on the game thread to finish and then run on the calling thread; a destroy asked for
+ * from inside a host call ends the game when the call that made the host call returns. */
 #ifndef ROULETTE_LIBRARY_H
 #define ROULETTE_LIBRARY_H
 
@@ -34,9 +43,20 @@ enum RouletteTouchPhase {
     ROULETTE_TOUCH_CANCELLED = 3
 };
 
-/* Builds and launches the game. NULL (with a log line) when the library was not loaded by a
- * JVM, a game already exists, or the launch values or settings are unusable. */
+/* Any thread, at any time: the settings JSON whose ad keys the host's initScaleVal and
+ * initStartApp answer until a game is created with its own. NULL: the built-in settings.
+ * Returns 0 when the text is no usable settings (the answers are left as they were), else 1. */
+ROULETTE_API int roulette_load_settings(const char* settingsJson);
+/* Builds and launches the game; the calling thread becomes the game thread. NULL (with a log
+ * line) when the library was not loaded by a JVM, a game already exists, or the launch values or
+ * settings are unusable. */
 ROULETTE_API RouletteGame* roulette_create(const RouletteLaunch* launch);
+/* The host's surface was made again (a new GL context, possibly on a new thread): the calling
+ * thread becomes the game thread. Nothing of the game is reset. */
+ROULETTE_API void roulette_surface_created(RouletteGame* game);
+/* The surface has a new size in pixels: touches are read and the scene is fitted by it. The
+ * screen adaptation chosen at launch stays. A size of 0 or less is ignored. */
+ROULETTE_API void roulette_surface_changed(RouletteGame* game, int width, int height);
 /* One frame of 1/60 s; nothing while paused. */
 ROULETTE_API void roulette_step_frame(RouletteGame* game);
 /* A touch in window pixels (origin top-left, y down). */
@@ -46,7 +66,8 @@ ROULETTE_API void roulette_back_key(RouletteGame* game);
 /* The activity goes to the background / comes back. */
 ROULETTE_API void roulette_pause(RouletteGame* game);
 ROULETTE_API void roulette_resume(RouletteGame* game);
-/* Ends the game; `game` is gone afterwards. NULL is ignored. */
+/* Ends the game and frees all of it; `game` is gone when this returns (see Threads). NULL is
+ * ignored. */
 ROULETTE_API void roulette_destroy(RouletteGame* game);
 
 /* The scripted runner's dumps as JSON text: "globals", "store", "scene", "screen" or "host"

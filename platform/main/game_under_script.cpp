@@ -1,9 +1,9 @@
 #include "platform/main/game_under_script.h"
 
 #include "app/globals_dump.h"
-#include "app/screen_entry.h"
-#include "bridge/native_callbacks.h"
+#include "app/native_callbacks.h"
 #include "platform/host/scripted_host.h"
+#include "router/screen_entry.h"
 
 GameUnderScript::GameUnderScript(GameSettings settings, std::unique_ptr<engine::HttpClient> http,
                                  HostBridge& host, platform::ScriptedHost* scriptedHost)

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/game_app.h"
-#include "app/game_settings.h"
+#include "bridge/game_settings.h"
 #include "engine/system/http_client.h"
 #include "platform/headless/script_runner.h"
 

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/system/temporary_folder.h"
+
 namespace {
 
 bool isScriptFile(const runner::LaunchOptions& options) {
@@ -42,9 +44,7 @@ std::optional<GameSettings> settingsOf(const runner::LaunchOptions& options,
 } // namespace
 
 ReplayDataDir::ReplayDataDir() {
-    std::string pattern = std::filesystem::temp_directory_path() / "roulette-replay-XXXXXX";
-    if (mkdtemp(pattern.data()) != nullptr)
-        path_ = pattern;
+    path_ = engine::makeTemporaryFolder("roulette-replay");
 }
 
 ReplayDataDir::~ReplayDataDir() {

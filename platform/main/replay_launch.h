@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/game_settings.h"
+#include "bridge/game_settings.h"
 #include "platform/headless/launch_options.h"
 #include "platform/headless/recording_header.h"
 

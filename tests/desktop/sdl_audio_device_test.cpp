@@ -15,9 +15,9 @@
 namespace desktop {
 namespace {
 
-// A tenth of a second of silence as 16-bit mono PCM.
-void writeSilentWav(const std::filesystem::path& file) {
-    const uint32_t rate = 22050, samples = rate / 10, dataBytes = samples * 2;
+// `tenths` tenths of a second of silence as 16-bit mono PCM.
+void writeSilentWav(const std::filesystem::path& file, uint32_t tenths = 1) {
+    const uint32_t rate = 22050, samples = rate / 10 * tenths, dataBytes = samples * 2;
     std::ofstream out(file, std::ios::binary);
     auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -95,6 +95,27 @@ TEST_F(SdlAudioDeviceTest, PlaysEffectsAndRecordsWhatWasAsked) {
     EXPECT_TRUE(activity_.music()[0].loop);
     device_->stopMusic();
     device_->stopAllEffects();
+}
+
+TEST_F(SdlAudioDeviceTest, TheMusicPausesAndGoesOnAndAnEffectStopsByItsId) {
+    writeSilentWav(assets_ / "long.wav", 300); // still playing when the test looks
+    device_->playMusic("tap.wav", true);
+    device_->pauseMusic();
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    device_->resumeMusic();
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    device_->preloadEffect("long.wav");
+    const unsigned first = device_->playEffect("long.wav", 1.0f, 0.0f, 1.0f);
+    const unsigned second = device_->playEffect("long.wav", 1.0f, 0.0f, 1.0f);
+    ASSERT_EQ(Mix_Playing(-1), 2);
+    device_->stopEffect(first);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the other one plays on";
+    device_->stopEffect(0);
+    device_->stopEffect(first);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    device_->stopEffect(second);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    device_->stopMusic();
 }
 
 TEST_F(SdlAudioDeviceTest, VolumesReachTheMixerClampedAndRecorded) {

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/axis_factors.h"
-#include "app/screen_adaptation.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/activity_log.h"
+#include "layout/axis_factors.h"
+#include "layout/screen_adaptation.h"
 #include "tests/engine_scene/scene_test_support.h"
 
 namespace {

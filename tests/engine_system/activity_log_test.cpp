@@ -39,6 +39,21 @@ TEST(ActivityLog, ConsecutiveIdenticalHostCallsFold) {
     }
 }
 
+TEST(ActivityLog, AnUnreadLogKeepsAWindowOfTheLatestEntries) {
+    ActivityLog log;
+    const char* banner[] = {"HideAdmobBannerAdShow", "appLovinBannerUnLoad",
+                            "startAppBannerUnLoad"};
+    const std::size_t calls = 10 * ActivityLog::kWindow;
+    for (std::size_t i = 0; i < calls; ++i) {
+        log.recordHostCall(banner[i % 3], "()V", std::nullopt);
+        log.recordEffect("chips.mp3");
+    }
+    EXPECT_LE(log.hostCalls().size(), ActivityLog::kWindow);
+    EXPECT_GE(log.hostCalls().size(), ActivityLog::kWindow * 3 / 4) << "the window, not nothing";
+    EXPECT_EQ(log.hostCalls().back().method, banner[(calls - 1) % 3]) << "the latest is kept";
+    EXPECT_LE(log.effects().size(), ActivityLog::kWindow);
+}
+
 // Entries recorded after a clear take over the storage of the cleared ones: nothing of those
 // may show through (a longer name, a result, a count).
 TEST(ActivityLog, HostCallsAfterAClearAreExactlyTheNewOnes) {

@@ -11,7 +11,7 @@ using engine::FileSystem;
 namespace {
 
 class FileSystemTest : public ::testing::Test {
-  protected:
+protected:
     FileSystemTest() {
         std::filesystem::create_directories(root_ / "assets" / "sub");
         writeFile(root_ / "secret.txt", "outside");

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game_settings.h"
+#include "bridge/game_settings.h"
 #include "engine/system/platform_services.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/support/temp_dir.h"

@@ -23,18 +23,66 @@ TEST(GameThread, ANativeGameThreadIsAttachedForTheHostAndDetachedAtItsEnd) {
     EXPECT_FALSE(host::lastCallerAlive()) << "the thread left the JVM when it ended";
 }
 
-TEST(GameThread, CallsFromAnotherThreadAreRefused) {
+TEST(GameThread, CallsFromAnotherThreadWaitForTheGameThread) {
     LibraryGame game;
     ASSERT_NE(game.handle(), nullptr);
     std::thread stranger([&] {
-        roulette_step_frame(game.handle());
+        roulette_step_frame(game.handle()); // frames belong to the surface's thread
         roulette_pause(game.handle());
-        EXPECT_EQ(roulette_dump(game.handle(), "globals"), nullptr);
-        roulette_destroy(game.handle());
+        EXPECT_EQ(dumpOf(game.handle(), "host")["volumes"]["music"], 0.1)
+            << "a dump answers on any thread; the pause has not run yet";
     });
     stranger.join();
-    EXPECT_EQ(game.dump("host")["volumes"]["music"], 0.1) << "the pause was refused";
-    EXPECT_TRUE(game.dump("globals").is_object()) << "the game is still there";
+    EXPECT_EQ(game.dump("globals")["CurscreenSize"], nlohmann::json({640, 1136}));
+    game.frames(1);
+    EXPECT_EQ(game.dump("host")["volumes"], nlohmann::json({{"music", 0.0}, {"effects", 0.001}}))
+        << "the pause ran at the game thread's next frame";
+}
+
+TEST(GameThread, ARunawayTouchThreadCannotCrowdOutThePause) {
+    LibraryGame game;
+    ASSERT_NE(game.handle(), nullptr);
+    game.frames(kFramesToLobby);
+    testing::internal::CaptureStderr();
+    std::thread([&] {
+        for (int i = 0; i < 5000; ++i) {
+            roulette_touch(game.handle(), ROULETTE_TOUCH_MOVED, 3, 320, 568);
+        }
+        roulette_pause(game.handle());
+    }).join();
+    game.frames(1);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(game.dump("host")["volumes"], nlohmann::json({{"music", 0.0}, {"effects", 0.001}}))
+        << "the pause came through";
+    EXPECT_NE(log.find("calls wait for the game thread already; dropped"), std::string::npos);
+    roulette_resume(game.handle());
+    game.frames(1);
+    EXPECT_EQ(game.dump("screen")["name"], "LevelScreen");
+}
+
+TEST(GameThread, ADestroyFromAnotherThreadEndsTheGameThere) {
+    LibraryGame game;
+    ASSERT_NE(game.handle(), nullptr);
+    game.frames(kFramesToLobby);
+    std::thread([&] { roulette_destroy(game.handle()); }).join();
+    EXPECT_EQ(game.dump("globals"), nullptr) << "gone when roulette_destroy returned";
+    game.frames(1); // refused with a log line, nothing more
+}
+
+TEST(GameThread, TheGameThreadFollowsTheSurface) {
+    LibraryGame game;
+    ASSERT_NE(game.handle(), nullptr);
+    std::thread([&] {
+        roulette_surface_created(game.handle());
+        for (int i = 0; i < kFramesToLobby; ++i) {
+            roulette_step_frame(game.handle());
+        }
+    }).join();
+    EXPECT_EQ(game.dump("screen")["name"], "LevelScreen") << "the new thread stepped the frames";
+    EXPECT_EQ(host::lastCallerName(), "roulette game");
+    const auto frames = game.dump("globals");
+    game.frames(1);
+    EXPECT_EQ(game.dump("globals"), frames) << "the old thread's frames are refused";
 }
 
 } // namespace

@@ -20,6 +20,11 @@ void answer(const char* method, const char* how);
 // thread or before it returns.
 void followWith(const char* method, const char* classPath, const char* nativeName,
                 bool onNewThread);
+// The sound requests the host's players were given, in order: "playMusic FILE[ loop]",
+// "playEffect FILE @ PITCH PAN GAIN", "setEffectsVolume V", "pauseMusic", ...
+std::vector<std::string> sounds();
+// Whether the host keeps the calls it is asked (true after reset).
+void keepCalls(bool keep);
 // The host methods called so far, in order.
 std::vector<std::string> calls();
 // What string-returning native methods called on Java threads returned, in order.
@@ -35,6 +40,10 @@ void callNativeOnNewThread(const char* classPath, const char* nativeName);
 void callNativeOnNewThread(const char* classPath, const char* nativeName, float argument);
 void callNativeOnNewThread(const char* classPath, const char* nativeName,
                            const std::string& argument);
+// `threads` Java threads each call the native methods `nativeNames` of `classPath` in turn,
+// `rounds` times; joinThreads waits for them.
+void storm(const char* classPath, const std::vector<std::string>& nativeNames, int threads,
+           int rounds);
 void joinThreads();
 
 } // namespace host

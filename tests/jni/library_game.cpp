@@ -65,7 +65,11 @@ void LibraryGame::tap(float x, float y) {
 }
 
 nlohmann::json LibraryGame::dump(const char* what) {
-    char* text = roulette_dump(game_, what);
+    return dumpOf(game_, what);
+}
+
+nlohmann::json dumpOf(RouletteGame* game, const char* what) {
+    char* text = roulette_dump(game, what);
     if (text == nullptr) {
         return nullptr;
     }

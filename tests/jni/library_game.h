@@ -77,6 +77,9 @@ void askForRewardedVideo(LibraryGame& game);
 inline constexpr int kFramesToInterstitial = 180;
 void openStatisticsThroughAnInterstitial(LibraryGame& game);
 
+// One of the runner's dumps of `game`, asked on the calling thread; null JSON when refused.
+nlohmann::json dumpOf(RouletteGame* game, const char* what);
+
 // The methods of a "dump host", as "method=result" texts.
 std::vector<std::string> hostCallsOf(const nlohmann::json& host);
 

@@ -96,6 +96,23 @@ TEST(Lifecycle, TouchesReachTheLobbyAsTheWindowReportsThem) {
     EXPECT_NE(scene.find("Video_popup_New.png"), std::string::npos) << "the offer is open";
 }
 
+TEST(Lifecycle, TheSurfacesSizeMapsTheTouchesAndNoSizeIsIgnored) {
+    LibraryGame game;
+    ASSERT_NE(game.handle(), nullptr);
+    game.frames(kFramesToLobby);
+    roulette_surface_changed(game.handle(), 1280, 2272);
+    roulette_surface_changed(game.handle(), 0, 0);
+    roulette_surface_changed(game.handle(), -5, 2272);
+    // The video button at design (64, 164) is at pixel (128, 1944) of the doubled surface.
+    roulette_touch(game.handle(), ROULETTE_TOUCH_BEGAN, 0, 128, 1944);
+    game.frames(1);
+    roulette_touch(game.handle(), ROULETTE_TOUCH_ENDED, 0, 128, 1944);
+    game.frames(60);
+    EXPECT_NE(game.dump("scene").dump().find("Video_popup_New.png"), std::string::npos);
+    EXPECT_EQ(game.dump("globals")["CurscreenSize"], nlohmann::json({640, 1136}))
+        << "the screen adaptation of the launch stays";
+}
+
 TEST(Lifecycle, OddTouchesAreDropped) {
     LibraryGame game;
     ASSERT_NE(game.handle(), nullptr);

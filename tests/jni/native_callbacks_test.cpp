@@ -86,8 +86,33 @@ TEST(HostStrings, TextBeyondTheBasicPlaneReachesJavaAsOneCharacter) {
               u"key-\U0001F3B2-é");
 }
 
-TEST(HostStrings, WithoutAGameTheAnswersAreEmptyAndCallbacksAreDropped) {
-    EXPECT_EQ(callStaticString(kAdActivity, "initScaleVal", "()Ljava/lang/String;"), "");
+TEST(HostStrings, BeforeAGameTheyComeFromTheSettingsTheHostLoaded) {
+    const auto answers = [] {
+        return std::vector<std::string>{
+            callStaticString(kAdActivity, "initScaleVal", "()Ljava/lang/String;"),
+            callStaticString(kAdActivity, "initStartApp", "()Ljava/lang/String;")};
+    };
+    ASSERT_EQ(roulette_load_settings(nullptr), 1);
+    EXPECT_EQ(answers(), (std::vector<std::string>{"", ""})) << "the built-in settings";
+    ASSERT_EQ(roulette_load_settings(R"({"adSdkKey": "early-key", "startAppId": "987654321"})"), 1);
+    EXPECT_EQ(answers(), (std::vector<std::string>{"early-key", "987654321"}));
+    host::callNativeOnNewThread(kAdActivity, "initScaleVal");
+    host::joinThreads();
+    EXPECT_EQ(host::results(), std::vector<std::string>{"early-key"}) << "on any thread";
+    EXPECT_EQ(roulette_load_settings(R"({"adSdkKey": 7})"), 0);
+    EXPECT_EQ(roulette_load_settings("{"), 0);
+    EXPECT_EQ(answers(), (std::vector<std::string>{"early-key", "987654321"}))
+        << "unusable settings change nothing";
+    {
+        LibraryGame game{{.settingsJson = R"({"adSdkKey": "game-key"})"}};
+        ASSERT_NE(game.handle(), nullptr);
+        EXPECT_EQ(answers(), (std::vector<std::string>{"game-key", ""})) << "the game's own";
+    }
+    EXPECT_EQ(answers(), (std::vector<std::string>{"game-key", ""})) << "kept after its end";
+    roulette_load_settings(nullptr);
+}
+
+TEST(HostStrings, WithoutAGameCallbacksAreDropped) {
     host::callNative(kAdActivity, "rewardAdSuccessCallback");
     host::callNativeOnNewThread(kAdActivity, "failedToLoadBanner");
     host::joinThreads();

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/screen_adaptation.h"
 #include "engine/scene/sprite.h"
+#include "layout/screen_adaptation.h"
 #include "tests/rewards/rewards_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/screen_adaptation.h"
 #include "engine/scene/sprite.h"
+#include "layout/screen_adaptation.h"
 #include "rewards/not_enough_chips_popup.h"
 #include "rewards/video_offer_popup.h"
 #include "tests/rewards/rewards_fixture.h"

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/axis_factors.h"
-#include "app/screen_adaptation.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/label.h"
@@ -15,6 +13,8 @@
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
+#include "layout/axis_factors.h"
+#include "layout/screen_adaptation.h"
 #include "tests/rewards/rewards_fixture.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "ads/ad_network.h"
 #include "ads/ad_sequences.h"
-#include "app/game_settings.h"
+#include "app/native_callbacks.h"
 #include "bridge/game_services.h"
-#include "bridge/native_callbacks.h"
+#include "bridge/game_settings.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layer.h"
 #include "engine/system/http_client.h"
@@ -50,9 +50,10 @@ public:
     void creditRewardChips(int coins) override {
         if (isTable()) {
             balance += coins;
-            storeTableBalance(static_cast<uint64_t>(balance), static_cast<uint64_t>(totalBet));
+            storeTableBalance(static_cast<uint64_t>(balance), static_cast<uint64_t>(totalBet),
+                              CommanBridge::getInstance());
         } else {
-            balance = addRewardToStoredBalance(coins);
+            balance = addRewardToStoredBalance(coins, CommanBridge::getInstance());
         }
     }
     void lockTouches(float seconds) override { locks.push_back(seconds); }

@@ -7,8 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/screen_entry.h"
-#include "bridge/native_callbacks.h"
+#include "app/native_callbacks.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input_dispatcher.h"
 #include "engine/scene/label.h"
@@ -16,11 +15,12 @@
 #include "engine/scene/sprite.h"
 #include "lobby/level_screen.h"
 #include "rewards/reward_done_popup.h"
+#include "router/screen_entry.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
 #include "table/phase_1.h"
-#include "tests/game/game_test_bed.h"
+#include "tests/support/game_test_bed.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/screen_adaptation.h"
 #include "engine/scene/input_dispatcher.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
+#include "layout/screen_adaptation.h"
 #include "tests/engine_scene/scene_test_support.h"
 
 namespace rewards_test {

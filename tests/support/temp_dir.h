@@ -6,13 +6,12 @@
 #include <string>
 #include <system_error>
 
+#include "engine/system/temporary_folder.h"
+
 // A fresh directory for one test, removed with everything in it afterwards.
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "roulette-test-XXXXXX");
-        path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-    }
+    TempDir() : path_(engine::makeTemporaryFolder("roulette-test")) {}
     ~TempDir() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(NewTags, ShiftedTagsTest,
 
 TEST(RecentNumbersTest, AppendingStoresTheTagAndThePocket) {
     table_tests::StoreBed bed;
-    auto& bridge = CommanBridge::getInstance();
+    auto& bridge = bed.bridge();
     int tag = appendRecentNumber(100, 17, bridge);
     EXPECT_EQ(tag, 101);
     tag = appendRecentNumber(tag, 37, bridge);

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "state/comman_bridge.h"
-#include "table/table_limits.h"
+#include "state/table_facts.h"
+#include "table/chip_values.h"
 #include "table_test_support.h"
 #include "tests/support/case_names.h"
 
@@ -178,7 +179,7 @@ TEST(SettlementTest, ApplyingPutsTheWinIntoBothBalancesAndEmptiesTheBet) {
 class SettlementStoreTest : public ::testing::Test {
 protected:
     StoreBed bed;
-    CommanBridge& bridge = CommanBridge::getInstance();
+    CommanBridge& bridge = bed.bridge();
 };
 
 TEST_F(SettlementStoreTest, AWinningStraightStoresTheBalanceWinAndStatistics) {

@@ -7,7 +7,8 @@
 #include <numeric>
 #include <random>
 
-#include "table/table_limits.h"
+#include "state/table_facts.h"
+#include "table/chip_values.h"
 #include "table_test_support.h"
 #include "tests/support/case_names.h"
 

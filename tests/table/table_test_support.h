@@ -1,31 +1,28 @@
 #pragma once
-// Small fixtures for the table rules: a running engine whose settings store is a real database
-// in a fresh folder, and the generated level file.
+// Small fixtures for the table rules: a settings store that is a real database in a fresh folder,
+// with the bridge the rules are handed over it, and the generated level file.
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
-#include "engine/scene/engine.h"
 #include "engine/system/settings_store.h"
+#include "state/comman_bridge.h"
 #include "table/bet_layout.h"
 #include "tests/support/temp_dir.h"
 
 namespace table_tests {
 
-// An engine (the one CommanBridge talks to) over a store file of its own.
+// A store file of its own, and a bridge over it.
 class StoreBed {
 public:
-    StoreBed() {
-        engine::EngineSetup setup;
-        setup.writableDir = folder_.path();
-        setup.store = engine::SettingsStore::open(folder_ / "settings.db");
-        engine_ = std::make_unique<engine::Engine>(std::move(setup));
-    }
-    engine::SettingsStore& store() { return engine_->store(); }
+    engine::SettingsStore& store() { return *store_; }
+    CommanBridge& bridge() { return bridge_; }
 
 private:
     TempDir folder_;
-    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::SettingsStore> store_ =
+        engine::SettingsStore::open(folder_ / "settings.db");
+    CommanBridge bridge_{*store_};
 };
 
 // The asset pack the build generated (the test runner names it in ROULETTE_ASSETS).

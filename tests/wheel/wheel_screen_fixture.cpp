@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "bridge/native_callbacks.h"
+#include "app/native_callbacks.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input_dispatcher.h"
 #include "engine/scene/label.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/game_test_bed.h"
+#include "tests/support/game_test_bed.h"
 
 class Daily_Coin;
 

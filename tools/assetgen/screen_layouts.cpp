@@ -1,7 +1,10 @@
 #include "tools/assetgen/screen_layouts.h"
 
+#include "layout/lobby_layout.h"
+#include "layout/table_layout.h"
 #include "stats/statistics_layout_data.h"
 #include "table/bet_spots_data.h"
+#include "table/recent_numbers.h"
 #include "table/wheel_pockets_data.h"
 
 #include <array>
@@ -79,53 +82,53 @@ void tableBase(Screen& s) {
 ScreenLayout tableScreen() {
     Screen s("table");
     tableBase(s);
-    s.anchored("Play_area_Number.png", 319, 272, 0.5, 0);
+    namespace tl = table_layout;
+    s.anchored("Play_area_Number.png", tl::kNumberStripPosition.x, tl::kNumberStripPosition.y, 0.5,
+               0);
     const auto spot = [](int i) { return game::bet_spots::spotPoint(i); };
     s.anchored("Shadow_sprite_15.png", spot(23).x, spot(23).y, 0.5, 0); // dragging over 23
-    for (const auto& [x, y] :
-         std::array<std::array<double, 2>, 3>{{{113, 132}, {320, 132}, {530, 132}}}) {
-        s.image("Play_area_Board_Bg.png", x, y);
-        s.image("Play_area_Board_Ani_1.png", x, y);
+    for (const auto glow : tl::kHudGlowPositions) {
+        s.image("Play_area_Board_Bg.png", glow.x, glow.y);
+        s.image("Play_area_Board_Ani_1.png", glow.x, glow.y);
     }
-    // the HUD boxes, each with its counter centred 21 units below the box
-    const std::array<std::array<double, 3>, 3> boxes = {
-        {{2, 112, 154}, {3, 315, 152}, {4, 528, 152}}};
+    // the HUD boxes, each with its counter centred below the box
     const std::array<const char*, 3> values = {"2000", "0", "0"};
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const auto [n, x, y] = boxes[i];
-        s.image("Play_area_Board_" + std::to_string(int(n)) + ".png", x, y);
-        s.label(values[i], x, y - 17 - 21, 25);
+    for (std::size_t i = 0; i < tl::kHudBoxes.size(); ++i) {
+        const auto [image, at] = tl::kHudBoxes[i];
+        s.image(image, at.x, at.y);
+        s.label(values[i], at.x, at.y - 17 - tl::kHudCounterDrop, 25);
     }
-    s.image("Upper_button_5_Ani_1.png", 543, 223);
-    s.button("Upper_button_1.png", 583, 665);
-    s.button("Upper_button_2.png", 584, 550);
-    s.button("Upper_button_3.png", 584, 438);
-    s.button("Upper_button_4.png", 584, 328);
-    s.button("Upper_button_5.png", 543, 223);
-    s.button("Upper_button_7.png", 65, 336);
+    const auto spin = tl::kUpperButtons[4].position;
+    s.image("Upper_button_5_Ani_1.png", spin.x, spin.y);
+    for (const auto& button : tl::kUpperButtons) {
+        s.button("Upper_button_" + std::to_string(button.number) + ".png", button.position.x,
+                 button.position.y);
+    }
     // chips lying on the layout: a straight bet, a split and the red box
     for (const auto& [chip, at] :
          std::array<std::array<int, 2>, 4>{{{3, 17}, {1, 118}, {5, 39}, {4, 70}}}) {
         s.anchored("Coin_main_" + std::to_string(chip) + ".png", spot(at).x,
                    spot(at).y + game::bet_spots::chipDy(at), 0.5, 0.05, 0.7);
     }
-    const int panel = s.anchored("Chips_Popup_Back.png", 142, 177, 0.05, 0); // shown open
-    s.child(panel, "Chips_Popup_Ani_1.png", 142, 67);
-    const std::array<std::array<double, 2>, 5> sockets = {
-        {{44, 90}, {90, 44}, {142, 90}, {191, 45}, {236, 90}}};
+    const int panel = s.anchored("Chips_Popup_Back.png", tl::kChipPanelPosition.x,
+                                 tl::kChipPanelPosition.y, 0.05, 0); // shown open
+    s.child(panel, "Chips_Popup_Ani_1.png", tl::kChipPanelGlowPosition.x,
+            tl::kChipPanelGlowPosition.y);
+    const auto& sockets = tl::kChipButtonPositions;
     for (std::size_t k = 0; k < sockets.size(); ++k) {
-        s.child(panel, "Coin_main_" + std::to_string(k + 1) + ".png", sockets[k][0], sockets[k][1],
+        s.child(panel, "Coin_main_" + std::to_string(k + 1) + ".png", sockets[k].x, sockets[k].y,
                 0.8, true);
     }
-    s.button("Coin_main_BG.png", 66, 227);
-    s.image("Coin_main_1.png", 66, 227);
-    s.image("Play_area_Panel.png", 66, 664);
+    s.button("Coin_main_BG.png", tl::kChipTogglePosition.x, tl::kChipTogglePosition.y);
+    s.image("Coin_main_1.png", tl::kChipTogglePosition.x, tl::kChipTogglePosition.y);
+    s.image("Play_area_Panel.png", tl::kRecentPanelPosition.x, tl::kRecentPanelPosition.y);
     const std::array<int, 6> recent = {32, 15, 0, 37, 19, 4};
     for (std::size_t i = 0; i < recent.size(); ++i) {
         const int p = recent[i];
-        const double y = 875 - 83.0 * i;
-        s.image(game::bet_spots::isRed(p) ? "Play_area_RED.png" : "Play_area_Black.png", 64, y);
-        s.label(p == 37 ? "00" : std::to_string(p), 64, y, 35);
+        const double y = kRecentTopY - kRecentStep * static_cast<double>(i);
+        s.image(game::bet_spots::isRed(p) ? "Play_area_RED.png" : "Play_area_Black.png", kRecentX,
+                y);
+        s.label(p == 37 ? "00" : std::to_string(p), kRecentX, y, 35);
     }
     return s.done();
 }
@@ -134,7 +137,8 @@ ScreenLayout tableWheelScreen() {
     Screen s("table_wheel", 560);
     tableBase(s);
     s.anchored("Play_area_Number.png", 319, 272, 0.5, 0);
-    const int base = s.image("Spin_ani_1.png", 320, 1402);
+    const int base =
+        s.image("Spin_ani_1.png", table_layout::kWheelCentre.x, table_layout::kWheelCentre.y);
     s.child(base, "Spin_ani_2.png", 259, 256);
     const auto marker = game::wheel_pockets::pocketPoints[17];
     s.child(base, "Spin_ball.png", marker.x, marker.y);
@@ -149,7 +153,8 @@ ScreenLayout winPopupScreen() {
     Screen s("table_result_popup");
     tableBase(s);
     s.anchored("Play_area_Number.png", 319, 272, 0.5, 0);
-    const int popup = s.image("Play_Area_Win_popup.png", 314, 630);
+    const int popup = s.image("Play_Area_Win_popup.png", table_layout::kResultPopupPosition.x,
+                              table_layout::kResultPopupPosition.y);
     s.label("You Win", 220, 150 + 65, 60, popup);
     s.label("Bet :- 100", 220, 150, 35, popup);
     s.label("Win :- 3600", 220, 150 - 55, 35, popup);
@@ -157,46 +162,46 @@ ScreenLayout winPopupScreen() {
 }
 
 void lobbyBase(Screen& s) {
+    namespace ll = lobby_layout;
     s.image("Level_bg.png", 320, 568);
-    const int title = s.image("Level_Title_1.png", 325, 890);
-    s.child(title, "Level_Title_Back.png", 130, 61);
-    s.child(title, "Level_Title_Front.png", 130, 61);
-    s.button("Level_btn_Sound_On.png", 66, 1083);
-    s.button("Level_btn_FaceBook.png", 171, 1083);
-    s.button("Level_btn_intruction.png", 359 + 24, 1083);
-    s.button("Level_btn_Statastics.png", 472 + 16, 1083);
-    s.image("Level_Table_Ani_1.png", 328, 615);
-    s.image("Level_Table_Back.png", 328, 615);
-    s.image("Level_Table_1.png", 322, 622);
-    s.button("level_btn_Next_1.png", 556, 618);
-    s.button("level_btn_Pre_1.png", 74, 618);
-    const int status = s.image("Image_Player_Status_Ani_1.png", 320, 364);
+    const int title = s.image("Level_Title_1.png", ll::kTitle.x, ll::kTitle.y);
+    s.child(title, "Level_Title_Back.png", ll::kTitleRings.x, ll::kTitleRings.y);
+    s.child(title, "Level_Title_Front.png", ll::kTitleRings.x, ll::kTitleRings.y);
+    s.button("Level_btn_Sound_On.png", ll::kSoundButtonX, ll::kTopRowY);
+    s.button("Level_btn_FaceBook.png", ll::kSocialButtonX, ll::kTopRowY);
+    s.button("Level_btn_intruction.png", ll::kInstructionsButtonX + ll::kInstructionsButtonNudge,
+             ll::kTopRowY);
+    s.button("Level_btn_Statastics.png", ll::kStatisticsButtonX + ll::kStatisticsButtonNudge,
+             ll::kTopRowY);
+    s.image("Level_Table_Ani_1.png", ll::kCarouselGlow.x, ll::kCarouselGlow.y);
+    s.image("Level_Table_Back.png", ll::kCarouselGlow.x, ll::kCarouselGlow.y);
+    s.image("Level_Table_1.png", ll::kCarouselTable.x, ll::kCarouselTable.y);
+    s.button("level_btn_Next_1.png", ll::kNextButton.x, ll::kNextButton.y);
+    s.button("level_btn_Pre_1.png", ll::kPrevButton.x, ll::kPrevButton.y);
+    const int status = s.image("Image_Player_Status_Ani_1.png", ll::kAvatar.x, ll::kAvatar.y);
     s.child(status, "Image_Player_Status.png", 320, 85);
-    const std::array<double, 3> plates = {108, 323, 538};
-    const std::array<double, 3> captionsX = {108, 323, 536};
-    const std::array<double, 3> glowsX = {108, 322, 538};
     const std::array<const char*, 3> captions = {
         "Level_Btn_Biggest_Win.png", "Level_Btn_Last_Win.png", "Level_Btn_Net_Worth.png"};
-    const std::array<double, 3> numbersX = {102, 319, 534};
     const std::array<const char*, 3> numbers = {"3600", "3600", "5300"};
     for (std::size_t i = 0; i < 3; ++i) {
-        s.image("Level_Btn_Back.png", plates[i], 335);
-        s.image(captions[i], captionsX[i], 356);
-        s.image("Level_Btn_Ani_1.png", glowsX[i], 335);
-        s.label(numbers[i], numbersX[i], 322, 30);
+        s.image("Level_Btn_Back.png", ll::kTotalPlateX[i], ll::kTotalPlateY);
+        s.image(captions[i], ll::kTotalCaptionX[i], ll::kTotalCaptionY);
+        s.image("Level_Btn_Ani_1.png", ll::kTotalGlowX[i], ll::kTotalPlateY);
+        s.label(numbers[i], ll::kTotalNumbers[i].x, ll::kTotalNumbers[i].y, 30);
     }
-    s.button("Level_btn_Play.png", 322, 178);
-    s.image("Level_Spiner_Back.png", 572, 160);
-    s.image("Level_Spiner_Chips.png", 572, 154);
-    const int front = s.button("Level_Spiner_Front.png", 576, 168);
+    s.button("Level_btn_Play.png", ll::kPlayButton.x, ll::kPlayButton.y);
+    s.image("Level_Spiner_Back.png", ll::kWheelButtonBack.x, ll::kWheelButtonBack.y);
+    s.image("Level_Spiner_Chips.png", ll::kWheelButtonChips.x, ll::kWheelButtonChips.y);
+    const int front =
+        s.button("Level_Spiner_Front.png", ll::kWheelButtonFront.x, ll::kWheelButtonFront.y);
     s.child(front, "Level_Spiner_Ani_1.png", 48, 48);
-    s.image("Level_Spiner_Panel.png", 572, 107);
-    s.label("00:42:17", 572, 107, 25);
-    s.image("Level_Video_Btn_back.png", 64, 164);
-    s.image("Level_Video_Btn_Chip.png", 64, 164);
-    s.button("Level_Video_Btn_Ani_1.png", 64, 164);
-    s.image("Level_Video_Btn_Panel.png", 70, 106);
-    s.label("+ 200", 70, 106, 25);
+    s.image("Level_Spiner_Panel.png", ll::kWheelButtonPanel.x, ll::kWheelButtonPanel.y);
+    s.label("00:42:17", ll::kWheelButtonPanel.x, ll::kWheelButtonPanel.y, 25);
+    s.image("Level_Video_Btn_back.png", ll::kVideoButton.x, ll::kVideoButton.y);
+    s.image("Level_Video_Btn_Chip.png", ll::kVideoButton.x, ll::kVideoButton.y);
+    s.button("Level_Video_Btn_Ani_1.png", ll::kVideoButton.x, ll::kVideoButton.y);
+    s.image("Level_Video_Btn_Panel.png", ll::kVideoButtonPanel.x, ll::kVideoButtonPanel.y);
+    s.label("+ 200", ll::kVideoButtonPanel.x, ll::kVideoButtonPanel.y, 25);
     s.image("MN_red.png", 106, 200, 0.7);
     s.label("7", 106, 200, 25);
 }

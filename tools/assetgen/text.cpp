@@ -1,5 +1,6 @@
 #include "tools/assetgen/text.h"
 
+#include "engine/system/text_lines.h"
 #include "tools/assetgen/typeface.h"
 
 #include <algorithm>
@@ -8,19 +9,6 @@
 
 namespace assetgen {
 namespace {
-
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('\n', start);
-        lines.emplace_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) {
-            return lines;
-        }
-        start = end + 1;
-    }
-}
 
 void selectFont(cairo_t* cr, double size) {
     cairo_set_font_face(cr, captionFace());
@@ -61,7 +49,7 @@ void paintText(cairo_t* cr, std::string_view text, double x, double y, const Tex
                Align align) {
     cairo_save(cr);
     selectFont(cr, style.size);
-    const std::vector<std::string> lines = splitLines(text);
+    const std::vector<std::string> lines = engine::splitLines(text);
     cairo_new_path(cr);
     if (style.shadow.a > 0) {
         addTextPath(cr, lines, x + style.shadowOffset, y + style.shadowOffset, style.size, align);
@@ -95,7 +83,7 @@ double textWidth(cairo_t* cr, std::string_view text, double size) {
     cairo_save(cr);
     selectFont(cr, size);
     double widest = 0;
-    for (const std::string& line : splitLines(text)) {
+    for (const std::string& line : engine::splitLines(text)) {
         cairo_text_extents_t extents;
         cairo_text_extents(cr, line.c_str(), &extents);
         widest = std::max(widest, extents.width);

@@ -6,23 +6,25 @@
 #include <cstdlib>
 
 #include "app/game_app.h"
-#include "app/game_settings.h"
-#include "app/screen_entry.h"
+#include "bridge/game_settings.h"
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/input_dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/system/activity_log.h"
+#include "engine/system/http_client.h"
 #include "engine/system/settings_store.h"
+#include "engine/system/temporary_folder.h"
 #include "engine/system/wall_clock.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/host/scripted_host.h"
-#include "engine/system/http_client.h"
+#include "router/screen_entry.h"
 #include "state/comman_bridge.h"
+#include "state/table_facts.h"
 #include "table/bet_spots_data.h"
+#include "table/chip_values.h"
 #include "table/landing_check.h"
 #include "table/phase_1.h"
-#include "table/table_limits.h"
 #include "tools/odds/read_cached_store.h"
 
 namespace odds {
@@ -51,11 +53,7 @@ public:
 };
 
 fs::path freshFolder() {
-    std::string pattern = (fs::temp_directory_path() / "roulette-odds-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        return {};
-    }
-    return pattern;
+    return engine::makeTemporaryFolder("roulette-odds");
 }
 
 Phase_1* runningTable(engine::Engine& engine) {

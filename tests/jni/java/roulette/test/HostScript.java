@@ -17,7 +17,10 @@ public final class HostScript {
     private static final Map<String, String[]> followUps = new ConcurrentHashMap<>();
     private static final List<Thread> threads = new ArrayList<>();
     private static final List<String> results = new ArrayList<>();
+    private static final List<String> sounds = new ArrayList<>();
+    private static int lastEffectId;
     private static volatile Thread lastCaller;
+    private static volatile boolean keepCalls = true;
 
     private HostScript() {}
 
@@ -29,9 +32,12 @@ public final class HostScript {
         joinThreads();
         calls.clear();
         results.clear();
+        sounds.clear();
+        lastEffectId = 0;
         answers.clear();
         followUps.clear();
         lastCaller = null;
+        keepCalls = true;
     }
 
     /** "true", "false" or "throw": what {@code method} does from now on (default: true). */
@@ -49,10 +55,17 @@ public final class HostScript {
         followUps.put(method, new String[] {className, nativeName, Boolean.toString(onNewThread)});
     }
 
+    /** Whether {@link #answer} keeps the calls (a long session would gather millions). */
+    public static void keepCalls(boolean keep) {
+        keepCalls = keep;
+    }
+
     /** Called by the host methods of the test activities. */
     public static boolean answer(String method) {
-        synchronized (HostScript.class) {
-            calls.add(method);
+        if (keepCalls) {
+            synchronized (HostScript.class) {
+                calls.add(method);
+            }
         }
         lastCaller = Thread.currentThread();
         String how = answers.getOrDefault(method, "true");
@@ -68,6 +81,22 @@ public final class HostScript {
             }
         }
         return how.equals("true");
+    }
+
+    /** Called by the sound methods of the test's main activity. */
+    public static synchronized void sound(String request) {
+        sounds.add(request);
+    }
+
+    /** An effect played: recorded, and given the next id. */
+    public static synchronized int effect(String file, float pitch, float pan, float gain) {
+        sounds.add("playEffect " + file + " @ " + pitch + " " + pan + " " + gain);
+        return ++lastEffectId;
+    }
+
+    /** The sound requests so far, separated by '|', in order. */
+    public static synchronized String sounds() {
+        return String.join("|", sounds);
     }
 
     /** The host methods called so far, comma-separated, in order. */
@@ -108,6 +137,25 @@ public final class HostScript {
     public static void callOnNewThreadWithString(String className, String nativeName,
                                                  String value) {
         callOnNewThread(className, nativeName, value);
+    }
+
+    /**
+     * Starts {@code threads} Java threads that each call the static native methods
+     * {@code nativeNames} of {@code className}, one after the other, {@code rounds} times.
+     */
+    public static synchronized void storm(String className, String[] nativeNames, int threads,
+                                          int rounds) {
+        for (int t = 0; t < threads; ++t) {
+            Thread thread = new Thread(() -> {
+                for (int r = 0; r < rounds; ++r) {
+                    for (String nativeName : nativeNames) {
+                        invoke(className, nativeName, null);
+                    }
+                }
+            });
+            HostScript.threads.add(thread);
+            thread.start();
+        }
     }
 
     public static void joinThreads() throws InterruptedException {

@@ -2,7 +2,10 @@ package com.example.roulette;
 
 import roulette.test.HostScript;
 
-/** The test's main activity: every static method the game calls, answered by HostScript. */
+/**
+ * The test's main activity: every static method the game calls, answered by HostScript; the
+ * sound methods record what the platform's players would be asked.
+ */
 public final class MainActivity {
     private MainActivity() {}
 
@@ -21,6 +24,22 @@ public final class MainActivity {
     public static void checkAPP() { HostScript.answer("checkAPP"); }
     public static void showNetworkErrorMessage() { HostScript.answer("showNetworkErrorMessage"); }
     public static void showExitPop() { HostScript.answer("showExitPop"); }
+
+    public static void playMusic(String file, boolean loop) {
+        HostScript.sound("playMusic " + file + (loop ? " loop" : ""));
+    }
+    public static void stopMusic() { HostScript.sound("stopMusic"); }
+    public static void pauseMusic() { HostScript.sound("pauseMusic"); }
+    public static void resumeMusic() { HostScript.sound("resumeMusic"); }
+    public static int playEffect(String file, float pitch, float pan, float gain) {
+        return HostScript.effect(file, pitch, pan, gain);
+    }
+    public static void stopEffect(int id) { HostScript.sound("stopEffect " + id); }
+    public static void setMusicVolume(float volume) { HostScript.sound("setMusicVolume " + volume); }
+    public static void setEffectsVolume(float volume) {
+        HostScript.sound("setEffectsVolume " + volume);
+    }
+    public static void preloadEffect(String file) { HostScript.sound("preloadEffect " + file); }
 
     public static native void volumeOff();
     public static native void volumeOn();

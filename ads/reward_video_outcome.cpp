@@ -1,0 +1,21 @@
+#include "ads/reward_video_outcome.h"
+
+VideoOutcome takeRewardOutcome(int& status) {
+    if (status != reward_ad_status::kRewarded && status != reward_ad_status::kFailed) {
+        return VideoOutcome::None;
+    }
+    const bool rewarded = status == reward_ad_status::kRewarded;
+    status = reward_ad_status::kTaken;
+    return rewarded ? VideoOutcome::Rewarded : VideoOutcome::Failed;
+}
+
+VideoOutcome AwaitedRewardVideo::take(int& status) {
+    if (!awaited_) {
+        return VideoOutcome::None;
+    }
+    const VideoOutcome outcome = takeRewardOutcome(status);
+    if (outcome != VideoOutcome::None) {
+        awaited_ = false;
+    }
+    return outcome;
+}

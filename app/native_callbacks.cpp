@@ -1,0 +1,161 @@
+#include "app/native_callbacks.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "ads/ad_network.h"
+#include "ads/scene_squeeze.h"
+#include "bridge/game_services.h"
+#include "bridge/host_calls.h"
+#include "effects/audio_switches.h"
+#include "engine/scene/engine.h"
+#include "engine/system/activity_log.h"
+#include "engine/system/audio_device.h"
+#include "engine/system/log.h"
+#include "engine/system/task_queue.h"
+#include "layout/screen_adaptation.h"
+#include "state/comman_bridge.h"
+#include "state/store_keys.h"
+
+namespace {
+
+void volumeOff(std::string_view) {
+    auto& audio = engine::Engine::current().audio();
+    audio.setMusicVolume(kMusicVolumeOff);
+    audio.setEffectsVolume(kEffectsVolumeOff);
+}
+
+// The host gives the sound back (an ad closed): each volume follows its own switch.
+void volumeOn(std::string_view) {
+    applyAudioSwitches(0.6f, 1.0f);
+}
+
+// A banner height the view can hold: at least 0 and below the window's height.
+bool readBannerHeight(std::string_view text, float& height) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, height);
+    return error == std::errc{} && stop == end && std::isfinite(height) && height >= 0.0f &&
+           height < CurscreenSize.height;
+}
+
+void resetViewScale(std::string_view argument) {
+    float height = 0.0f;
+    if (!readBannerHeight(argument, height)) {
+        engine::logWarning("resetviewscale: the banner height is no number of pixels within the "
+                           "window; ignored");
+        return;
+    }
+    AdNetwork::getInstance().setViewScaleRatio(1.0f - height / CurscreenSize.height, 0);
+}
+
+void restoreViewScale(std::string_view) {
+    auto& bridge = CommanBridge::getInstance();
+    if (bridge.GetFloatUserDefault(store_keys::kAdScaleRatio) == 1.0f) {
+        return;
+    }
+    bridge.SetFloatUserDefault(store_keys::kAdScaleRatio, 1.0f);
+    squeezeRunningScene(1.0f);
+}
+
+void failedToLoadBanner(std::string_view) {
+    AdNetwork::getInstance().bannerAdFailedToLoad();
+}
+
+void rewardAdSuccessCallback(std::string_view) {
+    AdNetwork::getInstance().rewardAdSuccess();
+}
+
+void rewardAdFailedCallback(std::string_view) {
+    AdNetwork::getInstance().rewardAdFailed();
+}
+
+void rewardAdClose(std::string_view) {
+    AdNetwork::getInstance().rewardAdClose();
+}
+
+void whenCloseFullAd(std::string_view) {
+    AdNetwork::getInstance().whenCloseFullAd();
+}
+
+// The identifiers the host hands over, and the values it fetches, need nothing done here.
+void nothingToDo(std::string_view) {}
+
+struct NativeCallback {
+    std::string_view name;
+    void (*run)(std::string_view argument);
+};
+
+constexpr NativeCallback kNativeCallbacks[] = {
+    {"volumeOff", volumeOff},
+    {"volumeOn", volumeOn},
+    {"resetviewscale", resetViewScale},
+    {"resetviewscale1", restoreViewScale},
+    {"failedToLoadBanner", failedToLoadBanner},
+    {"initscale", nothingToDo},
+    {"initscale1", nothingToDo},
+    {"initScaleVal", nothingToDo},
+    {"initStartApp", nothingToDo},
+    {"rewardAdSuccessCallback", rewardAdSuccessCallback},
+    {"rewardAdFailedCallback", rewardAdFailedCallback},
+    {"rewardAdClose", rewardAdClose},
+    {"whenCloseFullAd", whenCloseFullAd},
+};
+
+const NativeCallback* findNativeCallback(std::string_view name) {
+    for (const auto& callback : kNativeCallbacks) {
+        if (callback.name == name) {
+            return &callback;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool isNativeCallback(std::string_view name) {
+    return findNativeCallback(name) != nullptr;
+}
+
+bool dispatchNativeCallback(std::string_view name, std::string_view argument) {
+    const NativeCallback* callback = findNativeCallback(name);
+    if (callback == nullptr) {
+        return false;
+    }
+    engine::Engine::current().activity().recordCallback(std::string(name));
+    callback->run(argument);
+    return true;
+}
+
+std::string initScaleVal() {
+    return GameServices::current().settings().adSdkKey;
+}
+
+std::string initStartApp() {
+    return GameServices::current().settings().startAppId;
+}
+
+std::optional<std::string> nativeCallbackStringAnswer(std::string_view name) {
+    if (name == "initScaleVal") {
+        return initScaleVal();
+    }
+    if (name == "initStartApp") {
+        return initStartApp();
+    }
+    return std::nullopt;
+}
+
+NativeCallbackRouter::NativeCallbackRouter(engine::TaskQueue& gameQueue)
+    : gameQueue_(gameQueue), gameThread_(std::this_thread::get_id()) {}
+
+bool NativeCallbackRouter::deliver(std::string name, std::string argument) {
+    if (!isNativeCallback(name)) {
+        return false;
+    }
+    if (std::this_thread::get_id() == gameThread_ && !isInsideHostCall()) {
+        return dispatchNativeCallback(name, argument);
+    }
+    gameQueue_.post([name = std::move(name), argument = std::move(argument)] {
+        dispatchNativeCallback(name, argument);
+    });
+    return true;
+}

@@ -1,0 +1,7 @@
+#include "state/process_values.h"
+
+ProcessValues processValues;
+
+void freshProcessValues() {
+    processValues = ProcessValues{};
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Every key the game keeps in the settings store. The names are the stored names and never
+// change: a renamed key would lose a player's balance and history. Patterns are printf formats.
+namespace store_keys {
+
+inline constexpr const char* kIsGameLaunchFirstTime = "isGameLaunchFirstTime";
+inline constexpr const char* kIsMusicOn = "isMusicOn";
+inline constexpr const char* kIsSoundOn = "isSoundOn";
+inline constexpr const char* kAdScaleRatio = "AdScaleRatio";
+
+inline constexpr const char* kBalance = "Balance";
+inline constexpr const char* kDisplayTag = "Display_tag";
+inline constexpr const char* kDisplayNumberPrefix = "Display_number_"; // then the tag
+inline constexpr const char* kLastWin = "Last_win";
+inline constexpr const char* kBiggetsWin = "Biggets_win";
+inline constexpr const char* kCheckWhichMaxAmount = "check_Which_Max_Amount";
+
+inline constexpr const char* kTotalSpin = "Total_spin";
+inline constexpr const char* kCareerBat = "Career_bat";
+inline constexpr const char* kCareerMoneyWon = "Career_money_won";
+inline constexpr const char* kRedWin = "Red_win";
+inline constexpr const char* kBlackWin = "Black_win";
+inline constexpr const char* kOddWin = "Odd_win";
+inline constexpr const char* kEvenWin = "Even_win";
+inline constexpr const char* kCornerWin = "Corner_win";
+inline constexpr const char* kStraightWin = "Straight_win";
+inline constexpr const char* kStatasticNumberPattern = "Statastic_number_%d"; // n = 0 ... 40
+
+inline constexpr const char* kAvalableNoOfChanceToViewVideo = "avalableNoOfChanceToViewVideo";
+inline constexpr const char* kAvalableNoOfChanceToViewVideoForSpin =
+    "avalableNoOfChanceToViewVideoForSpin";
+inline constexpr const char* kIsSpinEnable = "isSpinEnable";
+
+inline constexpr const char* kNextRewardAdSeconds = "nextRewardAdSeconds";
+inline constexpr const char* kNextRewardAdTime = "nextRewardAdTime";
+inline constexpr const char* kNextSpinSeconds = "nextSpinSeconds";
+inline constexpr const char* kNextSpinTime = "nextSpinTime";
+
+inline constexpr const char* kPrvDay = "Prv_Day";
+inline constexpr const char* kStartDay = "Start_Day";
+inline constexpr const char* kLastDatePattern = "Last_Date_%d%d%d_%d"; // year-1900, month, day, k
+
+inline constexpr const char* kAdShowCounter = "AD_SHOW_COUNTER";
+
+} // namespace store_keys

@@ -1,0 +1,34 @@
+#include "table/round_buttons.h"
+
+#include "engine/scene/animation.h"
+#include "engine/scene/sprite.h"
+#include "layout/table_layout.h"
+#include "table/table_nodes.h"
+
+using namespace table_layout;
+
+void RoundButtons::build(engine::Node& gameLayer) {
+    for (const UpperButton& button : kUpperButtons) {
+        auto* sprite = table_nodes::addSprite(
+            gameLayer, engine::numberedName("Upper_button_%d.png", button.number),
+            at(button.position.x, button.position.y));
+        upperButtons[static_cast<std::size_t>(button.number)] = sprite;
+    }
+    setEditButtonsEnabled(false);
+}
+
+bool RoundButtons::readyAndHit(int number, engine::Vec2 world) const {
+    const engine::Sprite* sprite = upperButtons[static_cast<std::size_t>(number)];
+    return sprite != nullptr && sprite->containsWorldPoint(world) &&
+           sprite->runningActionCount() == 0;
+}
+
+bool RoundButtons::isEnabled(int number) const {
+    return button(number).opacity() == kEnabled;
+}
+
+void RoundButtons::setEditButtonsEnabled(bool enabled) {
+    for (int number : {kClearButton, kDoubleButton, kUndoButton}) {
+        button(number).setOpacity(enabled ? kEnabled : kDimmed);
+    }
+}

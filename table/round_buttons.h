@@ -1,0 +1,29 @@
+#pragma once
+// The round buttons beside the layout: the video offer, CLEAR, DOUBLE, UNDO, SPIN and BACK, by
+// their button numbers. CLEAR, DOUBLE and UNDO are dimmed while no chip is on the layout.
+#include <array>
+
+#include "engine/scene/geometry.h"
+
+namespace engine {
+class Node;
+class Sprite;
+} // namespace engine
+
+class RoundButtons {
+public:
+    // Adds the buttons to `gameLayer`, the edit buttons dimmed.
+    void build(engine::Node& gameLayer);
+
+    // The button with `number` (see table_layout's kUpperButtons).
+    engine::Sprite& button(int number) const {
+        return *upperButtons[static_cast<std::size_t>(number)];
+    }
+    // Whether button `number` is under the world point and not bouncing from a tap.
+    bool readyAndHit(int number, engine::Vec2 world) const;
+    bool isEnabled(int number) const;
+    void setEditButtonsEnabled(bool enabled);
+
+private:
+    std::array<engine::Sprite*, 8> upperButtons{}; // by button number 1-7 (6 unused)
+};

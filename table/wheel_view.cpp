@@ -1,0 +1,124 @@
+#include "table/wheel_view.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "effects/sound_effect.h"
+#include "engine/scene/actions.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
+#include "engine/system/random_source.h"
+#include "layout/table_layout.h"
+#include "table/ball_path.h"
+#include "table/pocket_text.h"
+#include "table/pop_in_and_out.h"
+#include "table/table_nodes.h"
+#include "table/wheel_pockets_data.h"
+
+using engine::Vec2;
+using namespace table_layout;
+using table_nodes::addSprite;
+
+namespace {
+
+constexpr float kResultShownFor = 2.5f;
+
+const char* resultDisplayImage(int pocket) {
+    switch (game::wheel_pockets::pocketColour(pocket)) {
+    case game::wheel_pockets::PocketColour::Red:
+        return "Sping_display_1.png";
+    case game::wheel_pockets::PocketColour::Green:
+        return "Sping_display_3.png";
+    case game::wheel_pockets::PocketColour::Black:
+        break;
+    }
+    return "Sping_display_2.png";
+}
+
+} // namespace
+
+void WheelView::build(engine::Node& gameLayer) {
+    resultDisplay_ = addSprite(gameLayer, "Sping_display_1.png", at(322, 1403), 10);
+    resultDisplay_->setScale(0);
+    const engine::Size display = resultDisplay_->contentSize();
+    auto* rays =
+        resultDisplay_->addChild(std::make_unique<engine::Sprite>("Play_Area_Rayes.png"), -1);
+    rays->setPosition(display.width / 2, display.height / 2);
+    rays->setVisible(true);
+    rays->runAction(engine::repeatForever(engine::rotateBy(10.0f, -360.0f)));
+    resultLabel_ = resultDisplay_->addChild(std::make_unique<engine::Label>("15", kFont, 100));
+    resultLabel_->setPosition(display.width / 2 - 7, display.height / 2);
+
+    wheelBase = addSprite(gameLayer, "Spin_ani_1.png", at(kWheelCentre.x, kWheelCentre.y));
+    wheelFrame = addSprite(gameLayer, "Spin_ani_1.png", at(kWheelCentre.x, kWheelCentre.y));
+    wheelFrame->setOpacity(0);
+    const engine::Size wheel = wheelBase->contentSize();
+    wheelRotor = addSprite(*wheelBase, "Spin_ani_2.png", {wheel.width / 2, wheel.height / 2});
+    ball_ = addSprite(gameLayer, "Spin_ball.png", at(485, 1494));
+    for (int pocket = 0; pocket < game::wheel_pockets::kPocketCount; ++pocket) {
+        const auto point = game::wheel_pockets::pocketPoints[static_cast<std::size_t>(pocket)];
+        auto* marker = addSprite(*wheelFrame, "Spin_ball.png",
+                                 {static_cast<float>(point.x), static_cast<float>(point.y)});
+        marker->setVisible(false);
+        pocketMarkers[static_cast<std::size_t>(pocket)] = marker;
+    }
+}
+
+void WheelView::startSpin(float wheelStopsAt, float spinEndSoundAt) {
+    for (engine::Sprite* marker : pocketMarkers) {
+        marker->setVisible(false);
+    }
+    engine::RandomSource& random = engine::Engine::current().random();
+    float turns[3];
+    for (float& turn : turns) {
+        turn = static_cast<float>(random.next32() % 60) - 360.0f;
+    }
+    for (engine::Sprite* wheel : {wheelFrame, wheelRotor}) {
+        wheel->stopAllActions();
+        wheel->runAction(engine::sequence(engine::rotateBy(1.3f, turns[0]),
+                                          engine::rotateBy(2.5f, turns[1]),
+                                          engine::rotateBy(2.5f, turns[2])));
+    }
+    resultDisplay_->stopAllActions();
+    resultDisplay_->runAction(popInAndOut(wheelStopsAt, kResultShownFor));
+
+    const double unit = static_cast<double>(random.next32()) / 4294967296.0;
+    ballLandDelay_ = 4.0f + 0.5f * static_cast<float>(unit);
+
+    wheelBase->stopAllActions();
+    wheelBase->runAction(engine::sequence(engine::callback([] { playEffect("spin.mp3"); }),
+                                          engine::delay(spinEndSoundAt),
+                                          engine::callback([] { playEffect("spinend.mp3"); })));
+    ballPathIndex_ = 0;
+}
+
+bool WheelView::advanceBall() {
+    const auto& path = ballPath();
+    ++ballPathIndex_;
+    const std::size_t index = std::min(static_cast<std::size_t>(ballPathIndex_), path.size() - 1);
+    ball_->setPosition(at(path[index].x, path[index].y));
+    return ballPathIndex_ < static_cast<int>(path.size());
+}
+
+Vec2 WheelView::ballInWheel() const {
+    const Vec2 world = ball_->parent()->convertToWorldSpace(ball_->position());
+    return wheelFrame->convertToNodeSpace(world);
+}
+
+void WheelView::showLanding(int pocket) {
+    pocketMarkers[static_cast<std::size_t>(pocket)]->setVisible(true);
+    ball_->stopAllActions();
+    resultDisplay_->setTexture(resultDisplayImage(pocket));
+    resultLabel_->setColor({255, 255, 255});
+    resultLabel_->setText(pocketText(pocket));
+}
+
+void WheelView::parkBall() {
+    table_nodes::park(*ball_);
+}
+
+bool WheelView::isMarkerShown(int pocket) const {
+    return pocket >= 0 && pocket < game::wheel_pockets::kPocketCount &&
+           pocketMarkers[static_cast<std::size_t>(pocket)]->isVisible();
+}

@@ -1,0 +1,114 @@
+// The lobby's parts on their own: the table carousel with its arrows, the totals, the daily-wheel
+// button with its countdown and the rewarded-video button.
+#include <gtest/gtest.h>
+
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
+#include "engine/system/random_source.h"
+#include "layout/design_space.h"
+#include "lobby/level_screen_carousel.h"
+#include "lobby/level_screen_nodes.h"
+#include "lobby/level_screen_totals.h"
+#include "lobby/level_screen_video_button.h"
+#include "lobby/level_screen_wheel_button.h"
+#include "tests/support/widget_bed.h"
+
+namespace {
+
+using widget_tests::WidgetBed;
+
+engine::Vec2 centreOf(const engine::Sprite& sprite) {
+    const engine::Rect box = sprite.boundingBox();
+    return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+}
+
+TEST(TableCarouselTest, TheArrowsWalkTheFiveTablesAndDimAtEitherEnd) {
+    WidgetBed bed;
+    TableCarousel carousel;
+    carousel.build(bed.gameLayer());
+    const engine::Vec2 next = centreOf(carousel.nextButton());
+    const engine::Vec2 previous = centreOf(carousel.previousButton());
+    EXPECT_EQ(carousel.shownTable(), 1);
+    EXPECT_TRUE(carousel.nextHit(next));
+    EXPECT_FALSE(carousel.previousHit(previous)) << "no table before the first";
+    EXPECT_FALSE(carousel.nextHit(previous));
+
+    for (int table = 2; table <= 5; ++table) {
+        carousel.showAfterNext(table);
+        EXPECT_EQ(carousel.shownTable(), table);
+        EXPECT_TRUE(carousel.previousHit(previous)) << table;
+        EXPECT_EQ(carousel.nextHit(next), table < 5) << table;
+    }
+    for (int table = 4; table >= 1; --table) {
+        carousel.showAfterPrevious(table);
+        EXPECT_EQ(carousel.shownTable(), table);
+        EXPECT_TRUE(carousel.nextHit(next)) << table;
+        EXPECT_EQ(carousel.previousHit(previous), table > 1) << table;
+    }
+    EXPECT_EQ(carousel.nextButton().opacity(), lobby_nodes::kEnabled);
+    EXPECT_EQ(carousel.previousButton().opacity(), lobby_nodes::kDimmed);
+}
+
+TEST(LobbyTotalsTest, TheTotalsShowWhatTheyAreGivenAndTheBalanceFollows) {
+    WidgetBed bed;
+    LobbyTotals totals;
+    totals.build(bed.gameLayer(), 9000, 250, 1500);
+    EXPECT_EQ(totals.biggestWin().text(), "9000");
+    EXPECT_EQ(totals.lastWin().text(), "250");
+    EXPECT_EQ(totals.balance().text(), "1500");
+    totals.showBalance(1750);
+    EXPECT_EQ(totals.balance().text(), "1750");
+    EXPECT_EQ(totals.lastWin().text(), "250");
+    // The three numbers sit left to right: biggest win, last win, net worth.
+    EXPECT_LT(totals.biggestWin().position().x, totals.lastWin().position().x);
+    EXPECT_LT(totals.lastWin().position().x, totals.balance().position().x);
+}
+
+TEST(DailyWheelButtonTest, TheCountdownPanelStartsHiddenAndShowsTheTimeLeft) {
+    WidgetBed bed;
+    DailyWheelButton button;
+    button.build(bed.gameLayer());
+    EXPECT_FALSE(button.isCountdownShown());
+    button.showCountdown("05:59:59");
+    EXPECT_TRUE(button.isCountdownShown());
+    EXPECT_EQ(button.countdown().text(), "05:59:59");
+    button.setCountdownShown(false);
+    EXPECT_FALSE(button.isCountdownShown());
+    EXPECT_EQ(button.countdown().text(), "05:59:59");
+}
+
+TEST(DailyWheelButtonTest, ItsTurnTakesThreeDrawsFromTheGamesRandomSource) {
+    WidgetBed bed;
+    engine::RandomSource copy = bed.engine().random();
+    DailyWheelButton button;
+    button.build(bed.gameLayer());
+    for (int draw = 0; draw < 3; ++draw) {
+        copy.unitFloat();
+    }
+    EXPECT_EQ(copy.next32(), bed.engine().random().next32());
+}
+
+TEST(DailyWheelButtonTest, OnlyTheButtonItselfIsHit) {
+    WidgetBed bed;
+    DailyWheelButton button;
+    button.build(bed.gameLayer());
+    const engine::Vec2 centre = design::onExtendedView(576, 168);
+    EXPECT_TRUE(button.hit(centre));
+    EXPECT_FALSE(button.hit(design::onExtendedView(320, 568)));
+}
+
+TEST(VideoRewardButtonTest, ThePanelAndTheBadgeShowTheRewardAndTheVideosLeft) {
+    WidgetBed bed;
+    VideoRewardButton button;
+    button.build(bed.gameLayer(), 500, 4);
+    EXPECT_EQ(button.panelText().text(), "+ 500");
+    EXPECT_EQ(button.chances().text(), "4");
+    button.showChances(3);
+    button.showPanelText("00:59");
+    EXPECT_EQ(button.chances().text(), "3");
+    EXPECT_EQ(button.panelText().text(), "00:59");
+    EXPECT_TRUE(button.hit(design::onExtendedView(64, 164)));
+    EXPECT_FALSE(button.hit(design::onExtendedView(320, 568)));
+}
+
+} // namespace

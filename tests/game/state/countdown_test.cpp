@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "state/comman_bridge.h"
+#include "state/countdowns.h"
+#include "tests/support/case_names.h"
+#include "tests/support/game_test_bed.h"
+
+namespace {
+
+using testbed::GameTestBed;
+
+constexpr int64_t kHourMs = 3'600'000;
+
+struct DurationCase {
+    int64_t ms;
+    const char* text;
+};
+
+class DurationTextTest : public ::testing::TestWithParam<DurationCase> {};
+
+TEST_P(DurationTextTest, PrintsHoursMinutesSeconds) {
+    EXPECT_EQ(CommanBridge::getInstance().getSecondsToHoures(GetParam().ms), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeValues, DurationTextTest,
+    ::testing::Values(DurationCase{0, "00:00:00"}, DurationCase{999, "00:00:00"},
+                      DurationCase{1000, "00:00:01"}, DurationCase{59'999, "00:00:59"},
+                      DurationCase{60'000, "00:01:00"}, DurationCase{3'599'999, "00:59:59"},
+                      DurationCase{3'600'000, "01:00:00"}, DurationCase{10'800'000, "03:00:00"},
+                      DurationCase{86'399'000, "23:59:59"}, DurationCase{86'400'000, "24:00:00"},
+                      DurationCase{360'000'000, "100:00:00"}, DurationCase{-5'000, "00:00:-05"},
+                      DurationCase{-65'000, "00:-01:-05"}, DurationCase{-3'600'000, "-01:00:00"}),
+    test_names::describedBy([](const DurationCase& c) { return "ms " + std::to_string(c.ms); }));
+
+struct StoredTextCase {
+    const char* text;
+    int64_t value;
+};
+
+class StoredMillisecondsTest : public ::testing::TestWithParam<StoredTextCase> {};
+
+TEST_P(StoredMillisecondsTest, ParsesWholeDecimalNumbersOnly) {
+    EXPECT_EQ(parseStoredMilliseconds(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StoredMillisecondsTest,
+    ::testing::Values(StoredTextCase{"", 0}, StoredTextCase{"0", 0},
+                      StoredTextCase{"10800000", 10'800'000},
+                      StoredTextCase{"-1200000", -1'200'000},
+                      StoredTextCase{"1700000000000", 1'700'000'000'000}, StoredTextCase{"12ab", 0},
+                      StoredTextCase{"ab", 0}, StoredTextCase{" 12", 0},
+                      StoredTextCase{"99999999999999999999", 0}),
+    test_names::describedBy([](const StoredTextCase& c) { return std::string("text ") + c.text; }));
+
+class CountdownTest : public ::testing::Test {
+protected:
+    GameTestBed bed;
+    CommanBridge& bridge = CommanBridge::getInstance();
+    int64_t now() { return bed.clock().nowMs(); }
+    std::string stored(const char* key) { return bed.store().getString(key); }
+};
+
+TEST_F(CountdownTest, StartRewardWaitStoresLengthAndDeadline) {
+    bridge.startRewardAdTimer(3);
+    EXPECT_EQ(stored("nextRewardAdSeconds"), "10800000");
+    EXPECT_EQ(stored("nextRewardAdTime"), std::to_string(now() + 10'800'000));
+    EXPECT_EQ(nextRewardAdTime, now() + 10'800'000);
+}
+
+TEST_F(CountdownTest, ReducingAWaitWith40MinutesLeftEndsIt20MinutesAgo) {
+    bridge.startRewardAdTimer(3);
+    bed.clock().advance(3 * kHourMs - 40 * 60'000);
+    bridge.reduceRewardAdTimerHours(1);
+    EXPECT_EQ(nextRewardAdTime - now(), -20 * 60'000);
+    EXPECT_EQ(nextRewardAdSeconds, 2 * kHourMs);
+    EXPECT_EQ(stored("nextRewardAdSeconds"), "7200000");
+    EXPECT_EQ(stored("nextRewardAdTime"), std::to_string(nextRewardAdTime));
+}
+
+TEST_F(CountdownTest, ResumeRewardWaitRestartsTheRecordedLengthFromNow) {
+    bridge.startRewardAdTimer(3);
+    bridge.reduceRewardAdTimerHours(1);
+    bed.clock().advance(kHourMs);
+    bridge.resumeRewardAdTimer();
+    EXPECT_EQ(nextRewardAdTime, now() + 2 * kHourMs);
+    EXPECT_EQ(stored("nextRewardAdTime"), std::to_string(nextRewardAdTime));
+}
+
+TEST_F(CountdownTest, StoppedWaitsAreRestoredAsNothing) {
+    bed.app().launch();
+    bridge.startRewardAdTimer(3);
+    bridge.startSpinTimer(1);
+    bridge.stopRewardAdTimer();
+    bridge.stopSpinTimer();
+    EXPECT_FALSE(isSpinTimerStart);
+    bed.relaunch();
+    EXPECT_EQ(nextRewardAdSeconds, 0);
+    EXPECT_EQ(nextRewardAdTime, 0);
+    EXPECT_EQ(nextSpinSeconds, 0);
+    EXPECT_EQ(nextSpinTime, 0);
+    EXPECT_FALSE(isSpinTimerStart);
+}
+
+TEST_F(CountdownTest, PauseKeepsTheDeadlineAndHoldsTheTimeLeft) {
+    bridge.startSpinTimer(1);
+    const int64_t deadline = nextSpinTime;
+    bed.clock().advance(20 * 60'000);
+    bridge.pauseSpinTimer();
+    EXPECT_FALSE(isSpinTimerStart);
+    EXPECT_EQ(nextSpinSeconds, 40 * 60'000);
+    EXPECT_EQ(nextSpinTime, deadline);
+    EXPECT_EQ(stored("nextSpinSeconds"), "2400000");
+}
+
+TEST_F(CountdownTest, SecondPauseChangesNothing) {
+    bridge.startSpinTimer(1);
+    bed.clock().advance(60'000);
+    bridge.pauseSpinTimer();
+    const int64_t left = nextSpinSeconds;
+    bed.clock().advance(60'000);
+    bridge.pauseSpinTimer();
+    EXPECT_EQ(nextSpinSeconds, left);
+    EXPECT_EQ(stored("nextSpinSeconds"), std::to_string(left));
+}
+
+TEST_F(CountdownTest, ResumeAfterPausePushesTheDeadlineBackByThePause) {
+    bridge.startSpinTimer(1);
+    bed.clock().advance(20 * 60'000);
+    bridge.pauseSpinTimer();
+    bed.clock().advance(5 * 60'000);
+    bridge.resumeSpinTimer();
+    EXPECT_TRUE(isSpinTimerStart);
+    EXPECT_EQ(nextSpinTime, now() + 40 * 60'000);
+    EXPECT_EQ(stored("nextSpinTime"), std::to_string(nextSpinTime));
+}
+
+TEST_F(CountdownTest, ResumeWithoutPauseRestartsTheFullLength) {
+    bridge.startSpinTimer(1);
+    bed.clock().advance(20 * 60'000);
+    bridge.resumeSpinTimer();
+    EXPECT_EQ(nextSpinTime, now() + kHourMs);
+}
+
+TEST_F(CountdownTest, AddingHoursLengthensFromNow) {
+    bridge.startSpinTimer(1);
+    bed.clock().advance(20 * 60'000);
+    bridge.pauseSpinTimer();
+    bridge.addSpinTimerHours(1);
+    EXPECT_TRUE(isSpinTimerStart);
+    EXPECT_EQ(nextSpinSeconds, 40 * 60'000 + kHourMs);
+    EXPECT_EQ(nextSpinTime, now() + nextSpinSeconds);
+    EXPECT_EQ(stored("nextSpinSeconds"), std::to_string(nextSpinSeconds));
+    EXPECT_EQ(stored("nextSpinTime"), std::to_string(nextSpinTime));
+}
+
+TEST_F(CountdownTest, TheTimeBaseIsTheWallClock) {
+    EXPECT_EQ(bridge.getCurrentTime(), testbed::kStartMs);
+    bed.clock().advance(1234);
+    EXPECT_EQ(bridge.getCurrentTime(), testbed::kStartMs + 1234);
+}
+
+} // namespace

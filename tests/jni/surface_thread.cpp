@@ -1,0 +1,51 @@
+#include "surface_thread.h"
+
+#include <future>
+
+namespace jnitest {
+
+SurfaceThread::SurfaceThread() : thread_([this] { loop(); }) {}
+
+SurfaceThread::~SurfaceThread() {
+    {
+        std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void SurfaceThread::run(std::function<void()> work) {
+    std::promise<void> done;
+    post([&] {
+        work();
+        done.set_value();
+    });
+    done.get_future().wait();
+}
+
+void SurfaceThread::post(std::function<void()> work) {
+    {
+        std::lock_guard lock(mutex_);
+        work_.push_back(std::move(work));
+    }
+    changed_.notify_all();
+}
+
+void SurfaceThread::loop() {
+    for (;;) {
+        std::function<void()> next;
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return ending_ || !work_.empty(); });
+            if (work_.empty()) {
+                return;
+            }
+            next = std::move(work_.front());
+            work_.pop_front();
+        }
+        next();
+    }
+}
+
+} // namespace jnitest
