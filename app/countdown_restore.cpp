@@ -43,8 +43,8 @@ void restoreSpinTimer() {
     nextSpinSeconds = storedMilliseconds(store_keys::kNextSpinSeconds);
     nextSpinTime = storedMilliseconds(store_keys::kNextSpinTime);
     if (nextSpinSeconds == 0 || nextSpinTime == 0) {
-        // The wheel stores the spin as taken when it stops and starts the wait only when the
-        // prize shows; a game ended in between would never get the wheel back.
+        // A store from a version that kept the spin as taken without its wait would never get
+        // the wheel back.
         if (!isSpinEnable) {
             bridge.startSpinTimer(nextSpinSeconds_value);
         }

@@ -11,6 +11,7 @@
 #include "effects/audio_switches.h"
 #include "engine/scene/director.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/input_dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/view.h"
 #include "engine/system/audio_device.h"
@@ -19,6 +20,7 @@
 #include "state/comman_bridge.h"
 #include "state/process_values.h"
 #include "state/store_keys.h"
+#include "table/settlement.h"
 
 namespace {
 
@@ -68,6 +70,8 @@ bool GameApp::launch() {
     CommanBridge::getInstance().SetFloatUserDefault(store_keys::kAdScaleRatio, 1.0f);
     seedFirstRun();
     copyLevelFile();
+    // A round killed after its SPIN is paid before any screen can show the balance.
+    settleUnsettledRound(CommanBridge::getInstance());
     rollDailyCounters();
     loadAllowances();
     restoreRewardAdTimer();
@@ -103,6 +107,12 @@ void GameApp::runFirstScene() {
 }
 
 void GameApp::background() {
+    // A finger down as the game leaves is never lifted for it: the touch ends here, cancelled,
+    // so that a chip in hand is not placed later on the spot it was over.
+    auto& input = engine::Engine::current().input();
+    for (const engine::Touch& touch : input.activeTouches()) {
+        input.touchCancelled(touch.id, touch.location);
+    }
     engine::Engine::current().stopFrameLoop();
     audio().pauseMusic();
     audio().setMusicVolume(kMusicVolumeOff);

@@ -142,7 +142,6 @@ void BM_WorstSettlement_AllSpotsOnTableFive(benchmark::State& state) {
     timeEachRound(state, [&] {
         const Settlement s = settleRound(bets, 17, bets.totalBet(), 5);
         writeSettlement(s, bridge);
-        writeRoundEffects(s.roundWin, bridge);
         winningSpots = static_cast<int>(s.winningSpots.size());
     });
     state.counters["winning_spots"] = winningSpots;
@@ -179,7 +178,7 @@ void BM_WorstSettlement_WritesSpotBySpot(benchmark::State& state) {
                 add("Statastic_number_17", 1);
             }
         }
-        writeRoundEffects(s.roundWin, bridge);
+        bridge.SetAmountUserDefault("Last_win", static_cast<int64_t>(s.roundWin));
     });
 }
 BENCHMARK(BM_WorstSettlement_WritesSpotBySpot)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -291,6 +291,8 @@ void LevelScreen::refreshSpinPanel() {
         return;
     }
     auto& bridge = CommanBridge::getInstance();
+    // A clock set back while the game is in front: the same limit as at launch.
+    bridge.keepSpinTimerWithinItsLength();
     const int64_t now = bridge.getCurrentTime();
     if (now < nextSpinTime) {
         wheelButton_.showCountdown(bridge.getSecondsToHoures(nextSpinTime - now));

@@ -6,6 +6,7 @@
 #include "engine/scene/animation.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "layout/label_fit.h"
 #include "layout/lobby_layout.h"
 #include "layout/touch_hits.h"
 #include "lobby/level_screen_nodes.h"
@@ -20,15 +21,19 @@ void VideoRewardButton::build(engine::Node& screen, int earned, int chances) {
     videoButton->runAction(engine::repeatForever(
         engine::animate(engine::Animation::numbered("Level_Video_Btn_Ani_%d.png", 2, 0.5f))));
 
-    auto* panel = addSprite(screen, "Level_Video_Btn_Panel.png", lobby_layout::kVideoButtonPanel);
-    videoPanelLabel = panel->addChild(whiteLabel(engine::numberedName("+ %d", earned), 25, true));
-    videoPanelLabel->setPosition(centreOf(*panel));
+    panel_ = addSprite(screen, "Level_Video_Btn_Panel.png", lobby_layout::kVideoButtonPanel);
+    videoPanelLabel = panel_->addChild(whiteLabel("", 25, true));
     // The badge sits on the panel's top-right corner.
-    auto* badge = panel->addChild(std::make_unique<engine::Sprite>("MN_red.png"));
-    badge->setScale(0.7f);
-    badge->setPosition(panel->contentSize().width, panel->contentSize().height);
+    auto* badge = panel_->addChild(std::make_unique<engine::Sprite>("MN_red.png"));
+    badge->setScale(kBadgeScale);
+    badge->setPosition(panel_->contentSize().width, panel_->contentSize().height);
     videoChancesLabel = badge->addChild(whiteLabel(decimal(chances), 36, true));
     videoChancesLabel->setPosition(centreOf(*badge));
+    // The text takes the part of the panel left of the badge, so that no digit is under it.
+    const float badgeHalf = badge->contentSize().width * kBadgeScale / 2;
+    textWidth_ = panel_->contentSize().width - badgeHalf - 2 * kTextMargin;
+    videoPanelLabel->setPosition({kTextMargin + textWidth_ / 2, panel_->contentSize().height / 2});
+    showPanelText(engine::numberedName("+ %d", earned));
 }
 
 bool VideoRewardButton::hit(engine::Vec2 point) const {
@@ -41,4 +46,5 @@ void VideoRewardButton::showChances(int chances) {
 
 void VideoRewardButton::showPanelText(const std::string& text) {
     videoPanelLabel->setText(text);
+    fitLabelWithin(*videoPanelLabel, textWidth_);
 }

@@ -25,8 +25,14 @@ public:
 
     const engine::Label& panelText() const { return *videoPanelLabel; }
     const engine::Label& chances() const { return *videoChancesLabel; }
+    const engine::Sprite& panel() const { return *panel_; }
 
 private:
+    static constexpr float kBadgeScale = 0.7f;
+    static constexpr float kTextMargin = 4.0f;
+
+    engine::Sprite* panel_ = nullptr;
+    float textWidth_ = 0;
     // Owned by the tree.
     engine::Sprite* videoButton = nullptr;
     engine::Label* videoPanelLabel = nullptr;

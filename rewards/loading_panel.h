@@ -1,6 +1,7 @@
 #pragma once
 // The panel shown while a rewarded video is asked for: a dark backdrop, a plate with a turning
-// spinner and a row of "loading" frames below it. Only a picture: it handles no touches.
+// spinner and a row of "loading" frames below it. Only a picture: the reward-video flow takes
+// every touch while it is shown.
 #include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
 

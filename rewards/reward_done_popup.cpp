@@ -11,6 +11,7 @@
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
 #include "layout/axis_factors.h"
+#include "layout/label_fit.h"
 #include "rewards/popup_backdrop.h"
 
 namespace {
@@ -20,6 +21,8 @@ constexpr engine::Color3 kWhite{255, 255, 255};
 constexpr uint8_t kButtonOpacity = 240;
 constexpr uint8_t kButtonPressedOpacity = 150;
 constexpr float kVideoIconSeconds = 2.0f;
+// The countdown keeps clear of the time button's rounded ends.
+constexpr float kTimeTextMargin = 12;
 constexpr float kVideoIconTilt = -10;
 
 std::string coinsCaption(int coins) {
@@ -173,6 +176,7 @@ void RewardDonePopup::showCoinBox(bool coinBoxInsteadOfCaption) {
 
 void RewardDonePopup::setNextVideoTime(const std::string& remaining) {
     nextVideoLabel->setText("Next Video : " + remaining);
+    fitLabelWithin(*nextVideoLabel, timeButton->contentSize().width - 2 * kTimeTextMargin);
 }
 
 void RewardDonePopup::setBalance(const std::string& text) {

@@ -38,6 +38,8 @@ public:
     static constexpr int kReduceTimeTag = 103;
     static constexpr float kBalanceWidth = 150; // the header's balance never grows wider
     static constexpr const char* kReducedCaption = "1 Hour\nReduced!";
+    // The refill's caption when the wait ended by itself, not by a reduction.
+    static constexpr const char* kWaitOverCaption = "Videos\nRefilled!";
 
     enum Mode { ChipsRewarded = 1, TimeReducedOrWaiting = 2, AllowanceRefilled = 3 };
 

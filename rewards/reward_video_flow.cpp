@@ -7,6 +7,7 @@
 #include "ads/ad_network.h"
 #include "ads/reward_video_outcome.h"
 #include "effects/helper_class.h"
+#include "engine/scene/label.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
 #include "layout/touch_hits.h"
@@ -148,6 +149,12 @@ void RewardVideoFlow::hideRewardPopup() {
 }
 
 bool RewardVideoFlow::backKeyReleased() {
+    // The way out of a request whose outcome never comes: it is given up, and an outcome
+    // arriving later grants nothing.
+    if (LoadingPanel* panel = loadingPanel()) {
+        panel->close();
+        return true;
+    }
     if (!isRewardPopupOpen())
         return false;
     hideRewardPopup();
@@ -155,7 +162,9 @@ bool RewardVideoFlow::backKeyReleased() {
 }
 
 bool RewardVideoFlow::touchBegan(engine::Vec2 world) {
-    if (isRewardPopupOpen())
+    // A video being asked for keeps the player on the screen that asked, so that its reward is
+    // paid there and its panel goes with the outcome.
+    if (isRewardPopupOpen() || loadingPanel())
         return true;
     engine::Node& host = screen_.rewardHost();
     if (VideoOfferPopup* offer = VideoOfferPopup::find(host)) {
@@ -286,6 +295,8 @@ void RewardVideoFlow::grantReduction() {
 void RewardVideoFlow::followRewardWait() {
     if (nextRewardAdSeconds == 0 || nextRewardAdTime == 0 || !allowanceUsedUp())
         return;
+    // A clock set back while the game is in front: the same limit as at launch.
+    bridge().keepRewardAdTimerWithinItsLength();
     if (bridge().getCurrentTime() < nextRewardAdTime) {
         const std::string remaining = remainingWaitText();
         if (popup_)
@@ -297,6 +308,8 @@ void RewardVideoFlow::followRewardWait() {
     refillAllowance();
     rewardCoins = earnCoinForVideoShow;
     showRewardDonePopup(RewardDonePopup::AllowanceRefilled);
+    if (popup_)
+        popup_->rewardCaption->setText(RewardDonePopup::kWaitOverCaption); // nothing was reduced
     screen_.showVideoPanelText(std::to_string(rewardCoins));
 }
 

@@ -51,7 +51,7 @@ public:
     // The screen's touch handler asks first. True: the touch belonged to the reward popups (or
     // was swallowed by the open reward-done popup) and the screen tests nothing else.
     bool touchBegan(engine::Vec2 world);
-    // True when the back key closed the open reward-done popup.
+    // True when the back key gave up the request in flight or closed the open reward-done popup.
     bool backKeyReleased();
     // The reward duties of the screen's per-frame update, run first in it: the outcome of a
     // request, then the wait's countdown and its expiry.

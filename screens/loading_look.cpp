@@ -7,6 +7,7 @@
 #include "engine/scene/sprite.h"
 #include "layout/banner_backdrop.h"
 #include "layout/design_space.h"
+#include "layout/screen_adaptation.h"
 
 namespace {
 
@@ -25,8 +26,9 @@ engine::Animation loadingFrames() {
 } // namespace
 
 engine::ProgressBar* buildLoadingLook(engine::Node& screen) {
-    screen.addChild(std::make_unique<engine::Sprite>("SP_Bg.png"), 0)
-        ->setPosition(design::onView(320, 568));
+    auto* background = screen.addChild(std::make_unique<engine::Sprite>("SP_Bg.png"), 0);
+    background->setPosition(design::onView(320, 568));
+    background->setScale(BackgroundScale);
 
     auto* spinner = screen.addChild(std::make_unique<engine::Sprite>("SP_Loading_1.png"), kFrontZ);
     spinner->setPosition(design::onView(345, 484));

@@ -42,4 +42,8 @@ inline constexpr const char* kLastDatePattern = "Last_Date_%d%d%d_%d"; // year-1
 
 inline constexpr const char* kAdShowCounter = "AD_SHOW_COUNTER";
 
+// The game's own: the round kept from its SPIN until it is paid (table/staked_round.h); the
+// empty string when none waits.
+inline constexpr const char* kUnsettledRound = "Unsettled_round";
+
 } // namespace store_keys

@@ -45,6 +45,11 @@ BetLayout::BetLayout() {
     }
 }
 
+bool BetLayout::coversAnyInsideSpot() const {
+    return std::any_of(counts_.begin() + kFirstInsideSpot, counts_.end(),
+                       [](int count) { return count > 0; });
+}
+
 BetLayout BetLayout::fromLevelFile(const std::filesystem::path& file) {
     const std::optional<engine::PlistValue> root = engine::loadPlist(file);
     if (!root) {

@@ -44,6 +44,9 @@ public:
     // intersect), 0 when none does.
     int findSpot(engine::Rect box) const;
 
+    // Whether some inside spot covers a number: a level file that gives none covers nothing.
+    bool coversAnyInsideSpot() const;
+
     // The payout factor of a spot covering `coveredCount` numbers: 36 div n, 0 for n = 0.
     static int multiplier(std::size_t coveredCount);
 

@@ -36,7 +36,7 @@ void ChipPanel::build(engine::Node& gameLayer, int whichTable) {
         addSprite(gameLayer, "Coin_main_BG.png", at(kChipTogglePosition.x, kChipTogglePosition.y));
     currentChipSprite = addSprite(gameLayer, engine::numberedName("Coin_main_%d.png", firstChip_),
                                   at(kChipTogglePosition.x, kChipTogglePosition.y));
-    currentChipSprite->setVisible(true);
+    currentChipSprite->setVisible(false); // no chip chosen yet
     for (std::size_t i = 0; i < chipButtons.size(); ++i) {
         auto* chip = addSprite(
             *chipPanel, engine::numberedName("Coin_main_%d.png", firstChip_ + static_cast<int>(i)),
@@ -59,6 +59,7 @@ void ChipPanel::choose(int position) {
     engine::Sprite* button = chipButtons[static_cast<std::size_t>(position - 1)];
     button->stopAllActions();
     currentChipSprite->setTexture(button->image());
+    currentChipSprite->setVisible(true);
     helper_class::Tap_sound();
     setButtonsOpacity(kEnabled);
     chipButtonPosition_ = position;
@@ -68,6 +69,15 @@ void ChipPanel::choose(int position) {
     }
     button->setOpacity(kChosenChip);
     close();
+}
+
+void ChipPanel::dropSelection() {
+    selectedChip_ = 0;
+    currentChipSprite->setVisible(false);
+}
+
+bool ChipPanel::isOpen() const {
+    return chipPanelToggle->opacity() == kPanelOpen;
 }
 
 void ChipPanel::toggle() {

@@ -1,6 +1,7 @@
 #pragma once
 // The chip panel: the toggle showing the chip in use, and the panel that opens from it with the
-// table's five chip buttons. It keeps which chip is chosen.
+// table's five chip buttons. It keeps which chip is chosen; the toggle shows that chip, or none
+// while none is chosen, so that it always shows what a tap on the layout places.
 #include <array>
 #include <cstdint>
 
@@ -28,9 +29,12 @@ public:
     void toggle();
     void setButtonsOpacity(uint8_t opacity);
 
+    bool isOpen() const;
+
     // The denomination index (1-12) of the chosen chip, 0 when none is in hand.
     int selectedChip() const { return selectedChip_; }
-    void dropSelection() { selectedChip_ = 0; }
+    // No chip is chosen any more: the toggle shows none, since a tap would place none.
+    void dropSelection();
     // The position (1-5) of the button last chosen, 0 before the first.
     int chipButtonPosition() const { return chipButtonPosition_; }
 

@@ -78,21 +78,27 @@ engine::Vec2 toWheelSpace(engine::Vec2 layerPoint, float wheelRotationDegrees) {
 }
 
 int pocketUnder(engine::Vec2 point) {
+    // Pockets lie 22-26 units apart, so the box of reach often holds two of them: the nearer one
+    // is the pocket the ball is in. Strict comparisons keep the lower index on a tie.
     int nearest = 0;
     float nearestSquared = std::numeric_limits<float>::max();
+    int nearestInReach = -1;
+    float nearestInReachSquared = std::numeric_limits<float>::max();
     for (int pocket = 0; pocket < wp::kPocketCount; ++pocket) {
         const float dx = static_cast<float>(wp::pocketPoints[pocket].x) - point.x;
         const float dy = static_cast<float>(wp::pocketPoints[pocket].y) - point.y;
-        if (std::fabs(dx) <= kPocketReach && std::fabs(dy) <= kPocketReach) {
-            return pocket;
-        }
         const float squared = dx * dx + dy * dy;
+        if (std::fabs(dx) <= kPocketReach && std::fabs(dy) <= kPocketReach &&
+            squared < nearestInReachSquared) {
+            nearestInReachSquared = squared;
+            nearestInReach = pocket;
+        }
         if (squared < nearestSquared) {
             nearestSquared = squared;
             nearest = pocket;
         }
     }
-    return nearest;
+    return nearestInReach >= 0 ? nearestInReach : nearest;
 }
 
 int steerWeight(int spot) {
@@ -116,8 +122,14 @@ int steerWeight(int spot) {
 
 LandingResult landingCheck(engine::Vec2 ballInWheelSpace, const TableBets& bets, int& lastRoundWon,
                            int whichPhase, bool maxAmountFlag, std::mt19937& shared) {
+    return landingCheck(pocketUnder(ballInWheelSpace), bets, lastRoundWon, whichPhase,
+                        maxAmountFlag, shared);
+}
+
+LandingResult landingCheck(int pocketReached, const TableBets& bets, int& lastRoundWon,
+                           int whichPhase, bool maxAmountFlag, std::mt19937& shared) {
     LandingResult result;
-    result.pocket = pocketUnder(ballInWheelSpace);
+    result.pocket = pocketReached;
     const int r = draw(shared, 1, 3);
     for (int spot = BetLayout::kFirstSpot; spot <= BetLayout::kLastSpot; ++spot) {
         const std::vector<int>& numbers = bets.spotNumbers(spot);

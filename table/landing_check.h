@@ -16,7 +16,8 @@ int numberIdToPocket(int numberId);
 // `wheelRotationDegrees` (positive turns clockwise on screen) round its centre (320, 1402).
 engine::Vec2 toWheelSpace(engine::Vec2 layerPoint, float wheelRotationDegrees);
 
-// The lowest pocket within 15 units of the point on both axes; when none is, the nearest pocket.
+// The nearest of the pockets within 15 units of the point on both axes (the lower index on a
+// tie); when none is, the nearest pocket.
 int pocketUnder(engine::Vec2 pointInWheelSpace);
 
 // How much an inside bet on `spot` counts towards the steer: 1 straight, 2 split, 3 street,
@@ -37,4 +38,7 @@ struct LandingResult {
 // gates passed; the candidate {0..size-1} when steering. A check blocked at a gate draws nothing
 // after it. `lastRoundWon` is set to 0 whenever it was 1.
 LandingResult landingCheck(engine::Vec2 ballInWheelSpace, const TableBets& bets, int& lastRoundWon,
+                           int whichPhase, bool maxAmountFlag, std::mt19937& shared);
+// The same, from the pocket the ball's run reaches (spin_plan.h), decided when SPIN is pressed.
+LandingResult landingCheck(int pocketReached, const TableBets& bets, int& lastRoundWon,
                            int whichPhase, bool maxAmountFlag, std::mt19937& shared);

@@ -89,11 +89,14 @@ public:
 
     // For tests and the runner: the table's rules.
     const TableBets& bets() const { return *bets_; }
+    const TableHud& hud() const { return hud_; }
+    const ChipPanel& chipPanel() const { return chips_; }
+    const WheelView& wheel() const { return wheel_; }
     const BetLayout& layout() const { return layout_; }
-    // Forces the result of the next landing check (pocket index 0-37); tests only.
+    // Forces the result of the next spin (pocket index 0-37); tests only.
     void forceNextPocket(int pocket) { forcedPocket_ = pocket; }
-    // What the last landing check saw: the pocket under the ball before any steer (-1 before the
-    // first spin), and whether the result was steered onto a bet number instead.
+    // What the last spin decided: the pocket the ball's run reached before any steer (-1 before
+    // the first spin), and whether the result was steered onto a bet number instead.
     struct LandingObservation {
         int unsteeredPocket = -1;
         bool steered = false;
@@ -117,6 +120,7 @@ private:
     void onTouchCancelled(const std::vector<engine::Touch>& touches);
     void onKeyReleased(engine::Key key);
     void routeMainControls(engine::Vec2 world);
+    bool onTheLayout(engine::Vec2 inGameLayer) const;
     void pressUpperButton(int index);
     void chooseChip(int position);
     void toggleChipPanel();
@@ -134,10 +138,10 @@ private:
     void removePlacedChips();
 
     // Spin.
+    void decideResult();
+    void storeRound();
     void moveBall(float);
     void refreshBetLabels();
-    // "Career_bat", the lifetime count of chips bet, moved by `amount`.
-    void addToCareerBets(int64_t amount);
 
     // Settlement.
     void stageWinningSpots(const Settlement& settlement);
@@ -173,6 +177,8 @@ private:
     uint64_t lastRoundBet = 0;
     bool spinInProgress_ = false; // from SPIN until the round is settled
     std::optional<int> forcedPocket_;
+    int calledPocket_ = 0; // decided at SPIN, shown at the landing check
+    int roundTag_ = 0;     // the round's "Display_tag", stored at SPIN
     LandingObservation lastLanding_;
     bool leaving_ = false;
     int winFlag = 0;

@@ -70,7 +70,13 @@ void Phase_1::routeMainControls(Vec2 world) {
         toggleChipPanel();
     } else if (chips_.selectedChip() >= 1) {
         startDrag(gameLayer->convertToNodeSpace(world));
+    } else if (!chips_.isOpen() && onTheLayout(gameLayer->convertToNodeSpace(world))) {
+        toggleChipPanel(); // a tap that would place nothing asks for a chip instead
     }
+}
+
+bool Phase_1::onTheLayout(Vec2 inGameLayer) const {
+    return layout_.findSpot({inGameLayer.x - 1, inGameLayer.y - 1, 2, 2}) != 0;
 }
 
 void Phase_1::pressUpperButton(int number) {
@@ -138,19 +144,17 @@ void Phase_1::doubleBets() {
     const BetRefusal refusal = bets_->doubleBets();
     if (refusal == BetRefusal::TableLimit) {
         engine::Engine::current().alerts().showAlert("Alert", "Exceeding Table Limit");
-        return;
-    }
-    if (refusal == BetRefusal::RoundStartBalance) {
+    } else if (refusal == BetRefusal::RoundStartBalance) {
         createNotEnoughChipsPopup();
         setToucheOff(kRefusalLock);
-        return;
+    }
+    if (refusal != BetRefusal::None) {
+        return; // nothing was copied
     }
     // The copies have no sprites of their own, but each takes a tag, so an undo of a copy finds
     // no sprite and removes none.
     chipSpriteTag += static_cast<int>(bets_->spotHistory().size() / 2);
     refreshBetLabels();
-    // The copies are bets like any other: counted now, they come off again by undo or clear.
-    addToCareerBets(static_cast<int64_t>(bets_->totalBet() / 2));
 }
 
 // --- The chip in hand ---
@@ -226,7 +230,6 @@ void Phase_1::drop() {
     if (spot != 0) {
         hide_shadow_images();
         const int chip = chips_.selectedChip();
-        const uint64_t value = chipValue(chip);
         const BetRefusal refusal = bets_->place(spot, chip);
         if (refusal == BetRefusal::TableLimit) {
             engine::Engine::current().alerts().showAlert("Alert", "Exceeding Table Limit");
@@ -236,7 +239,6 @@ void Phase_1::drop() {
         } else {
             refreshBetLabels();
             playEffect("chips.mp3");
-            addToCareerBets(static_cast<int64_t>(value));
             const auto point = game::bet_spots::spotPoint(spot);
             chipInHand->setPosition(
                 at(static_cast<float>(point.x),
@@ -288,7 +290,6 @@ void Phase_1::undo_data() {
     const TableBets::UndoResult undone = bets_->undo();
     if (undone.refunded) {
         refreshBetLabels();
-        addToCareerBets(-static_cast<int64_t>(undone.value));
     }
 }
 
@@ -302,7 +303,7 @@ void Phase_1::undo_data_efftes() {
 
 void Phase_1::clear_all_data() {
     removePlacedChips();
-    addToCareerBets(-static_cast<int64_t>(bets_->clearWithRefund()));
+    bets_->clearWithRefund();
     refreshBetLabels();
     chips_.setButtonsOpacity(kEnabled);
     buttons_.setEditButtonsEnabled(false);
@@ -329,12 +330,6 @@ void Phase_1::removePlacedChips() {
 
 void Phase_1::refreshBetLabels() {
     hud_.showBalanceAndBet(bets_->balance(), bets_->totalBet());
-}
-
-void Phase_1::addToCareerBets(int64_t amount) {
-    auto& bridge = CommanBridge::getInstance();
-    bridge.SetAmountUserDefault(store_keys::kCareerBat,
-                                bridge.GetAmountUserDefault(store_keys::kCareerBat) + amount);
 }
 
 void Phase_1::setToucheOff(float seconds) {

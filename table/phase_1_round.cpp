@@ -11,6 +11,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/system/random_source.h"
 #include "layout/table_layout.h"
+#include "state/amount_text.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 #include "state/store_keys.h"
@@ -47,9 +48,6 @@ engine::RandomSource& gameRandom() {
 void Phase_1::startSpin() {
     spinInProgress_ = true;
     winFlag = 0;
-    auto& bridge = CommanBridge::getInstance();
-    bridge.SetIntUserDefault(store_keys::kTotalSpin,
-                             bridge.GetIntUserDefault(store_keys::kTotalSpin) + 1);
     ++Check_Total_Spin;
 
     const float h = gameLayer->contentSize().height;
@@ -61,14 +59,45 @@ void Phase_1::startSpin() {
                                           engine::moveTo(kPanSeconds, {x, 0})));
 
     wheel_.startSpin(kWheelStopsAt, kSpinEndSoundAt);
+    decideResult();
+    wheel_.aimBall(calledPocket_);
     scheduleOnce("landingCheck", wheel_.ballLandDelay(), [this](float) { landingCheck(); });
     scheduleOnce("Answer_calulation", kWheelStopsAt, [this](float dt) { Answer_calulation(dt); });
     scheduleOnce("clear_all_data_2", kCleanUpAt, [this](float) { clear_all_data_2(); });
 
     lastRoundBet = bets_->totalBet();
+    storeRound();
     schedule("moveBall", 0, [this](float dt) { moveBall(dt); });
     bets_->startSpin();
     setToucheOff(kTouchesBackAfter);
+}
+
+// The landing check's decision, made as the spin starts so that the ball's run can end in the
+// pocket called: from the pocket the run reaches, by the steer's rule and its draws.
+void Phase_1::decideResult() {
+    const int reached = wheel_.pocketReached();
+    lastLanding_ = {reached, false};
+    if (forcedPocket_) {
+        calledPocket_ = *forcedPocket_;
+        forcedPocket_.reset();
+        lastRoundWon = 0;
+        return;
+    }
+    const bool maxAmountFlag =
+        CommanBridge::getInstance().GetBoolUserDefault(store_keys::kCheckWhichMaxAmount);
+    const LandingResult landing = ::landingCheck(reached, *bets_, lastRoundWon, whichTable_,
+                                                 maxAmountFlag, gameRandom().sharedEngine());
+    calledPocket_ = landing.pocket;
+    steerWeight = landing.steerWeight;
+    lastLanding_.steered = landing.steered;
+}
+
+// The round is the player's from SPIN on, stored whole in one transaction: the stake is out of
+// "Balance", the spin and the result are counted, and the bets are kept with the result until
+// they are paid, by this table or by the next launch.
+void Phase_1::storeRound() {
+    const StakedRound round{whichTable_, lastRoundBet, calledPocket_, stakedSpotsOf(*bets_)};
+    roundTag_ = writeRoundStart(round, bets_->balance(), CommanBridge::getInstance());
 }
 
 void Phase_1::moveBall(float) {
@@ -78,22 +107,7 @@ void Phase_1::moveBall(float) {
 }
 
 void Phase_1::landingCheck() {
-    const Vec2 inWheel = wheel_.ballInWheel();
-    const bool maxAmountFlag =
-        CommanBridge::getInstance().GetBoolUserDefault(store_keys::kCheckWhichMaxAmount);
-    int pocket = 0;
-    lastLanding_ = {pocketUnder(inWheel), false};
-    if (forcedPocket_) {
-        pocket = *forcedPocket_;
-        forcedPocket_.reset();
-        lastRoundWon = 0;
-    } else {
-        const LandingResult landing = ::landingCheck(inWheel, *bets_, lastRoundWon, whichTable_,
-                                                     maxAmountFlag, gameRandom().sharedEngine());
-        pocket = landing.pocket;
-        steerWeight = landing.steerWeight;
-        lastLanding_.steered = landing.steered;
-    }
+    const int pocket = calledPocket_;
     winningNumber = static_cast<uint64_t>(pocketToNumberId(pocket));
     wheel_.showLanding(pocket);
     if (help_phase_1 != nullptr) {
@@ -116,7 +130,7 @@ void Phase_1::landingCheck() {
 // --- The recent-numbers column ---
 
 void Phase_1::create_panel_number(int pocket) {
-    recent_.addNumber(pocket);
+    recent_.addNumber(roundTag_, pocket); // stored with the round at SPIN
 }
 
 // --- Settlement ---
@@ -130,7 +144,7 @@ void Phase_1::Answer_calulation(float) {
     }
     writeSettlement(settlement, CommanBridge::getInstance());
     applySettlement(settlement, *bets_);
-    hud_.showTotalBet("0");
+    hud_.showTotalBet(0);
     if (settlement.anyLoss) {
         if (winFlag == 0 && !settlement.anyWin) {
             roundResult = 2;
@@ -153,7 +167,8 @@ void Phase_1::stageWinningSpots(const Settlement& settlement) {
         unschedule("hide_shadow_images");
         scheduleOnce("hide_shadow_images", 1.0f, [this](float) { hide_shadow_images(); });
     }
-    hud_.showBalanceAfter(kBalanceCountsAfter, std::to_string(bets_->balance()));
+    // The balance as it is when the win has flown in: a reward credited meanwhile counts too.
+    hud_.showBalanceAfter(kBalanceCountsAfter, [this] { return bets_->balance(); });
     unschedule("Answer_effets");
     scheduleOnce("Answer_effets", kRoundEffectsAfter, [this](float dt) { Answer_effets(dt); });
 }
@@ -172,7 +187,7 @@ void Phase_1::Answer_effets(float) {
     scheduleResultPopup(true);
     hud_.showLastWinForAWhile(roundWin);
     auto* flying =
-        gameLayer->addChild(std::make_unique<engine::Label>(std::to_string(roundWin), kFont, 30));
+        gameLayer->addChild(std::make_unique<engine::Label>(amountText(roundWin), kFont, 30));
     flying->setPosition(at(528, 121));
     flying->setColor({255, 0, 0});
     flying->setVisible(true);
@@ -181,7 +196,6 @@ void Phase_1::Answer_effets(float) {
         engine::spawn(engine::scaleTo(0.25f, 1.0f),
                       engine::bezierTo(1.0f, at(528, 121), at(316, 324), at(114, 122))),
         engine::removeSelf()));
-    writeRoundEffects(roundWin, CommanBridge::getInstance());
     roundWin = 0;
 }
 

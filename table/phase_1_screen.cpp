@@ -81,9 +81,10 @@ std::string Phase_1::rewardBalanceText() const {
     return std::to_string(bets_->balance());
 }
 
-// The chips on the layout stay counted in the stored balance.
+// The chips on the layout stay counted in the stored balance until SPIN takes them out of it.
 void Phase_1::creditRewardChips(int coins) {
     bets_->credit(static_cast<uint64_t>(coins));
     refreshBetLabels();
-    storeTableBalance(bets_->balance(), bets_->totalBet(), CommanBridge::getInstance());
+    storeTableBalance(bets_->balance(), spinInProgress_ ? 0 : bets_->totalBet(),
+                      CommanBridge::getInstance());
 }

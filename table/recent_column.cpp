@@ -48,8 +48,8 @@ void RecentColumn::addEntry(int tag, int pocket, Vec2 position) {
     }
 }
 
-void RecentColumn::addNumber(int pocket) {
-    recentTag_ = appendRecentNumber(recentTag_, pocket, CommanBridge::getInstance());
+void RecentColumn::addNumber(int tag, int pocket) {
+    recentTag_ = tag;
     addEntry(recentTag_, pocket, {64, kRecentTopY});
     for (int tag : shiftedRecentTags(recentTag_)) {
         if (engine::Node* older = recentPanel->childByTag(tag)) {

@@ -14,9 +14,9 @@ public:
     // Adds the column's panel to `gameLayer` with the stored results on it.
     void build(engine::Node& gameLayer);
 
-    // Stores the result `pocket` and puts it on top; the older entries move down and the one
-    // pushed off the column goes.
-    void addNumber(int pocket);
+    // Puts the result `pocket`, stored under `tag` with its round, on top; the older entries move
+    // down and the one pushed off the column goes.
+    void addNumber(int tag, int pocket);
 
     // The tag of the newest result (kNoRecentTag before the first).
     int recentTag() const { return recentTag_; }

@@ -1,4 +1,5 @@
 #include "table/result_popup.h"
+#include "state/amount_text.h"
 
 #include <array>
 #include <memory>
@@ -59,9 +60,9 @@ void ResultPopup::show(engine::Node& gameLayer, Outcome outcome, uint64_t bet, u
         }
     }
     auto* betLabel = resultPopup->addChild(
-        std::make_unique<engine::Label>("Bet :- " + std::to_string(bet), kFont, 35));
+        std::make_unique<engine::Label>("Bet :- " + amountText(bet), kFont, 35));
     betLabel->setPosition(centre);
     auto* winLabel = resultPopup->addChild(
-        std::make_unique<engine::Label>("Win :- " + std::to_string(win), kFont, 35));
+        std::make_unique<engine::Label>("Win :- " + amountText(win), kFont, 35));
     winLabel->setPosition(centre - Vec2{0, 55});
 }

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <string>
 
+#include "engine/system/log.h"
 #include "engine/system/settings_store.h"
 #include "state/comman_bridge.h"
 #include "state/store_keys.h"
 #include "state/table_facts.h"
 #include "table/bet_spots_data.h"
+#include "table/landing_check.h"
+#include "table/recent_numbers.h"
+#include "table/wheel_pockets_data.h"
 
 namespace {
 
@@ -29,7 +34,14 @@ int64_t asAmount(uint64_t chips) {
         std::min<uint64_t>(chips, static_cast<uint64_t>(std::numeric_limits<int64_t>::max())));
 }
 
-void countWin(SettlementStats& stats, int winningNumber) {
+constexpr std::size_t kStraightUp = 1;
+constexpr std::size_t kCorner = 4;
+
+uint64_t capped(uint64_t chips) {
+    return std::min<uint64_t>(chips, static_cast<uint64_t>(CommanBridge::kMaxStoredAmount));
+}
+
+void countWin(SettlementStats& stats, int winningNumber, std::size_t numbersCovered) {
     const bool number = winningNumber >= 1 && winningNumber <= 36;
     if (number && game::bet_spots::isRed(winningNumber)) {
         ++stats.redWins;
@@ -41,9 +53,10 @@ void countWin(SettlementStats& stats, int winningNumber) {
     } else {
         ++stats.evenWins;
     }
-    if (number) {
+    if (numbersCovered == kStraightUp) {
         ++stats.straightWins;
-        ++stats.perNumber[static_cast<std::size_t>(winningNumber)];
+    } else if (numbersCovered == kCorner) {
+        ++stats.cornerWins;
     }
 }
 
@@ -65,27 +78,25 @@ void storeRoundWin(CommanBridge& bridge, int64_t win) {
 
 } // namespace
 
-Settlement settleRound(const TableBets& bets, int winningNumber, uint64_t lastRoundBet,
-                       int whichPhase) {
+Settlement settleRound(const std::vector<StakedSpot>& spots, uint64_t balance, int winningNumber,
+                       uint64_t lastRoundBet, int whichPhase) {
     Settlement out;
-    uint64_t balance = bets.balance();
-    for (int spot = BetLayout::kFirstSpot; spot <= BetLayout::kLastSpot; ++spot) {
-        if (bets.spotChips(spot).empty()) {
+    for (const StakedSpot& staked : spots) {
+        if (staked.stake == 0) {
             continue;
         }
         out.anyChips = true;
-        const std::vector<int>& numbers = bets.spotNumbers(spot);
+        const std::vector<int>& numbers = staked.numbers;
         const bool won = std::find(numbers.begin(), numbers.end(), winningNumber) != numbers.end();
         if (!won) {
             out.anyLoss = true;
-            out.losingSpots.push_back(spot);
+            out.losingSpots.push_back(staked.spot);
             continue;
         }
-        const uint64_t stake = bets.spotStake(spot);
         const uint64_t multiplier = static_cast<uint64_t>(BetLayout::multiplier(numbers.size()));
-        const uint64_t win = saturatingMultiply(multiplier, stake);
+        const uint64_t win = saturatingMultiply(multiplier, staked.stake);
         out.anyWin = true;
-        out.winningSpots.push_back({spot, stake, win});
+        out.winningSpots.push_back({staked.spot, staked.stake, win});
         // A win without a recorded round bet counts as an unbounded ratio.
         const bool bigWin =
             lastRoundBet == 0 || static_cast<float>(win) / static_cast<float>(lastRoundBet) > 9.0f;
@@ -94,11 +105,18 @@ Settlement settleRound(const TableBets& bets, int winningNumber, uint64_t lastRo
         }
         out.roundWin = saturatingAdd(out.roundWin, win);
         balance = saturatingAdd(balance, win);
-        countWin(out.stats, winningNumber);
+        countWin(out.stats, winningNumber, numbers.size());
     }
     out.roundResult = out.anyWin ? 1 : (out.anyLoss ? 2 : 0);
-    out.balanceAfter = balance;
+    // One most that the player can hold, the store's: chips beyond it would be shown and lost.
+    out.balanceAfter = capped(balance);
     return out;
+}
+
+Settlement settleRound(const TableBets& bets, int winningNumber, uint64_t lastRoundBet,
+                       int whichPhase) {
+    return settleRound(stakedSpotsOf(bets), bets.balance(), winningNumber, lastRoundBet,
+                       whichPhase);
 }
 
 void applySettlement(const Settlement& settlement, TableBets& bets) {
@@ -111,6 +129,27 @@ void applySettlement(const Settlement& settlement, TableBets& bets) {
     bets.startSpin(); // the value history is spent
 }
 
+int numberHitSlot(int pocket) {
+    return pocket == game::wheel_pockets::kDoubleZeroPocket ? 40 : pocket;
+}
+
+int writeRoundStart(const StakedRound& round, uint64_t balanceAfterStake, CommanBridge& bridge) {
+    const engine::SettingsStore::Transaction spin(bridge.store());
+    bridge.SetAmountUserDefault(store_keys::kBalance, asAmount(balanceAfterStake));
+    addToCounter(bridge, store_keys::kTotalSpin, 1);
+    const int64_t bet = bridge.GetAmountUserDefault(store_keys::kCareerBat);
+    bridge.SetAmountUserDefault(store_keys::kCareerBat,
+                                asAmount(saturatingAdd(static_cast<uint64_t>(bet), round.bet)));
+    addToCounter(bridge,
+                 ("Statastic_number_" + std::to_string(numberHitSlot(round.pocket))).c_str(), 1);
+    const int tag =
+        appendRecentNumber(bridge.GetIntUserDefault(store_keys::kDisplayTag), round.pocket, bridge);
+    if (!round.spots.empty()) {
+        bridge.SetStringUserDefault(store_keys::kUnsettledRound, encodeStakedRound(round));
+    }
+    return tag;
+}
+
 void writeSettlement(const Settlement& settlement, CommanBridge& bridge) {
     if (!settlement.anyChips) {
         return;
@@ -118,7 +157,11 @@ void writeSettlement(const Settlement& settlement, CommanBridge& bridge) {
     // One commit for the whole round: a game killed while paying must not keep the new balance
     // without the statistics of the win, nor the reverse.
     const engine::SettingsStore::Transaction round(bridge.store());
-    bridge.SetAmountUserDefault(store_keys::kBalance, asAmount(settlement.balanceAfter));
+    const int64_t held = bridge.GetAmountUserDefault(store_keys::kBalance);
+    bridge.SetAmountUserDefault(
+        store_keys::kBalance,
+        asAmount(saturatingAdd(static_cast<uint64_t>(held), settlement.roundWin)));
+    bridge.SetStringUserDefault(store_keys::kUnsettledRound, "");
     if (!settlement.anyWin) {
         return;
     }
@@ -132,19 +175,30 @@ void writeSettlement(const Settlement& settlement, CommanBridge& bridge) {
     addToCounter(bridge, store_keys::kOddWin, stats.oddWins);
     addToCounter(bridge, store_keys::kEvenWin, stats.evenWins);
     addToCounter(bridge, store_keys::kStraightWin, stats.straightWins);
-    for (int n = 1; n <= 36; ++n) {
-        char key[32];
-        std::snprintf(key, sizeof key, store_keys::kStatasticNumberPattern, n);
-        addToCounter(bridge, key, stats.perNumber[static_cast<std::size_t>(n)]);
-    }
+    addToCounter(bridge, store_keys::kCornerWin, stats.cornerWins);
     if (settlement.setsMaxAmountFlag) {
         bridge.SetBoolUserDefault(store_keys::kCheckWhichMaxAmount, true);
     }
-    // The round effects store these again a moment later; stored here too, a kill in between
-    // cannot leave a paid win out of "Last_win" and "Biggets_win".
+    // The round's effects are part of its commit: stored apart, a failed commit would leave a
+    // win in "Last_win" that "Career_money_won" and the balance never got.
     storeRoundWin(bridge, asAmount(settlement.roundWin));
 }
 
-void writeRoundEffects(uint64_t roundWin, CommanBridge& bridge) {
-    storeRoundWin(bridge, asAmount(roundWin));
+bool settleUnsettledRound(CommanBridge& bridge) {
+    const std::string kept = bridge.GetStringUserDefault(store_keys::kUnsettledRound);
+    if (kept.empty()) {
+        return false;
+    }
+    const auto round = decodeStakedRound(kept);
+    if (!round) {
+        engine::logWarning("the round kept since its spin is unreadable and is dropped: %s",
+                           kept.c_str());
+        bridge.SetStringUserDefault(store_keys::kUnsettledRound, "");
+        return false;
+    }
+    const uint64_t held = static_cast<uint64_t>(bridge.GetAmountUserDefault(store_keys::kBalance));
+    const Settlement settlement =
+        settleRound(round->spots, held, pocketToNumberId(round->pocket), round->bet, round->table);
+    writeSettlement(settlement, bridge);
+    return true;
 }

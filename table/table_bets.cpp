@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "state/comman_bridge.h"
 #include "state/table_facts.h"
 #include "table/chip_values.h"
 
@@ -150,7 +151,11 @@ void TableBets::startSpin() {
 }
 
 void TableBets::credit(uint64_t chips) {
-    const uint64_t room = UINT64_MAX - std::max(balance_, roundStartBalance_);
+    // The player holds at most what the store keeps (balance plus the chips on the table), so
+    // that no label ever shows chips that are not kept.
+    const uint64_t most = static_cast<uint64_t>(CommanBridge::kMaxStoredAmount);
+    const uint64_t held = std::max(balance_, roundStartBalance_);
+    const uint64_t room = held >= most ? 0 : most - held;
     const uint64_t added = std::min(chips, room);
     balance_ += added;
     roundStartBalance_ += added;

@@ -72,7 +72,7 @@ public:
     void startSpin();
 
     // Chips granted while betting (a reward): they join both the balance and roundStartBalance,
-    // so they can be bet in this round.
+    // so they can be bet in this round, up to the most the store keeps.
     void credit(uint64_t chips);
 
     // Settlement's results (see settlement.h, applySettlement).

@@ -6,6 +6,7 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "layout/table_layout.h"
+#include "state/amount_text.h"
 #include "table/table_nodes.h"
 
 using engine::Vec2;
@@ -16,6 +17,15 @@ using table_nodes::animateForever;
 namespace {
 
 constexpr float kLastWinShownFor = 3.0f;
+// The widest an amount may run under its box (168 wide) before it is drawn smaller.
+constexpr float kAmountWidth = 156.0f;
+
+// Shows `amount` with its thousands apart, shrunk to fit its plate when it is long.
+void showAmount(engine::Label& label, uint64_t amount) {
+    label.setText(amountText(amount));
+    const float width = label.contentSize().width;
+    label.setScale(width > kAmountWidth ? kAmountWidth / width : 1.0f);
+}
 
 } // namespace
 
@@ -43,25 +53,27 @@ void TableHud::build(engine::Node& gameLayer) {
 }
 
 void TableHud::showBalanceAndBet(uint64_t balance, uint64_t totalBet) {
-    balanceLabel->setText(std::to_string(balance));
-    totalBetLabel->setText(std::to_string(totalBet));
+    showAmount(*balanceLabel, balance);
+    showAmount(*totalBetLabel, totalBet);
 }
 
-void TableHud::showTotalBet(const std::string& text) {
-    totalBetLabel->setText(text);
+void TableHud::showTotalBet(uint64_t totalBet) {
+    showAmount(*totalBetLabel, totalBet);
 }
 
-void TableHud::showBalanceAfter(float delay, const std::string& text) {
+void TableHud::showBalanceAfter(float delay, std::function<uint64_t()> balance) {
     balanceLabel->stopAllActions();
     balanceLabel->runAction(
         engine::sequence(engine::delay(delay),
-                         engine::callback([label = balanceLabel, text] { label->setText(text); })));
+                         engine::callback([label = balanceLabel, balance = std::move(balance)] {
+                             showAmount(*label, balance());
+                         })));
 }
 
 void TableHud::showLastWinForAWhile(uint64_t win) {
-    lastWinLabel->setText(std::to_string(win));
+    showAmount(*lastWinLabel, win);
     lastWinLabel->stopAllActions();
     lastWinLabel->runAction(
         engine::sequence(engine::delay(kLastWinShownFor),
-                         engine::callback([label = lastWinLabel] { label->setText("0"); })));
+                         engine::callback([label = lastWinLabel] { showAmount(*label, 0); })));
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The table's HUD under the layout: the number strip, the balance, total-bet and last-win boxes
-// with their glowing frames, and the glow behind SPIN.
+// with their glowing frames, and the glow behind SPIN. Amounts show their thousands apart
+// ("1,250,000") and are drawn smaller when they would run past their box.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -15,9 +17,10 @@ public:
     void build(engine::Node& gameLayer);
 
     void showBalanceAndBet(uint64_t balance, uint64_t totalBet);
-    void showTotalBet(const std::string& text);
-    // The balance box changes to `text` after `delay` seconds, when the win has flown in.
-    void showBalanceAfter(float delay, const std::string& text);
+    void showTotalBet(uint64_t totalBet);
+    // The balance box shows `balance()` as it is `delay` seconds from now, when the win has
+    // flown in.
+    void showBalanceAfter(float delay, std::function<uint64_t()> balance);
     // The last-win box shows `win` for a few seconds, then 0 again.
     void showLastWinForAWhile(uint64_t win);
 

@@ -63,6 +63,11 @@ void WheelView::build(engine::Node& gameLayer) {
         marker->setVisible(false);
         pocketMarkers[static_cast<std::size_t>(pocket)] = marker;
     }
+    const double unit =
+        static_cast<double>(engine::Engine::current().random().next32()) / 4294967296.0;
+    const float start = static_cast<float>(unit * 360.0);
+    wheelFrame->setRotation(start);
+    wheelRotor->setRotation(start);
 }
 
 void WheelView::startSpin(float wheelStopsAt, float spinEndSoundAt) {
@@ -70,15 +75,16 @@ void WheelView::startSpin(float wheelStopsAt, float spinEndSoundAt) {
         marker->setVisible(false);
     }
     engine::RandomSource& random = engine::Engine::current().random();
-    float turns[3];
-    for (float& turn : turns) {
+    turns_.start = wheelFrame->rotation();
+    previousRotation_ = turns_.start;
+    for (float& turn : turns_.turns) {
         turn = static_cast<float>(random.next32() % 60) - 360.0f;
     }
     for (engine::Sprite* wheel : {wheelFrame, wheelRotor}) {
         wheel->stopAllActions();
-        wheel->runAction(engine::sequence(engine::rotateBy(1.3f, turns[0]),
-                                          engine::rotateBy(2.5f, turns[1]),
-                                          engine::rotateBy(2.5f, turns[2])));
+        wheel->runAction(engine::sequence(engine::rotateBy(1.3f, turns_.turns[0]),
+                                          engine::rotateBy(2.5f, turns_.turns[1]),
+                                          engine::rotateBy(2.5f, turns_.turns[2])));
     }
     resultDisplay_->stopAllActions();
     resultDisplay_->runAction(popInAndOut(wheelStopsAt, kResultShownFor));
@@ -93,12 +99,30 @@ void WheelView::startSpin(float wheelStopsAt, float spinEndSoundAt) {
     ballPathIndex_ = 0;
 }
 
+int WheelView::pocketReached() const {
+    return ::pocketReached(turns_, ballLandDelay_);
+}
+
+void WheelView::aimBall(int pocket) {
+    calledPocket_ = pocket;
+    bend_ = runBend(turns_, ballLandDelay_, pocket);
+}
+
 bool WheelView::advanceBall() {
-    const auto& path = ballPath();
     ++ballPathIndex_;
-    const std::size_t index = std::min(static_cast<std::size_t>(ballPathIndex_), path.size() - 1);
-    ball_->setPosition(at(path[index].x, path[index].y));
-    return ballPathIndex_ < static_cast<int>(path.size());
+    const int index = std::min(ballPathIndex_, kBallPathPoints - 1);
+    // The called pocket where the turning wheel will have it when this frame is drawn (the ball
+    // steps before the wheel's turn does, and the turn is even from frame to frame): the ball
+    // settles into it and turns with it, whatever frame the landing check comes on.
+    const float rotation = wheelFrame->rotation();
+    const float drawnAt = rotation + (rotation - previousRotation_);
+    previousRotation_ = rotation;
+    const auto& centre = game::wheel_pockets::pocketPoints[static_cast<std::size_t>(calledPocket_)];
+    const Vec2 pocket =
+        fromWheelSpace({static_cast<float>(centre.x), static_cast<float>(centre.y)}, drawnAt);
+    const Vec2 point = ballPointAt(index, bend_, landingIndex(ballLandDelay_), pocket);
+    ball_->setPosition(at(point.x, point.y));
+    return ballPathIndex_ < kBallPathPoints;
 }
 
 Vec2 WheelView::ballInWheel() const {
@@ -112,6 +136,10 @@ void WheelView::showLanding(int pocket) {
     resultDisplay_->setTexture(resultDisplayImage(pocket));
     resultLabel_->setColor({255, 255, 255});
     resultLabel_->setText(pocketText(pocket));
+}
+
+float WheelView::wheelRotation() const {
+    return wheelFrame->rotation();
 }
 
 void WheelView::parkBall() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/geometry.h"
+#include "table/spin_plan.h"
 
 namespace engine {
 class Label;
@@ -14,14 +15,19 @@ class Sprite;
 
 class WheelView {
 public:
-    // Adds the result display, the wheel and the ball to `gameLayer`.
+    // Adds the result display, the wheel and the ball to `gameLayer`. The wheel stands at an
+    // angle drawn from the game's random source, so that the first spin can reach every pocket.
     void build(engine::Node& gameLayer);
 
     // Sets the wheel turning and the ball on its path: the markers go, the display pops up at
     // `wheelStopsAt`, the spin's end sounds at `spinEndSoundAt`. Draws the wheel's three turns,
     // then the ball's landing delay, from the game's random source.
     void startSpin(float wheelStopsAt, float spinEndSoundAt);
-    // The ball one point further along its path; false once it is at the path's end.
+    // The pocket the ball's run reaches at the landing check, unsteered (spin_plan.h).
+    int pocketReached() const;
+    // The ball's run is bent so that it comes to rest in `pocket` at the landing check.
+    void aimBall(int pocket);
+    // The ball one point further along its run; false once it is at the path's end.
     bool advanceBall();
     // Where the ball is, in the wheel's own space.
     engine::Vec2 ballInWheel() const;
@@ -30,6 +36,8 @@ public:
     void parkBall();
 
     int ballPathIndex() const { return ballPathIndex_; }
+    // The wheel's rotation now (degrees, clockwise).
+    float wheelRotation() const;
     // Seconds from the spin until the ball lands.
     float ballLandDelay() const { return ballLandDelay_; }
 
@@ -50,4 +58,8 @@ private:
 
     int ballPathIndex_ = 0;
     float ballLandDelay_ = 0;
+    WheelTurns turns_;
+    int calledPocket_ = 0;
+    float bend_ = 0;
+    float previousRotation_ = 0; // the wheel's rotation when the ball last stepped
 };

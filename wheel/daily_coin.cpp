@@ -103,6 +103,7 @@ void Daily_Coin::menuSpinCallback(engine::MenuItem& item) {
                      [](float) { engine::Engine::current().director().popScene(); });
         break;
     case kExtraSpinTag:
+        prizeBeingSeen_ = false; // the player has seen the prize: a tap on its popup
         if (CommanBridge::getInstance().isInternetConnected()) {
             scheduleUpdate();
             Create_Video_popup();
@@ -115,16 +116,16 @@ void Daily_Coin::menuSpinCallback(engine::MenuItem& item) {
     }
 }
 
-// Leaving for the lobby: it refreshes its balance once, and the outcome of a video still playing
-// is no longer this screen's.
+// Leaving for the lobby: it refreshes its balance once, and the outcome of a video this screen
+// asked for and still awaits is dropped. An outcome it did not ask for is left to its screen.
 void Daily_Coin::closeScreen() {
     closing_ = true;
     Is_Check_Spin = 1;
     unscheduleUpdate();
-    extraSpinVideo_.forget();
-    if (AdNetwork::hasInstance()) {
+    if (extraSpinVideo_.isAwaited() && AdNetwork::hasInstance()) {
         AdNetwork::getInstance().rewardAdStatus = reward_ad_status::kTaken;
     }
+    extraSpinVideo_.forget();
 }
 
 void Daily_Coin::onBackKey() {

@@ -65,6 +65,7 @@ private:
     void takeVideoOutcome();
     void grantExtraSpin();
     void watchNextSpinWait();
+    void storeSpinPrize();
     void startNextSpinWait();
     void closeScreen();
     void onBackKey();
@@ -82,6 +83,8 @@ private:
     float wheelTurnTarget_ = 0.f;
     // From the spin tap until the prize popup opens.
     bool spinInProgress_ = false;
+    // For a moment after the prize popup opens: a held video outcome waits.
+    bool prizeBeingSeen_ = false;
 
     // Result popup.
     DailyResultPopup result_;

@@ -21,9 +21,10 @@ inline constexpr Vec2 kHomeButton{320, 150};
 
 inline constexpr Vec2 kCongratulations{320, 885};
 inline constexpr Vec2 kPopupPanel{320, 568};
-inline constexpr Vec2 kPopupBack{315, 628};
-inline constexpr Vec2 kPrize{320, 690}; // glow and coin
-inline constexpr Vec2 kWonLabel{320, 590};
+// The back plate frames the panel evenly.
+inline constexpr Vec2 kPopupBack{320, 568};
+inline constexpr Vec2 kPrize{320, 705}; // glow and coin, above the win text
+inline constexpr Vec2 kWonLabel{320, 565};
 inline constexpr Vec2 kVideoBox{320, 630};
 inline constexpr Vec2 kTimerPlate{320, 250};
 inline constexpr Vec2 kExtraSpinButton{320, 430};

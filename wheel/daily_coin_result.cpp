@@ -32,6 +32,8 @@ namespace {
 constexpr int kVideoPopupZ = 10001;
 constexpr float kPopupLeaveDelaySeconds = 0.2f;
 constexpr float kPopupLeaveSeconds = 0.75f;
+// A reward held during a spin waits this long after the prize popup opens, so the prize is seen.
+constexpr float kPrizeSeenSeconds = 2.0f;
 
 std::string nextSpinText() {
     auto& bridge = CommanBridge::getInstance();
@@ -43,6 +45,10 @@ std::string nextSpinText() {
 void Daily_Coin::showSpinWheelDonePopup(int mode) {
     resultMode_ = mode;
     spinInProgress_ = false;
+    if (mode == kPrizeMode) {
+        prizeBeingSeen_ = true;
+        scheduleOnce("prizeSeen", kPrizeSeenSeconds, [this](float) { prizeBeingSeen_ = false; });
+    }
     scheduleUpdate();
     wheel_.hide();
     result_.show(mode == kPrizeMode, spinPrize, avalableNoOfChanceToViewVideoForSpin);
@@ -108,9 +114,9 @@ void Daily_Coin::update(float /*dt*/) {
     watchNextSpinWait();
 }
 
-// An outcome that arrives during a spin waits for the spin's popup.
+// An outcome that arrives during a spin waits until its prize popup has been seen.
 void Daily_Coin::takeVideoOutcome() {
-    if (spinInProgress_ || !AdNetwork::hasInstance()) {
+    if (spinInProgress_ || prizeBeingSeen_ || !AdNetwork::hasInstance()) {
         return;
     }
     switch (extraSpinVideo_.take(AdNetwork::getInstance().rewardAdStatus)) {
@@ -142,6 +148,8 @@ void Daily_Coin::watchNextSpinWait() {
         return;
     }
     auto& bridge = CommanBridge::getInstance();
+    // A clock set back while the game is in front: the same limit as at launch.
+    bridge.keepSpinTimerWithinItsLength();
     if (nextSpinTime > bridge.getCurrentTime()) {
         showNextSpinCountdown();
         return;

@@ -28,8 +28,14 @@ constexpr float kGlowTurnSeconds = 4.0f;
 constexpr float kMediaIconSeconds = 0.5f;
 constexpr engine::Color4 kTextOutline{140, 29, 160, 255};
 constexpr int kTextOutlineWidth = 2;
+// Three lines under the coin and above the extra-spin button.
+constexpr float kWonTextSize = 40;
 
+// A segment that pays nothing is not congratulated.
 std::string wonText(int prize) {
+    if (prize == 0) {
+        return "NO WIN \nTHIS TIME";
+    }
     return "YOU WON ! \n" + std::to_string(prize) + " \nCoins";
 }
 
@@ -47,14 +53,15 @@ void DailyResultPopup::build(engine::Node& screen, int extraSpinTag, int closeTa
 }
 
 void DailyResultPopup::addArt(engine::Layer& popup) {
-    popup.addChild(spriteAt("Daily_Reword_Congress_1.png", layout::kCongratulations));
+    congratulations_ =
+        popup.addChild(spriteAt("Daily_Reword_Congress_1.png", layout::kCongratulations));
     popup.addChild(spriteAt("EarnCoin_Popup_Back.png", layout::kPopupBack));
     popup.addChild(spriteAt("EarnCoin_Popup.png", layout::kPopupPanel));
     resultGlow = popup.addChild(spriteAt("EarnCoin_Light.png", layout::kPrize));
     resultGlow->runAction(engine::repeatForever(engine::rotateBy(kGlowTurnSeconds, 360.f)));
     resultCoin = popup.addChild(spriteAt("EarnCoin_Coin.png", layout::kPrize));
-    wonLabel_ = popup.addChild(
-        labelAt(wonText(0), 55, dw::designPoint(layout::kWonLabel.x, layout::kWonLabel.y)));
+    wonLabel_ = popup.addChild(labelAt(wonText(0), kWonTextSize,
+                                       dw::designPoint(layout::kWonLabel.x, layout::kWonLabel.y)));
     wonLabel_->setOutline(kTextOutline, kTextOutlineWidth);
     videoBox_ = popup.addChild(spriteAt("MN_coin_box.png", layout::kVideoBox));
     const engine::Size box = videoBox_->contentSize();
@@ -91,6 +98,7 @@ void DailyResultPopup::addButtons(engine::Layer& popup, int extraSpinTag, int cl
 void DailyResultPopup::show(bool withPrize, int prize, int videosLeft) {
     videosLeftLabel_->setText(std::to_string(videosLeft));
     wonLabel_->setText(wonText(prize));
+    congratulations_->setVisible(prize != 0);
     resultLayer->setScale(1);
     resultDim->setScale(1);
     showPrizeParts(withPrize);

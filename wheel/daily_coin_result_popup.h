@@ -33,6 +33,7 @@ public:
     const engine::Label& nextSpinLabel() const { return *nextSpinLabel_; }
     const engine::Label& videosLeftLabel() const { return *videosLeftLabel_; }
     const engine::Sprite& coin() const { return *resultCoin; }
+    const engine::Sprite& congratulations() const { return *congratulations_; }
     const engine::Sprite& videoBox() const { return *videoBox_; }
 
 private:
@@ -45,6 +46,7 @@ private:
     // Owned by the tree.
     engine::ColorLayer* resultDim = nullptr;
     engine::Layer* resultLayer = nullptr;
+    engine::Sprite* congratulations_ = nullptr;
     engine::Sprite* resultGlow = nullptr;
     engine::Sprite* resultCoin = nullptr;
     engine::Label* wonLabel_ = nullptr;

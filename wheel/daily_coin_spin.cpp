@@ -31,6 +31,11 @@ constexpr float kPrizePopupDelaySeconds = 1.5f;
 constexpr int kWheelTurnTag = 1;
 constexpr int kArrowWobbleTag = 2;
 
+// Each tick turns the wheel by the speed, then slows it by one degree: s + (s - 1) + ... + 1.
+float restingRotation(float start, int startSpeed) {
+    return start + static_cast<float>(startSpeed * (startSpeed + 1) / 2);
+}
+
 } // namespace
 
 void Daily_Coin::spinWheel() {
@@ -46,6 +51,8 @@ void Daily_Coin::spinWheel() {
     wheel_.pointer().runAction(std::move(wobble));
     spinSpeed =
         engine::Engine::current().random().uniformInt(kSlowestStartSpeed, kFastestStartSpeed);
+    stopSegment = dw::stopForRotation(restingRotation(wheelTurnTarget_, spinSpeed)).stopSegment;
+    storeSpinPrize();
     Rotation_chack();
     schedule("Rotation_chack", kTickSeconds, [this](float) { Rotation_chack(); });
 }
@@ -73,7 +80,6 @@ void Daily_Coin::Rotation_chack() {
         return;
     }
     const dw::WheelStop stop = dw::stopForRotation(wheel.rotation());
-    stopSegment = stop.stopSegment;
     auto snap = engine::rotateTo(kSnapSeconds, stop.snapRotation);
     snap->setTag(kWheelTurnTag);
     wheel.runAction(std::move(snap));
@@ -88,9 +94,10 @@ void Daily_Coin::sound_true() {
     tickSoundBusy = false;
 }
 
-// The prize, the used-up spin and the next wait are stored together, at once: leaving the screen
-// or losing the process before the popup opens keeps all three.
-void Daily_Coin::spinWheelDone() {
+// The spin's end is known from its start speed, so the prize, the used-up spin and the next wait
+// are stored together as SPIN is pressed; the wheel's turn only shows them. Backing out of the
+// screen or losing the process during the turn can neither re-spin nor lose the prize.
+void Daily_Coin::storeSpinPrize() {
     spinPrize = free_Chip[static_cast<std::size_t>(stopSegment - 1)];
     auto& bridge = CommanBridge::getInstance();
     bridge.SetAmountUserDefault(store_keys::kBalance,
@@ -98,6 +105,9 @@ void Daily_Coin::spinWheelDone() {
     isSpinEnable = false;
     bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, false);
     startNextSpinWait();
+}
+
+void Daily_Coin::spinWheelDone() {
     stopAllActions();
     runAction(engine::sequence(engine::delay(kPrizePopupDelaySeconds),
                                engine::callback([this] { showSpinWheelDonePopup(kPrizeMode); })));

@@ -43,10 +43,16 @@ void logSqliteNotice(void*, int code, const char* message) {
 [[maybe_unused]] const bool kSqliteNoticesLogged =
     sqlite3_config(SQLITE_CONFIG_LOG, logSqliteNotice, nullptr) == SQLITE_OK;
 
+// While a store opens, an SQL error can only come from the file: our statements are fixed, so
+// it is a header or schema this SQLite cannot read ("unsupported file format").
 FileTrouble troubleOf(int rc) {
     switch (rc & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
+    case SQLITE_ERROR:
+    case SQLITE_FORMAT:
+    case SQLITE_MISMATCH:
+    case SQLITE_TOOBIG:
         return FileTrouble::Damaged;
     case SQLITE_READONLY:
         return FileTrouble::Unwritable;
@@ -112,6 +118,20 @@ bool logWasLeft(const fs::path& file) {
 
 } // namespace
 
+StoredValue storedValueAt(sqlite3_stmt* statement, int firstColumn) {
+    switch (static_cast<StoredType>(sqlite3_column_int(statement, firstColumn))) {
+    case StoredType::Bool:
+        return sqlite3_column_int(statement, firstColumn + 1) != 0;
+    case StoredType::Int:
+        return static_cast<int32_t>(sqlite3_column_int(statement, firstColumn + 1));
+    case StoredType::Float:
+        return static_cast<float>(sqlite3_column_double(statement, firstColumn + 1));
+    case StoredType::String:
+    default:
+        return columnText(statement, firstColumn + 1);
+    }
+}
+
 SettingsFile::SettingsFile(sqlite3* db) : db_(db) {}
 
 SettingsFile::~SettingsFile() {
@@ -172,9 +192,7 @@ bool SettingsFile::prepareStatements(FileProblem& problem) {
         const int rc =
             sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
         if (rc != SQLITE_OK) {
-            // A table of another shape reads as an error of the statement, not of the file.
-            problem = {(rc & 0xff) == SQLITE_ERROR ? FileTrouble::Damaged : troubleOf(rc),
-                       sqlite3_errmsg(db_), false};
+            problem = {troubleOf(rc), sqlite3_errmsg(db_), false}; // a table of another shape
             return false;
         }
     }
@@ -184,19 +202,7 @@ bool SettingsFile::prepareStatements(FileProblem& problem) {
 bool SettingsFile::readAll(StoredValues& out, std::string& error) const {
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(selectAll_)) == SQLITE_ROW) {
-        out.insert_or_assign(columnText(selectAll_, 0), [this]() -> StoredValue {
-            switch (static_cast<StoredType>(sqlite3_column_int(selectAll_, 1))) {
-            case StoredType::Bool:
-                return sqlite3_column_int(selectAll_, 2) != 0;
-            case StoredType::Int:
-                return static_cast<int32_t>(sqlite3_column_int(selectAll_, 2));
-            case StoredType::Float:
-                return static_cast<float>(sqlite3_column_double(selectAll_, 2));
-            case StoredType::String:
-            default:
-                return columnText(selectAll_, 2);
-            }
-        }());
+        out.insert_or_assign(columnText(selectAll_, 0), storedValueAt(selectAll_, 1));
     }
     if (rc != SQLITE_DONE) {
         error = sqlite3_errmsg(db_);
@@ -208,7 +214,7 @@ bool SettingsFile::readAll(StoredValues& out, std::string& error) const {
 bool SettingsFile::writeOne(const std::string& key, const StoredValue& value,
                             FileProblem& problem) {
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index())); // the order of StoredType
     if (const auto* flag = std::get_if<bool>(&value)) {
         sqlite3_bind_int(upsert_, 3, *flag ? 1 : 0);
     } else if (const auto* number = std::get_if<int32_t>(&value)) {
@@ -263,6 +269,10 @@ bool SettingsFile::copyTo(const fs::path& target, std::string& error) const {
     int rc = sqlite3_open_v2(partial.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
     if (rc == SQLITE_OK) {
+        // No journal and no sync: the copy is made under a temporary name and renamed over the
+        // old one, and a copy a power cut spoiled is still read as far as it reads.
+        sqlite3_exec(copy, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr,
+                     nullptr);
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
         rc = backup != nullptr ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
         const int finished = sqlite3_backup_finish(backup);

@@ -65,4 +65,7 @@ private:
 // The table every store holds (a template for rebuilding a first page).
 extern const char* const kSettingsSchema;
 
+// The value in the columns (type, value) of a row, starting at `firstColumn`.
+StoredValue storedValueAt(sqlite3_stmt* statement, int firstColumn);
+
 } // namespace engine

@@ -84,6 +84,16 @@ bool emptiedBesideALog(const fs::path& file) {
     return !noFile && size == 0 && !noLog && logSize > 0;
 }
 
+// An empty file where a good copy says a store once was: something emptied it (SQLite would
+// take it for a new store and the player would start over). A first run killed before the store
+// was made leaves an empty file too, but never a good copy.
+bool emptiedAfterAGoodCopy(const fs::path& file) {
+    std::error_code noFile;
+    std::error_code noCopy;
+    return fs::file_size(file, noFile) == 0 && !noFile &&
+           fs::file_size(goodCopyOf(file), noCopy) > 0 && !noCopy;
+}
+
 StoredKeys keysOf(const StoredValues& values) {
     StoredKeys keys;
     for (const auto& [key, value] : values) {
@@ -132,8 +142,8 @@ public:
         set(key, std::string(value));
     }
 
-    // Every set has been committed as it happened; what the file could not take is tried again.
-    void flush() override { saveUnlessInTransaction(); }
+    // Every set was committed (or tried, and is tried again at the next) as it happened.
+    void flush() override {}
 
     std::vector<StoredEntry> entries() const override {
         std::vector<StoredEntry> out;
@@ -205,6 +215,10 @@ void Settings::launch() {
         setAsideAndRebuild("the database file is empty beside a log of committed changes");
         return;
     }
+    if (emptiedAfterAGoodCopy(file_)) {
+        setAsideAndRebuild("the database file is empty");
+        return;
+    }
     FileProblem problem;
     auto file = SettingsFile::open(file_, problem);
     std::string error;
@@ -234,6 +248,10 @@ void Settings::launch() {
 // header this SQLite cannot write is no fault of the data: the store is rebuilt from it.
 void Settings::useReadableButUnwritable(std::unique_ptr<SettingsFile> file,
                                         const FileProblem& problem) {
+    if (!file) { // refused before it could be read (a folder SQLite cannot make its log in)
+        playOnFromWhatReads(problem);
+        return;
+    }
     std::string error;
     const bool whole = file->readAll(values_, error);
     file.reset();
@@ -271,11 +289,10 @@ void Settings::setAsideAndRebuild(const std::string& reason) {
         return;
     }
     SalvagedStore salvaged = salvageStoreFile(aside);
+    // The store never deletes a key: one the good copy has and the damaged file does not was lost.
     std::size_t restored = 0;
-    if (!salvaged.complete) {
-        for (auto& [key, value] : salvageStoreFile(goodCopyOf(file_)).values) {
-            restored += salvaged.values.try_emplace(key, std::move(value)).second ? 1 : 0;
-        }
+    for (auto& [key, value] : salvageStoreFile(goodCopyOf(file_)).values) {
+        restored += salvaged.values.try_emplace(key, std::move(value)).second ? 1 : 0;
     }
     const std::size_t kept = salvaged.values.size() - restored;
     values_ = std::move(salvaged.values);

@@ -40,8 +40,7 @@ public:
     virtual void setString(std::string_view key, std::string_view value) = 0;
 
     // Makes every earlier set durable. (The database store commits each set as it happens, so
-    // for it this only tries again what the file could not take; inside a Transaction the sets
-    // wait for its end.)
+    // for it this has nothing left to do; inside a Transaction the sets wait for its end.)
     virtual void flush() = 0;
 
     // Keeps a copy of the store as it is now to fall back on should the file be damaged later;

@@ -18,14 +18,17 @@ constexpr std::size_t kFrameHeaderSize = 24;
 constexpr uint32_t kLogMagicLittleEndianSums = 0x377f0682;
 constexpr uint32_t kLogMagicBigEndianSums = 0x377f0683;
 
-std::string readWhole(const fs::path& file, bool& found) {
+// The whole file; `unreadable` is set when it exists but could not be read.
+std::string readWhole(const fs::path& file, bool& found, bool& unreadable) {
     std::error_code error;
     if (!fs::is_regular_file(file, error)) {
         return {};
     }
     found = true;
     std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    unreadable = unreadable || !in.is_open() || in.bad();
+    return bytes;
 }
 
 uint32_t bigEndian32(const std::string& bytes, std::size_t at) {
@@ -153,10 +156,10 @@ void settleImageHeader(std::string& image) {
 
 StoreFileImage readStoreFileImage(const fs::path& file) {
     StoreFileImage out;
-    out.bytes = readWhole(file, out.fileFound);
+    out.bytes = readWhole(file, out.fileFound, out.unreadable);
     fs::path logFile = file;
     logFile += "-wal";
-    const CommittedLog log = readCommittedLog(readWhole(logFile, out.fileFound));
+    const CommittedLog log = readCommittedLog(readWhole(logFile, out.fileFound, out.unreadable));
     out.logCutShort = log.cutShort;
     const uint32_t filePageSize = imagePageSize(out.bytes);
     const bool logFits = log.pagesAfter != 0 && (filePageSize == 0 || filePageSize == log.pageSize);

@@ -13,6 +13,7 @@ namespace engine {
 struct StoreFileImage {
     std::string bytes;        // a database image in rollback-journal form (no log needed)
     bool fileFound = false;   // the database file or its log exists
+    bool unreadable = false;  // one of them exists but could not be read
     int pagesFromLog = 0;     // pages the log's committed transactions supplied
     bool logCutShort = false; // frames after the last valid commit were left out
     uint32_t pageSize = 0;    // the file's, else the log's; 0 when neither says

@@ -41,19 +41,6 @@ std::string columnText(sqlite3_stmt* statement, int column) {
     return text != nullptr ? std::string(text, static_cast<std::size_t>(length)) : std::string();
 }
 
-StoredValue valueIn(sqlite3_stmt* statement) {
-    switch (sqlite3_column_int(statement, 1)) {
-    case 0:
-        return sqlite3_column_int(statement, 2) != 0;
-    case 1:
-        return static_cast<int32_t>(sqlite3_column_int(statement, 2));
-    case 2:
-        return static_cast<float>(sqlite3_column_double(statement, 2));
-    default:
-        return columnText(statement, 2);
-    }
-}
-
 // Reads rows in one direction until the end or the first page that does not read.
 bool scan(sqlite3* db, const char* order, StoredValues& out) {
     const std::string sql =
@@ -64,7 +51,7 @@ bool scan(sqlite3* db, const char* order, StoredValues& out) {
     }
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        out.emplace(columnText(statement, 0), valueIn(statement));
+        out.emplace(columnText(statement, 0), storedValueAt(statement, 1));
     }
     sqlite3_finalize(statement);
     return rc == SQLITE_DONE;
@@ -109,10 +96,10 @@ SalvagedStore salvageStoreFile(const fs::path& file) {
     out.fileFound = image.fileFound;
     out.pagesFromLog = image.pagesFromLog;
     if (image.bytes.empty()) {
-        out.complete = true; // nothing there, nothing lost
+        out.complete = !image.unreadable; // nothing there, nothing lost
         return out;
     }
-    out.complete = salvageImage(image.bytes, out.values) && !image.logCutShort;
+    out.complete = salvageImage(image.bytes, out.values) && !image.logCutShort && !image.unreadable;
     if (!out.values.empty() || out.complete) {
         return out;
     }

@@ -185,6 +185,13 @@ TEST_F(RewardDonePopupTest, UnknownModeLeavesThePopupClosed) {
 TEST_F(RewardDonePopupTest, NextVideoTimeOnTheTimeButton) {
     popup->setNextVideoTime("02:59:59");
     EXPECT_EQ(popup->nextVideoLabel->text(), "Next Video : 02:59:59");
+    // However long the wait, the text stays on its button.
+    for (const char* remaining : {"02:59:59", "242:59:58"}) {
+        popup->setNextVideoTime(remaining);
+        const engine::Rect text = popup->nextVideoLabel->boundingBox(); // the button's space
+        EXPECT_GT(text.minX(), 0) << remaining;
+        EXPECT_LT(text.maxX(), popup->timeButton->contentSize().width) << remaining;
+    }
 }
 
 TEST_F(RewardDonePopupTest, ButtonsReportTheirTagsThroughRealTouches) {

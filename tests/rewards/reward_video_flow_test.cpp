@@ -186,6 +186,7 @@ TEST_F(LobbyRewardFlowTest, WaitThatEndsByItselfRefillsOnScreen) {
     EXPECT_EQ(nextRewardAdTime, 0);
     ASSERT_TRUE(popup().isOpen());
     EXPECT_EQ(popup().watchAgainLabel->text(), "Get 200 Coins");
+    EXPECT_EQ(popup().rewardCaption->text(), "Videos\nRefilled!") << "no hour was reduced";
     EXPECT_EQ(stand->flow.rewardCoins, 200);
 }
 
@@ -311,6 +312,20 @@ TEST_F(LobbyRewardFlowTest, LobbyPopupButtonsBounce) {
     videoWatched();
     tap(worldCentre(*popup().closeItem));
     EXPECT_EQ(popup().closeItem->runningActionCount(), 1);
+}
+
+// The panel of a request in flight takes every touch; the back key gives the request up.
+TEST_F(LobbyRewardFlowTest, ARequestInFlightHoldsTheScreenUntilItsOutcomeOrTheBackKey) {
+    watchFromVideoButton();
+    ASSERT_NE(stand->flow.loadingPanel(), nullptr);
+    EXPECT_TRUE(stand->flow.touchBegan({10, 10}));
+    EXPECT_TRUE(stand->flow.backKeyReleased());
+    t.step(1);
+    EXPECT_EQ(stand->flow.loadingPanel(), nullptr);
+    EXPECT_FALSE(stand->flow.touchBegan({10, 10}));
+    videoWatched();
+    EXPECT_EQ(storedBalance(), 2000) << "a request given up is not paid";
+    EXPECT_EQ(storedAllowance(), 7);
 }
 
 TEST_F(LobbyRewardFlowTest, OneLoadingPanelPerRequestInFlight) {

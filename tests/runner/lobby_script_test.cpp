@@ -125,6 +125,29 @@ TEST(LobbyScript, AWatchedVideoFromTheRewardButtonReachesTheLobbysBalanceAndLabe
         EXPECT_NE(call["method"], "showExitPop") << "and asks for no exit dialog";
 }
 
+// While a video is being asked for, its loading panel takes every touch: the player cannot open
+// the daily wheel or a table meanwhile, so the reward reaches the lobby that asked, once, and the
+// panel goes with it.
+TEST(LobbyScript, AVideoBeingLoadedKeepsTheLobbyUntilItsRewardIsPaid) {
+    for (const char* elsewhere : {P::spinWheel, P::play}) {
+        SeededData data;
+        const auto run = data.run(std::string(kToLobby) + kNoInterstitialDue + tap(P::video) +
+                                  "tap 320 498\n" + tap(elsewhere) +
+                                  "wait 1.2\ndump screen\nhost call rewardAdSuccessCallback\n"
+                                  "host call rewardAdSuccessCallback\nkey back\nwait 1\n"
+                                  "dump screen\ndump store\n");
+        ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+        const auto screens = run.all("screen");
+        EXPECT_EQ(screens[0]["name"], "LevelScreen") << elsewhere;
+        EXPECT_EQ(screens[0]["loadingPanel"], true);
+        EXPECT_EQ(screens[1]["name"], "LevelScreen");
+        EXPECT_EQ(screens[1]["loadingPanel"], false);
+        EXPECT_EQ(screens[1]["lobbyBalance"], 2200);
+        EXPECT_EQ(run.first("store")["Balance"], 2200);
+        EXPECT_EQ(run.first("store")["avalableNoOfChanceToViewVideo"], 6);
+    }
+}
+
 TEST(LobbyScript, TapsDuringTheFirstSecondAreIgnored) {
     SeededData data;
     const auto run = data.run(std::string("wait 4.1\n") + "wait 0.9\n" + tap(P::next) +

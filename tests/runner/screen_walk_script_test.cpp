@@ -194,7 +194,7 @@ std::vector<Stop> walk() {
                      }});
     stops.push_back({"table: chips down and a spin",
                      std::string(kChipPanel) + kFirstChip + kOnSeventeen + "dump screen\n" + kSpin +
-                         "wait 9.5\ndump screen\ndump scene\nwait 3\n",
+                         "wait 9.5\ndump screen\ndump scene\ndump store\nwait 3\n",
                      [](const StopOutput& out) {
                          const auto screens = out.all("screen");
                          ASSERT_EQ(screens.size(), 2u);
@@ -203,6 +203,17 @@ std::vector<Stop> walk() {
                          EXPECT_TRUE(showsNode(scene, "text", "You Win") ||
                                      showsNode(scene, "text", "You Lost"))
                              << "the result popup";
+                         // The round is paid and its number kept; the spun chip is a bet now,
+                         // and the chip toggle shows none, since none is chosen after SPIN.
+                         const json store = out.first("store");
+                         EXPECT_EQ(store["Unsettled_round"], "");
+                         EXPECT_EQ(store["Career_bat"], 10);
+                         EXPECT_EQ(store["Display_tag"], 101);
+                         EXPECT_EQ(screens[1]["selectedChip"], 0);
+                         for (const json& chip : nodesWithImage(scene, "Coin_main_1.png")) {
+                             EXPECT_FALSE(chip["visible"] == true && chip["pos"][0] == 66)
+                                 << "a chip shown on the toggle";
+                         }
                      }});
     stops.push_back(
         {"lobby again", std::string(kTableBack) + "dump screen\n",

@@ -21,7 +21,9 @@ RunResult play(const std::string& script, const std::string& balance = "2000") {
 
 TEST(TableScript, ADraggedChipLandsOnTheSpotUnderTheProbeAndIsCountedOnce) {
     // The probe floats 85 above the finger: releasing at (319, 640) puts it on 17's cell.
-    const auto run = play(kTakeFirstChip + "drag 300 500 319 640 5\ndump screen\ndump store\n");
+    const auto run = play(kTakeFirstChip +
+                          "drag 300 500 319 640 5\ndump screen\ndump store\ntap 543 223\nwait 13\n"
+                          "dump store\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const auto screen = run.first("screen");
     EXPECT_EQ(screen["name"], "Phase_1");
@@ -30,9 +32,11 @@ TEST(TableScript, ADraggedChipLandsOnTheSpotUnderTheProbeAndIsCountedOnce) {
     EXPECT_EQ(screen["balance"], 1990);
     EXPECT_EQ(screen["totalBet"], 10);
     EXPECT_EQ(screen["chipSpriteTag"], 1);
-    const auto store = run.first("store");
-    EXPECT_EQ(store["Balance"], 2000);
-    EXPECT_EQ(store["Career_bat"], 10);
+    const auto stores = run.all("store");
+    ASSERT_EQ(stores.size(), 2u);
+    EXPECT_EQ(stores[0]["Balance"], 2000);
+    EXPECT_EQ(stores[0]["Career_bat"], 0) << "a bet counts once it is spun";
+    EXPECT_EQ(stores[1]["Career_bat"], 10);
 }
 
 TEST(TableScript, AChipReleasedOffTheLayoutIsGoneAndNothingIsCounted) {

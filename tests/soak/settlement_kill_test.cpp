@@ -25,12 +25,27 @@ using soak_test::KillingStore;
 
 constexpr int kRed = 39;
 
-// 100 on red and 10 on 5 (table 3, so that the win also sets the max-amount flag), won by 5.
-Settlement twoWinningSpots() {
+// 100 on red and 10 on 5 (table 3, so that the win also sets the max-amount flag).
+TableBets twoSpots() {
     TableBets bets(table_tests::shippedLayout(), 3, 20000);
     EXPECT_EQ(bets.place(kRed, 4), BetRefusal::None);
     EXPECT_EQ(bets.place(5, 1), BetRefusal::None);
-    return settleRound(bets, 5, 20, 3);
+    return bets;
+}
+
+// The round's two stores: at SPIN, and its payment when 5 has won.
+using RoundWrites = std::function<void(CommanBridge&)>;
+
+RoundWrites spinOfTwoSpots() {
+    const TableBets bets = twoSpots();
+    const StakedRound round{3, bets.totalBet(), 5, stakedSpotsOf(bets)};
+    const uint64_t balance = bets.balance();
+    return [round, balance](CommanBridge& bridge) { writeRoundStart(round, balance, bridge); };
+}
+
+RoundWrites paymentOfTwoSpots() {
+    const Settlement settlement = settleRound(twoSpots(), 5, 20, 3);
+    return [settlement](CommanBridge& bridge) { writeSettlement(settlement, bridge); };
 }
 
 using Stored = std::vector<std::pair<std::string, engine::StoredValue>>;
@@ -43,8 +58,8 @@ Stored storedIn(const std::filesystem::path& file) {
     return out;
 }
 
-// How many sets the settlement makes, counted in this process.
-int setsOf(const Settlement& settlement) {
+// How many sets the writes make, counted in this process.
+int setsOf(const RoundWrites& writes) {
     TempDir folder;
     engine::EngineSetup setup;
     setup.writableDir = folder.path();
@@ -52,13 +67,13 @@ int setsOf(const Settlement& settlement) {
     const KillingStore& counter = *store;
     setup.store = std::move(store);
     engine::Engine engine(std::move(setup));
-    writeSettlement(settlement, CommanBridge::getInstance());
+    writes(CommanBridge::getInstance());
     return counter.sets();
 }
 
-// Seeds `file`, then settles in a child that dies after `setsBeforeKill` sets (never, when 0).
-void settleInAChild(const std::filesystem::path& file, const Settlement& settlement,
-                    int setsBeforeKill) {
+// Makes the writes on `file` in a child that dies after `setsBeforeKill` sets (never, when 0).
+void writeInAChild(const std::filesystem::path& file, const RoundWrites& writes,
+                   int setsBeforeKill) {
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
@@ -66,7 +81,7 @@ void settleInAChild(const std::filesystem::path& file, const Settlement& settlem
         setup.writableDir = file.parent_path();
         setup.store = std::make_unique<KillingStore>(SettingsStore::open(file), setsBeforeKill);
         engine::Engine engine(std::move(setup));
-        writeSettlement(settlement, CommanBridge::getInstance());
+        writes(CommanBridge::getInstance());
         raise(SIGKILL);
         _exit(0);
     }
@@ -82,23 +97,33 @@ void seed(const std::filesystem::path& file) {
     store->setInt("Red_win", 7);
 }
 
-} // namespace
-
-TEST(SettlementKill, AKillAfterAnyOfItsWritesLeavesTheRoundWholeOrUntouched) {
-    const Settlement settlement = twoWinningSpots();
+// Killed after each of its writes, a store of the round keeps all of it or none.
+void expectWholeOrUntouched(const RoundWrites& writes, int leastWrites) {
     TempDir whole;
     seed(whole / "settings.db");
     const auto before = storedIn(whole / "settings.db");
-    settleInAChild(whole / "settings.db", settlement, 0);
+    writeInAChild(whole / "settings.db", writes, 0);
     const auto after = storedIn(whole / "settings.db");
     ASSERT_NE(before, after);
-    const int writes = setsOf(settlement);
-    EXPECT_GE(writes, 9); // balance, money won, 4 counters, the flag, last and biggest win
-    for (int kill = 1; kill <= writes; ++kill) {
+    const int count = setsOf(writes);
+    EXPECT_GE(count, leastWrites);
+    for (int kill = 1; kill <= count; ++kill) {
         SCOPED_TRACE("killed after write " + std::to_string(kill));
         TempDir folder;
         seed(folder / "settings.db");
-        settleInAChild(folder / "settings.db", settlement, kill);
+        writeInAChild(folder / "settings.db", writes, kill);
         EXPECT_EQ(storedIn(folder / "settings.db"), before);
     }
+}
+
+} // namespace
+
+TEST(SettlementKill, AKillAfterAnyOfItsWritesLeavesTheRoundWholeOrUntouched) {
+    // balance, the kept round, money won, red, odd and straight, the flag, last and biggest win
+    expectWholeOrUntouched(paymentOfTwoSpots(), 9);
+}
+
+TEST(SettlementKill, AKillAfterAnyWriteOfTheSpinLeavesItWholeOrUntouched) {
+    // balance, spins, bets, the number's counter, the recent number and its tag, the kept round
+    expectWholeOrUntouched(spinOfTwoSpots(), 7);
 }

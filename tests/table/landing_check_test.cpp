@@ -55,11 +55,15 @@ TEST(LandingCheckTest, EachPocketIsFoundAtItsOwnPoint) {
     }
 }
 
-TEST(LandingCheckTest, TheLowerPocketWinsWhenTwoAreInReach) {
-    // Between 17 (403, 269) and 5 (403, 245): both within 15 on each axis.
+TEST(LandingCheckTest, TheNearerPocketWinsWhenTwoAreInReach) {
+    // Half-way between 17 (403, 269) and 5 (403, 245), both within 15 on each axis: the lower.
     EXPECT_EQ(pocketUnder({403, 257}), 5);
-    // Between 0 (259, 402) and 28 (282, 399).
+    // Between 0 (259, 402) and 28 (282, 399), nearer 0.
     EXPECT_EQ(pocketUnder({270, 400}), 0);
+    // 7.8 from 16 (137, 336) and 16.4 from 4 (152, 355), both in reach: the nearer, not the lower.
+    EXPECT_EQ(pocketUnder({142, 342}), 16);
+    // 8.9 from 28 (282, 399), 16.6 from 0 (259, 402), both in reach.
+    EXPECT_EQ(pocketUnder({274, 395}), 28);
 }
 
 TEST(LandingCheckTest, OutOfReachTheNearestPocketIsTaken) {

@@ -43,6 +43,12 @@ struct FreshGameBed : WidgetBed {
     FreshGameBed() { CommanBridge::getInstance().SetIntUserDefault("Display_tag", kNoRecentTag); }
 };
 
+// A spin stores its result with the round; the column shows it later under that tag.
+int storeResult(int pocket) {
+    auto& bridge = CommanBridge::getInstance();
+    return appendRecentNumber(bridge.GetIntUserDefault("Display_tag"), pocket, bridge);
+}
+
 TEST(RecentColumnTest, AFreshGameShowsNoResults) {
     FreshGameBed bed;
     RecentColumn column;
@@ -57,7 +63,7 @@ TEST(RecentColumnTest, ResultsGoOnTopInTheirColourAndTheSeventhPushesTheOldestOf
     column.build(bed.gameLayer());
     const int pockets[] = {1, 2, 0, 37, 36, 35, 14};
     for (int pocket : pockets) {
-        column.addNumber(pocket);
+        column.addNumber(storeResult(pocket), pocket);
     }
     EXPECT_EQ(column.recentTag(), 107);
     EXPECT_EQ(CommanBridge::getInstance().GetIntUserDefault("Display_tag"), 107);
@@ -81,7 +87,7 @@ TEST(RecentColumnTest, AColumnBuiltLaterShowsTheStoredResultsAsTheyWereShown) {
     RecentColumn first;
     first.build(bed.gameLayer());
     for (int pocket : {5, 6, 7, 8, 9, 10, 11, 12}) {
-        first.addNumber(pocket);
+        first.addNumber(storeResult(pocket), pocket);
     }
     RecentColumn later;
     later.build(bed.gameLayer());

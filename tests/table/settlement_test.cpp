@@ -40,7 +40,7 @@ struct PayoutCase {
     int winningNumber;
     uint64_t roundWin;
     int roundResult;
-    int redWins, blackWins, oddWins, evenWins, straightWins;
+    int redWins, blackWins, oddWins, evenWins, straightWins, cornerWins;
 };
 
 void PrintTo(const PayoutCase& c, std::ostream* out) {
@@ -63,35 +63,41 @@ TEST_P(PayoutTest, PaysTheWinningSpotsAndCountsEachOnce) {
     EXPECT_EQ(s.stats.oddWins, c.oddWins);
     EXPECT_EQ(s.stats.evenWins, c.evenWins);
     EXPECT_EQ(s.stats.straightWins, c.straightWins);
-    const int perNumber = c.winningNumber <= 36 ? s.stats.perNumber[c.winningNumber] : 0;
-    EXPECT_EQ(perNumber, c.straightWins);
-    int counted = 0;
-    for (int n : s.stats.perNumber) {
-        counted += n;
-    }
-    EXPECT_EQ(counted, c.straightWins); // only the winning number's counter moves
-    EXPECT_FALSE(s.setsMaxAmountFlag);  // never on table 2
+    EXPECT_EQ(s.stats.cornerWins, c.cornerWins);
+    EXPECT_FALSE(s.setsMaxAmountFlag); // never on table 2
 }
 
 // Chip indices: 1 = 10, 3 = 50, 4 = 100. Spot 132 is the split 17/18, 51 the five numbers
-// 0, 00, 1, 2, 3.
+// 0, 00, 1, 2, 3, 70 the corner 16, 17, 19, 20. "Straight_win" counts the winning straight-up
+// bets (one number, 0 and 00 included), "Corner_win" the winning corners.
 INSTANTIATE_TEST_SUITE_P(
     Results, PayoutTest,
     ::testing::Values(
-        PayoutCase{"straight 17", {{17, 1}}, 17, 360, 1, 0, 1, 1, 0, 1},
-        PayoutCase{"straight 17 loses to 18", {{17, 1}}, 18, 0, 2, 0, 0, 0, 0, 0},
-        PayoutCase{"split pays 18", {{132, 1}}, 18, 180, 1, 1, 0, 0, 1, 1},
-        PayoutCase{"five numbers pay 7", {{51, 1}}, 2, 70, 1, 0, 1, 0, 1, 1},
-        PayoutCase{"five numbers on 00", {{51, 1}}, kDoubleZero, 70, 1, 0, 1, 0, 1, 0},
-        PayoutCase{"zero pays 36", {{49, 1}}, kZero, 360, 1, 0, 1, 1, 0, 0},
-        PayoutCase{"double zero pays 36", {{50, 1}}, kDoubleZero, 360, 1, 0, 1, 0, 1, 0},
+        PayoutCase{"straight 17", {{17, 1}}, 17, 360, 1, 0, 1, 1, 0, 1, 0},
+        PayoutCase{"straight 17 loses to 18", {{17, 1}}, 18, 0, 2, 0, 0, 0, 0, 0, 0},
+        PayoutCase{"split pays 18", {{132, 1}}, 18, 180, 1, 1, 0, 0, 1, 0, 0},
+        PayoutCase{"corner pays 9", {{70, 1}}, 17, 90, 1, 0, 1, 1, 0, 0, 1},
+        PayoutCase{"five numbers pay 7", {{51, 1}}, 2, 70, 1, 0, 1, 0, 1, 0, 0},
+        PayoutCase{"five numbers on 00", {{51, 1}}, kDoubleZero, 70, 1, 0, 1, 0, 1, 0, 0},
+        PayoutCase{"zero pays 36", {{49, 1}}, kZero, 360, 1, 0, 1, 1, 0, 1, 0},
+        PayoutCase{"double zero pays 36", {{50, 1}}, kDoubleZero, 360, 1, 0, 1, 0, 1, 1, 0},
+        PayoutCase{"red and black lose to 00",
+                   {{kRed, 4}, {kBlack, 4}},
+                   kDoubleZero,
+                   0,
+                   2,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0},
         PayoutCase{
-            "red and black lose to 00", {{kRed, 4}, {kBlack, 4}}, kDoubleZero, 0, 2, 0, 0, 0, 0, 0},
-        PayoutCase{"red and black against 0", {{kRed, 4}, {kBlack, 4}}, kZero, 0, 2, 0, 0, 0, 0, 0},
-        PayoutCase{"red and a straight on 5", {{kRed, 4}, {5, 1}}, 5, 560, 1, 2, 0, 2, 0, 2},
-        PayoutCase{"two chips on one spot", {{17, 1}, {17, 3}}, 17, 2160, 1, 0, 1, 1, 0, 1},
-        PayoutCase{"a dozen pays 3", {{48, 4}}, 12, 300, 1, 1, 0, 0, 1, 1},
-        PayoutCase{"a column pays 3", {{43, 4}}, 34, 300, 1, 1, 0, 0, 1, 1}),
+            "red and black against 0", {{kRed, 4}, {kBlack, 4}}, kZero, 0, 2, 0, 0, 0, 0, 0, 0},
+        PayoutCase{"red and a straight on 5", {{kRed, 4}, {5, 1}}, 5, 560, 1, 2, 0, 2, 0, 1, 0},
+        PayoutCase{"two chips on one spot", {{17, 1}, {17, 3}}, 17, 2160, 1, 0, 1, 1, 0, 1, 0},
+        PayoutCase{"a dozen pays 3", {{48, 4}}, 12, 300, 1, 1, 0, 0, 1, 0, 0},
+        PayoutCase{"a column pays 3", {{43, 4}}, 34, 300, 1, 1, 0, 0, 1, 0, 0}),
     test_names::printed);
 
 TEST(SettlementTest, NoChipsNoSettlement) {
@@ -182,10 +188,16 @@ protected:
     CommanBridge& bridge = bed.bridge();
 };
 
+// The round as SPIN stores it: the stake already out of "Balance".
+StakedRound roundOf(const TableBets& bets, int pocket) {
+    return {bets.whichPhase(), bets.totalBet(), pocket, stakedSpotsOf(bets)};
+}
+
 TEST_F(SettlementStoreTest, AWinningStraightStoresTheBalanceWinAndStatistics) {
     bed.store().setInt("Career_money_won", 40);
     bed.store().setInt("Black_win", 3);
     bed.store().setInt("Statastic_number_17", 2);
+    bed.store().setInt("Balance", 1990); // 2000, less the 10 staked at SPIN
     const TableBets bets = betsWith(1, 2000, {{17, 1}});
     writeSettlement(settleRound(bets, 17, 10, 1), bridge);
     EXPECT_EQ(bed.store().getInt("Balance"), 2350);
@@ -193,30 +205,97 @@ TEST_F(SettlementStoreTest, AWinningStraightStoresTheBalanceWinAndStatistics) {
     EXPECT_EQ(bed.store().getInt("Black_win"), 4);
     EXPECT_EQ(bed.store().getInt("Odd_win"), 1);
     EXPECT_EQ(bed.store().getInt("Straight_win"), 1);
-    EXPECT_EQ(bed.store().getInt("Statastic_number_17"), 3);
+    EXPECT_EQ(bed.store().getInt("Statastic_number_17"), 2) << "counted at SPIN, not per win";
     EXPECT_FALSE(bed.store().contains("Red_win"));
     EXPECT_FALSE(bed.store().contains("Even_win"));
     EXPECT_FALSE(bed.store().contains("check_Which_Max_Amount"));
 }
 
-TEST_F(SettlementStoreTest, TwoWinningSpotsCountTwice) {
+TEST_F(SettlementStoreTest, TwoWinningSpotsCountTheirColourTwiceAndTheStraightOnce) {
+    bed.store().setInt("Balance", 2000 - 110);
     const TableBets bets = betsWith(1, 2000, {{kRed, 4}, {5, 1}});
     writeSettlement(settleRound(bets, 5, 110, 1), bridge);
     EXPECT_EQ(bed.store().getInt("Balance"), 2000 - 110 + 560);
     EXPECT_EQ(bed.store().getInt("Career_money_won"), 560);
     EXPECT_EQ(bed.store().getInt("Red_win"), 2);
     EXPECT_EQ(bed.store().getInt("Odd_win"), 2);
-    EXPECT_EQ(bed.store().getInt("Straight_win"), 2);
-    EXPECT_EQ(bed.store().getInt("Statastic_number_5"), 2);
+    EXPECT_EQ(bed.store().getInt("Straight_win"), 1);
+    EXPECT_EQ(bed.store().getInt("Corner_win"), 0);
 }
 
-TEST_F(SettlementStoreTest, ALostRoundStoresOnlyTheBalance) {
+TEST_F(SettlementStoreTest, ALostRoundStoresTheBalanceAndClearsTheKeptRound) {
     const TableBets bets = betsWith(1, 2000, {{kRed, 4}, {kBlack, 4}});
+    writeRoundStart(roundOf(bets, 37), bets.balance(), bridge);
+    ASSERT_FALSE(bed.store().getString("Unsettled_round").empty());
     writeSettlement(settleRound(bets, kDoubleZero, 200, 1), bridge);
-    const auto entries = bed.store().entries();
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].key, "Balance");
     EXPECT_EQ(bed.store().getInt("Balance"), 1800);
+    EXPECT_EQ(bed.store().getString("Unsettled_round"), "");
+    EXPECT_EQ(bed.store().getInt("Career_money_won"), 0);
+    EXPECT_FALSE(bed.store().contains("Last_win"));
+}
+
+// SPIN stores the round at once: the stake leaves "Balance", the spin, the bet and the result
+// are counted and the result is the newest recent number; 0 counts in slot 0 and 00 in slot 40.
+TEST_F(SettlementStoreTest, SpinStoresTheRoundWithItsDecidedResult) {
+    struct Case {
+        int pocket;
+        const char* hitCounter;
+    };
+    for (const Case& c : {Case{17, "Statastic_number_17"}, Case{0, "Statastic_number_0"},
+                          Case{37, "Statastic_number_40"}}) {
+        SCOPED_TRACE(c.pocket);
+        StoreBed fresh;
+        auto& store = fresh.store();
+        store.setInt("Balance", 2000);
+        store.setInt("Display_tag", 104);
+        store.setInt("Career_bat", 70);
+        const TableBets bets = betsWith(1, 2000, {{17, 1}, {kRed, 4}});
+        EXPECT_EQ(writeRoundStart(roundOf(bets, c.pocket), bets.balance(), fresh.bridge()), 105);
+        EXPECT_EQ(store.getInt("Balance"), 1890);
+        EXPECT_EQ(store.getInt("Total_spin"), 1);
+        EXPECT_EQ(store.getInt("Career_bat"), 180);
+        EXPECT_EQ(store.getInt(c.hitCounter), 1);
+        EXPECT_EQ(store.getInt("Display_tag"), 105);
+        EXPECT_EQ(store.getInt("Display_number_105"), c.pocket);
+        const auto kept = decodeStakedRound(store.getString("Unsettled_round"));
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(*kept, roundOf(bets, c.pocket));
+    }
+}
+
+TEST_F(SettlementStoreTest, ASpinWithoutChipsKeepsNoRound) {
+    const TableBets bets(shippedLayout(), 1, 2000);
+    writeRoundStart(roundOf(bets, 5), bets.balance(), bridge);
+    EXPECT_EQ(bed.store().getInt("Total_spin"), 1);
+    EXPECT_EQ(bed.store().getInt("Statastic_number_5"), 1);
+    EXPECT_FALSE(bed.store().contains("Unsettled_round"));
+}
+
+// A round kept since its SPIN is paid at the next launch as the table pays it.
+TEST_F(SettlementStoreTest, AKeptRoundIsPaidAsTheTablePaysIt) {
+    const TableBets bets = betsWith(3, 20000, {{17, 6}, {kRed, 5}});
+    bed.store().setInt("Balance", 20000);
+    writeRoundStart(roundOf(bets, 17), bets.balance(), bridge);
+    EXPECT_EQ(bed.store().getInt("Balance"), 20000 - 1500);
+    EXPECT_TRUE(settleUnsettledRound(bridge));
+    const Settlement table = settleRound(bets, 17, 1500, 3);
+    EXPECT_EQ(bed.store().getInt("Balance"), static_cast<int>(table.balanceAfter));
+    EXPECT_EQ(bed.store().getInt("Balance"), 20000 - 1500 + 36000);
+    EXPECT_EQ(bed.store().getInt("Career_money_won"), 36000);
+    EXPECT_EQ(bed.store().getInt("Straight_win"), 1);
+    EXPECT_EQ(bed.store().getInt("Last_win"), 36000);
+    EXPECT_TRUE(bed.store().getBool("check_Which_Max_Amount"));
+    EXPECT_EQ(bed.store().getString("Unsettled_round"), "");
+    EXPECT_FALSE(settleUnsettledRound(bridge)) << "paid once";
+    EXPECT_EQ(bed.store().getInt("Balance"), 20000 - 1500 + 36000);
+}
+
+TEST_F(SettlementStoreTest, AnUnreadableKeptRoundIsDropped) {
+    bed.store().setInt("Balance", 500);
+    bed.store().setString("Unsettled_round", "1 10 17|999 10 17");
+    EXPECT_FALSE(settleUnsettledRound(bridge));
+    EXPECT_EQ(bed.store().getString("Unsettled_round"), "");
+    EXPECT_EQ(bed.store().getInt("Balance"), 500);
 }
 
 TEST_F(SettlementStoreTest, NoChipsStoreNothing) {
@@ -232,11 +311,13 @@ TEST_F(SettlementStoreTest, TheMaxAmountFlagIsStoredWhenSet) {
 }
 
 // The store keeps 32-bit amounts: a balance beyond them is kept at the largest, never cut to its
-// low bits (3,000,000,000 would come back negative).
+// low bits (3,000,000,000 would come back negative), and the table holds no more than is kept.
 TEST_F(SettlementStoreTest, ABalanceBeyondTheStoreIsClamped) {
-    const TableBets bets = betsWith(5, 2'990'000'000, {{17, 12}});
+    const TableBets bets = betsWith(5, 2'000'000'000, {{17, 12}});
+    bed.store().setInt("Balance", 1'990'000'000);
     const Settlement s = settleRound(bets, 17, 10'000'000, 5);
-    EXPECT_EQ(s.balanceAfter, 2'980'000'000u + 360'000'000u);
+    EXPECT_EQ(s.roundWin, 360'000'000u);
+    EXPECT_EQ(s.balanceAfter, 2'147'483'647u);
     writeSettlement(s, bridge);
     EXPECT_EQ(bed.store().getInt("Balance"), 2'147'483'647);
     EXPECT_EQ(bed.store().getInt("Career_money_won"), 360'000'000);
@@ -258,11 +339,15 @@ TEST_F(SettlementStoreTest, BiggestWinOnlyGrows) {
     const Step steps[] = {{500, 500, 500},
                           {200, 200, 500},
                           {900, 900, 900},
-                          {0, 0, 900},
+                          {0, 900, 900}, // a round that won nothing leaves both
                           {5'000'000'000, 2'147'483'647, 2'147'483'647},
                           {10, 10, 2'147'483'647}};
     for (const Step& step : steps) {
-        writeRoundEffects(step.roundWin, bridge);
+        Settlement round;
+        round.anyChips = true;
+        round.anyWin = step.roundWin > 0;
+        round.roundWin = step.roundWin;
+        writeSettlement(round, bridge);
         EXPECT_EQ(bed.store().getInt("Last_win"), step.lastWin) << step.roundWin;
         EXPECT_EQ(bed.store().getInt("Biggets_win"), step.biggest) << step.roundWin;
     }
@@ -316,6 +401,8 @@ TEST_F(SettlementStoreTest, ChipsAreConservedOverALongSession) {
         const uint64_t staked = bets.totalBet();
         const int winner = kResults[std::uniform_int_distribution<int>(0, 37)(random)];
         const uint64_t paid = expectedPayout(bets, winner);
+        const int pocket = winner == kZero ? 0 : (winner == kDoubleZero ? 37 : winner);
+        writeRoundStart({whichPhase, staked, pocket, stakedSpotsOf(bets)}, bets.balance(), bridge);
         bets.startSpin();
         const Settlement s = settleRound(bets, winner, staked, whichPhase);
         EXPECT_EQ(s.roundWin, paid);

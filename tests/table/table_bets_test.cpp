@@ -288,6 +288,18 @@ TEST(TableBetsTest, CreditedChipsCanBeBetAtOnce) {
     EXPECT_EQ(bets.balance(), 150u);
 }
 
+// The player never holds more than the store keeps: a reward that would pass it stops there.
+TEST(TableBetsTest, CreditsStopAtTheMostTheStoreKeeps) {
+    TableBets bets(shippedLayout(), 5, 2'147'000'000);
+    ASSERT_EQ(bets.place(17, 11), BetRefusal::None); // 5,000,000 on the table
+    bets.credit(1'000'000);
+    EXPECT_EQ(bets.roundStartBalance(), 2'147'483'647u);
+    EXPECT_EQ(bets.balance() + bets.totalBet(), 2'147'483'647u);
+    bets.credit(10);
+    EXPECT_EQ(bets.roundStartBalance(), 2'147'483'647u);
+    expectConsistent(bets);
+}
+
 // A long run of random edits: after each one the invariants hold and the player's chips (in
 // hand and on the table) are exactly what was credited.
 TEST(TableBetsTest, RandomSessionKeepsEveryChip) {

@@ -17,12 +17,26 @@ TEST(TableHudTest, TheBoxesStartAtZeroAndShowBalanceAndBet) {
     EXPECT_EQ(hud.totalBet().text(), "0");
     EXPECT_EQ(hud.lastWin().text(), "0");
 
-    hud.showBalanceAndBet(12345678901ULL, 250);
-    EXPECT_EQ(hud.balance().text(), "12345678901");
+    hud.showBalanceAndBet(2147483647ULL, 250);
+    EXPECT_EQ(hud.balance().text(), "2,147,483,647");
     EXPECT_EQ(hud.totalBet().text(), "250");
-    hud.showTotalBet("0");
+    hud.showTotalBet(0);
     EXPECT_EQ(hud.totalBet().text(), "0");
-    EXPECT_EQ(hud.balance().text(), "12345678901");
+    EXPECT_EQ(hud.balance().text(), "2,147,483,647");
+}
+
+// Ten digits and their separators fit under a box 168 wide; short amounts keep their size.
+TEST(TableHudTest, LongAmountsAreDrawnSmallerToFitTheirBox) {
+    WidgetBed bed;
+    TableHud hud;
+    hud.build(bed.gameLayer());
+    hud.showBalanceAndBet(2147483647ULL, 1000);
+    const engine::Label& balance = hud.balance();
+    EXPECT_LE(balance.contentSize().width * balance.scale(), 156.0f);
+    EXPECT_LT(balance.scale(), 1.0f);
+    EXPECT_EQ(hud.totalBet().scale(), 1.0f);
+    hud.showBalanceAndBet(500, 0);
+    EXPECT_EQ(hud.balance().scale(), 1.0f);
 }
 
 TEST(TableHudTest, TheBalanceChangesOnlyOnceTheWinHasFlownAndTheLatestCountWins) {
@@ -30,15 +44,19 @@ TEST(TableHudTest, TheBalanceChangesOnlyOnceTheWinHasFlownAndTheLatestCountWins)
     TableHud hud;
     hud.build(bed.gameLayer());
     hud.showBalanceAndBet(100, 0);
-    hud.showBalanceAfter(1.0f, "150");
+    uint64_t balance = 150;
+    hud.showBalanceAfter(1.0f, [&balance] { return balance; });
     bed.seconds(0.5f);
     EXPECT_EQ(hud.balance().text(), "100");
     // A second win before the first count replaces it.
-    hud.showBalanceAfter(1.0f, "200");
+    balance = 200;
+    hud.showBalanceAfter(1.0f, [&balance] { return balance; });
     bed.seconds(0.75f);
     EXPECT_EQ(hud.balance().text(), "100");
+    // A reward credited meanwhile counts too: the box shows the balance when it changes.
+    balance = 1400;
     bed.seconds(0.5f);
-    EXPECT_EQ(hud.balance().text(), "200");
+    EXPECT_EQ(hud.balance().text(), "1,400");
 }
 
 TEST(TableHudTest, TheLastWinShowsForThreeSecondsThenZero) {

@@ -7,6 +7,8 @@
 #include "engine/system/random_source.h"
 #include "table/ball_path.h"
 #include "table/landing_check.h"
+#include "table/spin_plan.h"
+#include "table/wheel_pockets_data.h"
 #include "table/wheel_view.h"
 #include "tests/support/widget_bed.h"
 
@@ -27,24 +29,46 @@ std::vector<int> shownMarkers(const WheelView& wheel) {
     return out;
 }
 
-TEST(WheelViewTest, TheBallRunsItsPathOnePointAFrameAndStopsAtItsEnd) {
+// Frame by frame with the wheel turning: the ball runs its path and comes to rest in the pocket
+// it was aimed at, then turns with it until the path's end.
+TEST(WheelViewTest, TheBallRunsOnePointAFrameAndComesToRestInTheAimedPocket) {
+    for (int pocket : {17, 0, 37, 4}) {
+        SCOPED_TRACE(pocket);
+        WidgetBed bed;
+        WheelView wheel;
+        wheel.build(bed.gameLayer());
+        wheel.startSpin(kWheelStopsAt, kSpinEndSoundAt);
+        wheel.aimBall(pocket);
+        EXPECT_EQ(wheel.ballPathIndex(), 0);
+        const int landing = landingIndex(wheel.ballLandDelay());
+        int steps = 1;
+        while (wheel.advanceBall()) {
+            bed.frames(1); // the ball is placed for the frame in which the wheel turns on
+            if (steps >= landing - kRestPoints) {
+                const auto& centre = game::wheel_pockets::pocketPoints[pocket];
+                ASSERT_NEAR(wheel.ballInWheel().x, centre.x, 0.05) << steps;
+                ASSERT_NEAR(wheel.ballInWheel().y, centre.y, 0.05) << steps;
+            }
+            ++steps;
+            ASSERT_LE(steps, kBallPathPoints);
+        }
+        EXPECT_EQ(steps, kBallPathPoints);
+        // A step past the end keeps the ball in its pocket.
+        EXPECT_FALSE(wheel.advanceBall());
+        EXPECT_EQ(pocketUnder(wheel.ballInWheel()), pocket);
+    }
+}
+
+// The wheel stands at an angle drawn from the game's random source when it is built, so that a
+// first spin at a newly opened table can reach every pocket.
+TEST(WheelViewTest, TheWheelStandsAtAnAngleDrawnWhenItIsBuilt) {
     WidgetBed bed;
+    engine::RandomSource copy = bed.engine().random();
     WheelView wheel;
     wheel.build(bed.gameLayer());
-    wheel.startSpin(kWheelStopsAt, kSpinEndSoundAt);
-    EXPECT_EQ(wheel.ballPathIndex(), 0);
-    int steps = 1;
-    while (wheel.advanceBall()) {
-        ++steps;
-        ASSERT_LE(steps, kBallPathPoints);
-    }
-    EXPECT_EQ(steps, kBallPathPoints);
-    const engine::Vec2 last = ballPath().back();
-    EXPECT_FLOAT_EQ(wheel.ball().position().x, last.x);
-    EXPECT_FLOAT_EQ(wheel.ball().position().y, last.y);
-    // A step past the end keeps the ball on the last point.
-    EXPECT_FALSE(wheel.advanceBall());
-    EXPECT_FLOAT_EQ(wheel.ball().position().x, last.x);
+    const double unit = static_cast<double>(copy.next32()) / 4294967296.0;
+    EXPECT_FLOAT_EQ(wheel.wheelRotation(), static_cast<float>(unit * 360.0));
+    EXPECT_EQ(copy.next32(), bed.engine().random().next32()) << "one draw";
 }
 
 TEST(WheelViewTest, TheBallLiesOverAPocketThroughTheLandingWindowWhileTheWheelTurns) {

@@ -40,6 +40,16 @@ TEST_F(DailyWheelClose, TheBackKeyWorksAfterTheFirstSecond) {
     EXPECT_EQ(Is_Check_Spin, 1);
 }
 
+// The outcome of a video another screen asked for is that screen's: leaving the wheel keeps it.
+TEST_F(DailyWheelClose, AnOutcomeTheWheelDidNotAskForIsLeftForItsScreen) {
+    openWheel();
+    seconds(1.1);
+    AdNetwork::getInstance().rewardAdStatus = 1;
+    backKey();
+    ASSERT_EQ(stackSize(), 1u);
+    EXPECT_EQ(AdNetwork::getInstance().rewardAdStatus, 1);
+}
+
 TEST_F(DailyWheelClose, ARewardAfterThePopupsCloseIsDropped) {
     isSpinEnable = false;
     bed.store().setBool("isSpinEnable", false);

@@ -76,6 +76,24 @@ TEST_F(DailyResultPopupTest, TheExtraSpinButtonFollowsThePrizeAndTheVideosLeft) 
     }
 }
 
+// A segment that pays nothing shows no "YOU WON" and no congratulations.
+TEST_F(DailyResultPopupTest, NothingWonIsNotCongratulated) {
+    popup.show(true, 0, 3);
+    EXPECT_EQ(popup.wonLabel().text(), "NO WIN \nTHIS TIME");
+    EXPECT_FALSE(popup.congratulations().isVisible());
+    popup.show(true, 200, 3);
+    EXPECT_EQ(popup.wonLabel().text(), "YOU WON ! \n200 \nCoins");
+    EXPECT_TRUE(popup.congratulations().isVisible());
+}
+
+// The win text stands clear of the coin above it and of the extra-spin button below it.
+TEST_F(DailyResultPopupTest, TheWinTextStandsBetweenTheCoinAndTheButton) {
+    popup.show(true, 5000, 3);
+    const engine::Rect text = popup.wonLabel().worldBoundingBox();
+    EXPECT_LE(text.maxY(), popup.coin().worldBoundingBox().minY());
+    EXPECT_GE(text.minY(), popup.extraSpinButton().worldBoundingBox().maxY());
+}
+
 TEST_F(DailyResultPopupTest, TheCountdownShowsWhatItIsGiven) {
     EXPECT_EQ(popup.nextSpinLabel().text(), "Next Spin ");
     popup.showCountdown("Next Spin 05:59:59");

@@ -20,6 +20,26 @@ protected:
         isSpinTimerStart = true;
         openWheel();
     }
+
+    // Presses SPIN on a 50-speed spin, checks what is stored the frame after and, two seconds
+    // into the turn, backs out with the back key if `backOut`; returns the moment of the press.
+    int64_t pressSpinAndLeaveDuringTheTurn(bool backOut) {
+        openWheel();
+        nextStartSpeedIs(50);
+        seconds(1.1); // the back key works once the screen has been up for a second
+        tap(320, 525);
+        frames(1);
+        const int64_t pressedAt = now();
+        EXPECT_EQ(storedBalance(), 2200);
+        EXPECT_FALSE(bed.store().getBool("isSpinEnable"));
+        EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(pressedAt + kHourMs));
+        seconds(2.0);
+        EXPECT_FALSE(members()["resultShown"].get<bool>());
+        if (backOut) {
+            backKey();
+        }
+        return pressedAt;
+    }
 };
 
 TEST_F(DailyWheelResult, APrizeShowsWithTheNextWaitStarted) {
@@ -44,23 +64,24 @@ TEST_F(DailyWheelResult, APrizeShowsWithTheNextWaitStarted) {
     EXPECT_FALSE(isSpinEnable);
 }
 
-// The wait starts as the wheel stops, with the prize: leaving before the popup keeps both.
-TEST_F(DailyWheelResult, ThePrizeAndTheWaitAreStoredAsTheWheelStops) {
-    openWheel();
-    nextStartSpeedIs(50);
-    tap(320, 525);
-    seconds(50 * 0.1);
-    const int64_t stoppedAt = now();
-    EXPECT_EQ(storedBalance(), 2200);
-    EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(stoppedAt + kHourMs));
-    EXPECT_FALSE(members()["resultShown"].get<bool>());
-    seconds(1.1); // the back key works once the screen has been up for a second
-    backKey();
+// The spin is used, its prize stored and its wait started as SPIN is pressed: backing out while
+// the wheel turns, or the game ending then, cannot bring the spin back for another try.
+TEST_F(DailyWheelResult, ThePrizeAndTheWaitAreStoredAsSpinIsPressed) {
+    const int64_t pressedAt = pressSpinAndLeaveDuringTheTurn(true);
     EXPECT_EQ(stackSize(), 1u);
     bed.relaunch();
     EXPECT_FALSE(isSpinEnable);
     EXPECT_TRUE(isSpinTimerStart);
-    EXPECT_EQ(nextSpinTime, stoppedAt + kHourMs);
+    EXPECT_EQ(nextSpinTime, pressedAt + kHourMs);
+    EXPECT_EQ(storedBalance(), 2200);
+}
+
+TEST_F(DailyWheelResult, AGameEndedDuringTheTurnKeepsTheSpinUsedAndPaid) {
+    const int64_t pressedAt = pressSpinAndLeaveDuringTheTurn(false);
+    bed.relaunch();
+    EXPECT_FALSE(isSpinEnable);
+    EXPECT_EQ(nextSpinTime, pressedAt + kHourMs);
+    EXPECT_EQ(storedBalance(), 2200);
 }
 
 TEST_F(DailyWheelResult, WithoutASpinThePopupCountsDownToTheNextOne) {

@@ -68,13 +68,16 @@ TEST_F(DailyWheelSpin, TheWheelStopsAfterOneTickPerDegreeOfStartSpeed) {
     openWheel();
     nextStartSpeedIs(50);
     tap(320, 525); // the spin started one frame ago
+    EXPECT_EQ(members()["stopSegment"], 13) << "decided as SPIN is pressed";
     frames(6 * 50 - 2);
-    EXPECT_EQ(members()["stopSegment"], 0);
     EXPECT_EQ(members()["spinSpeed"], 0);
+    const auto turning = members()["wheelRotation"];
     frames(1);
-    EXPECT_EQ(members()["stopSegment"], 13);
+    EXPECT_EQ(members()["wheelRotation"], turning) << "the last tick stops the turn";
     EXPECT_FALSE(members()["resultShown"].get<bool>());
-    seconds(1.5);
+    seconds(1.4);
+    EXPECT_FALSE(members()["resultShown"].get<bool>());
+    seconds(0.1);
     EXPECT_TRUE(members()["resultShown"].get<bool>());
     EXPECT_EQ(members()["resultMode"], 2);
 }
@@ -154,7 +157,8 @@ TEST_F(DailyWheelSpin, ASecondSpinStartsWhereTheFirstRestedAndMayPayNothing) {
     EXPECT_EQ(m["wheelRotation"], 7.5);
     EXPECT_EQ(m["stopSegment"], 25);
     EXPECT_EQ(m["spinPrize"], 0);
-    EXPECT_TRUE(find("YOU WON ! \n0 \nCoins").shown);
+    EXPECT_TRUE(find("NO WIN \nTHIS TIME").shown) << "nothing won is not congratulated";
+    EXPECT_FALSE(find("YOU WON").shown);
     EXPECT_EQ(storedBalance(), 2200);
 }
 

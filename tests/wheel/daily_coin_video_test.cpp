@@ -133,7 +133,8 @@ TEST_F(DailyWheelVideo, TheLastVideoLeavesTheButtonDisabledAfterTheSpin) {
     EXPECT_FALSE(find("EarnCoin_Spin_Again.png").enabled);
 }
 
-// A reward that arrives while the wheel turns waits for the spin's popup, then offers its spin.
+// A reward that arrives while the wheel turns waits until the spin's prize popup has been seen,
+// then offers its spin.
 TEST_F(DailyWheelVideo, ARewardDuringASpinWaitsForThePopup) {
     watchVideo();
     tap(543, 732); // the video popup goes; the video still plays
@@ -149,8 +150,16 @@ TEST_F(DailyWheelVideo, ARewardDuringASpinWaitsForThePopup) {
     EXPECT_FALSE(members()["spinReady"].get<bool>());
     EXPECT_EQ(videosLeft(), 7);
     seconds(4.2 + 1.6);
+    EXPECT_TRUE(members()["resultShown"].get<bool>());
+    EXPECT_TRUE(find("YOU WON").shown);
+    EXPECT_FALSE(members()["wheelShown"].get<bool>());
+    EXPECT_EQ(videosLeft(), 7);
+    seconds(1.5);
+    EXPECT_TRUE(find("YOU WON").shown) << "two seconds to see the prize";
+    seconds(0.3);
     const auto m = members();
     EXPECT_EQ(m["spinPrize"], 200);
+    EXPECT_FALSE(m["resultShown"].get<bool>());
     EXPECT_TRUE(m["wheelShown"].get<bool>());
     EXPECT_TRUE(m["spinReady"].get<bool>());
     EXPECT_EQ(videosLeft(), 6);

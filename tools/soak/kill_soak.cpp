@@ -35,7 +35,7 @@ constexpr const char* kPanelWait = "wait 0.6";
 // check this every time, so a change of the timeline shows up as a failure, not as weak kills.
 constexpr int kFramesToSettlement = 376;
 constexpr int kFramesSpinStartsBeforeTapEnds = 2;
-// The recent number is stored 4.0 s after the landing check.
+// The recent number joins the column 4.0 s after the landing check (it was stored at SPIN).
 constexpr int kRecentNumberAfterLanding = 240;
 // Touches come back 12.25 s after the spin started.
 constexpr int kFramesToTouchesBack = 735 - kFramesSpinStartsBeforeTapEnds + 1;
@@ -259,24 +259,30 @@ private:
     }
 
     // Random table edits: mostly chips dropped on random spots.
+    // A player's edits of the table. UNDO, CLEAR and DOUBLE put the chip down, and a tap on the
+    // layout without one would open the chip panel, so a chip is chosen again before the next
+    // placement.
     std::vector<std::string> betCommands() {
         std::vector<std::string> commands;
         chooseChip(commands);
+        bool chipChosen = true;
         const int edits = std::uniform_int_distribution<int>(0, 9)(random_);
         for (int i = 0; i < edits; ++i) {
             const int roll = std::uniform_int_distribution<int>(0, 99)(random_);
             if (roll < 70) {
+                if (!chipChosen) {
+                    chooseChip(commands);
+                    chipChosen = true;
+                }
                 const int spot = std::uniform_int_distribution<int>(1, 189)(random_);
                 const auto point = game::bet_spots::spotPoint(spot);
                 commands.push_back(tapAt(static_cast<float>(point.x), static_cast<float>(point.y)));
-            } else if (roll < 80) {
-                commands.emplace_back(kUndo);
-            } else if (roll < 86) {
-                commands.emplace_back(kClear);
             } else if (roll < 93) {
-                commands.emplace_back(kDouble);
+                commands.emplace_back(roll < 80 ? kUndo : (roll < 86 ? kClear : kDouble));
+                chipChosen = false;
             } else {
                 chooseChip(commands);
+                chipChosen = true;
             }
         }
         return commands;
@@ -356,7 +362,7 @@ private:
     }
 
     // Settles while watching, checks the settled store as a restart would, then kills somewhere
-    // in the rest of the round: half the time right where the recent number is stored.
+    // in the rest of the round: half the time right where the recent number joins the column.
     void killAtRoundEnd(GameProcess& game) {
         game.send("frames " + std::to_string(kFramesToSettlement - 1));
         const auto unsettled = dump(game, "screen");
@@ -394,7 +400,6 @@ private:
         }
         seen_ = *settled;
         window_ = {};
-        window_.recentNumberMayHaveRun = true;
 
         const int landingFrame =
             static_cast<int>(std::ceil(settledScreen->value("ballLandDelay", 4.0) * 60.0));
@@ -432,11 +437,8 @@ private:
         for (const std::string& problem : verdict.problems) {
             problems.push_back(problem);
         }
-        if (window_.settlementMayHaveRun && window_.bet > 0 && !window_.recentNumberMayHaveRun) {
+        if (window_.settlementMayHaveRun && window_.bet > 0) {
             ++(verdict.settled ? report_.settlementKillsSettled : report_.settlementKillsUntouched);
-        }
-        if (window_.recentNumberMayHaveRun && verdict.recentAdded) {
-            ++report_.recentNumberKillsAdded;
         }
         for (const std::string& problem : problems) {
             fail("after kill " + std::to_string(report_.kills) + " (" + unjudgedKills_ +
@@ -552,9 +554,7 @@ std::string describe(const SoakReport& report) {
         out << ' ' << moment << ' ' << count << ';';
     }
     out << " kills in the settling frame found " << report.settlementKillsSettled
-        << " rounds whole and " << report.settlementKillsUntouched
-        << " not begun; round-end kills found the recent number stored "
-        << report.recentNumberKillsAdded << " times";
+        << " rounds whole and " << report.settlementKillsUntouched << " not begun";
     if (!report.failures.empty()) {
         out << "; " << report.failures.size()
             << " FAILURES, the first: " << report.failures.front();

@@ -28,7 +28,6 @@ struct SoakReport {
     std::map<std::string, int> byMoment; // kills per moment of the round
     int settlementKillsSettled = 0;      // kills in the settling frame that found it whole
     int settlementKillsUntouched = 0;    // ... that found it not yet begun
-    int recentNumberKillsAdded = 0;      // round-end kills after the recent number was stored
     int lives = 0;                       // every start of the game, the checked ones included
     std::vector<std::string> failures;
     double seconds = 0;

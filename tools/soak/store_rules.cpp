@@ -28,7 +28,8 @@ const std::vector<KeyPattern>& keyPatterns() {
              "avalableNoOfChanceToViewVideoForSpin|Prv_Day|Start_Day|Last_Date_[0-9]+_[0-3]|"
              "AD_SHOW_COUNTER|(banner|intertial|reward)AdSequence_counter",
              Type::Int},
-            {"next(RewardAd|Spin)(Seconds|Time)|(banner|intertial|reward)AdSequence_[0-9]+",
+            {"next(RewardAd|Spin)(Seconds|Time)|(banner|intertial|reward)AdSequence_[0-9]+|"
+             "Unsettled_round",
              Type::String},
         };
         std::vector<KeyPattern> out;
@@ -72,13 +73,24 @@ std::string statisticKey(int n) {
     return "Statastic_number_" + std::to_string(n);
 }
 
-// Every key a settlement writes.
-const std::vector<std::string>& settlementKeys() {
+// Every key a round writes, at SPIN or when it is paid.
+const std::vector<std::string>& roundKeys() {
     static const std::vector<std::string> keys = [] {
-        std::vector<std::string> out = {
-            "Balance",  "Career_money_won", "Red_win",  "Black_win",   "Odd_win",
-            "Even_win", "Straight_win",     "Last_win", "Biggets_win", "check_Which_Max_Amount"};
-        for (int n = 1; n <= 36; ++n) {
+        std::vector<std::string> out = {"Balance",
+                                        "Career_money_won",
+                                        "Red_win",
+                                        "Black_win",
+                                        "Odd_win",
+                                        "Even_win",
+                                        "Straight_win",
+                                        "Corner_win",
+                                        "Last_win",
+                                        "Biggets_win",
+                                        "check_Which_Max_Amount",
+                                        "Total_spin",
+                                        "Career_bat",
+                                        "Display_tag"};
+        for (int n = 0; n <= 40; ++n) {
             out.push_back(statisticKey(n));
         }
         return out;
@@ -106,16 +118,33 @@ std::string joined(const std::vector<std::string>& parts) {
     return out;
 }
 
-// Why `after` is not one whole settlement of a round that bet `bet` on top of `seen`; empty when
-// it is.
-std::vector<std::string> wholeSettlementProblems(const Store& seen, const Store& after,
-                                                 int64_t bet) {
+// The counter of how often a pocket came up: the number, 0 for 0 and 40 for 00.
+std::string hitCounterOf(int64_t pocket) {
+    return statisticKey(pocket == 37 ? 40 : static_cast<int>(pocket));
+}
+
+// Why the spin found in `after` is not one whole round of `bet` on top of `seen`, stored at
+// SPIN and paid (the next launch pays a round a kill left unpaid); empty when it is.
+std::vector<std::string> wholeRoundProblems(const Store& seen, const Store& after, int64_t bet) {
     std::vector<std::string> problems;
     const auto expect = [&](bool holds, const std::string& what) {
         if (!holds) {
             problems.push_back(what);
         }
     };
+    const int64_t tag = intOf(after, "Display_tag");
+    const int64_t pocket = intOf(after, "Display_number_" + std::to_string(tag));
+    expect(tag == intOf(seen, "Display_tag") + 1, "Display_tag did not move with the spin");
+    int64_t hits = 0;
+    for (int n = 0; n <= 40; ++n) {
+        hits += grew(seen, after, statisticKey(n));
+    }
+    expect(hits == 1 && grew(seen, after, hitCounterOf(pocket)) == 1,
+           "the per-number counters did not count the result " + std::to_string(pocket) + " once");
+    expect(grew(seen, after, "Career_bat") ==
+               std::min(bet, kMaxStoredAmount - intOf(seen, "Career_bat")),
+           "Career_bat did not grow by the round's bet " + std::to_string(bet));
+
     const int64_t win = grew(seen, after, "Career_money_won");
     const int64_t balance =
         std::clamp<int64_t>(intOf(seen, "Balance") - bet + win, 0, kMaxStoredAmount);
@@ -126,13 +155,9 @@ std::vector<std::string> wholeSettlementProblems(const Store& seen, const Store&
                " + won " + std::to_string(win));
     const int64_t colourWins = grew(seen, after, "Red_win") + grew(seen, after, "Black_win");
     const int64_t parityWins = grew(seen, after, "Odd_win") + grew(seen, after, "Even_win");
-    int64_t numberWins = 0;
-    for (int n = 1; n <= 36; ++n) {
-        numberWins += grew(seen, after, statisticKey(n));
-    }
+    const int64_t shapeWins = grew(seen, after, "Straight_win") + grew(seen, after, "Corner_win");
     if (win == 0) {
-        expect(colourWins == 0 && parityWins == 0 && numberWins == 0 &&
-                   grew(seen, after, "Straight_win") == 0,
+        expect(colourWins == 0 && parityWins == 0 && shapeWins == 0,
                "statistics counted for a round that won nothing");
         expect(valueOf(seen, "Last_win") == valueOf(after, "Last_win") &&
                    valueOf(seen, "Biggets_win") == valueOf(after, "Biggets_win"),
@@ -141,8 +166,7 @@ std::vector<std::string> wholeSettlementProblems(const Store& seen, const Store&
     }
     expect(colourWins >= 1 && colourWins == parityWins,
            "the colour and parity counters did not count the same winning spots");
-    expect(grew(seen, after, "Straight_win") == numberWins && numberWins <= colourWins,
-           "Straight_win and the per-number counters disagree");
+    expect(shapeWins <= colourWins, "more straight and corner wins than winning spots");
     expect(intOf(after, "Last_win") == std::min(win, kMaxStoredAmount),
            "Last_win is not the round's win " + std::to_string(win));
     expect(intOf(after, "Biggets_win") == std::max(intOf(seen, "Biggets_win"), win),
@@ -150,18 +174,16 @@ std::vector<std::string> wholeSettlementProblems(const Store& seen, const Store&
     return problems;
 }
 
-void checkSettlement(const Store& seen, const Window& window, const Store& after,
-                     RestartVerdict& verdict) {
-    const std::vector<std::string> changed = changedKeys(seen, after, settlementKeys());
-    if (changed.empty()) {
+void checkRound(const Store& seen, const Window& window, const Store& after,
+                RestartVerdict& verdict) {
+    const std::vector<std::string> changed = changedKeys(seen, after, roundKeys());
+    if (!verdict.spun) {
+        if (!changed.empty()) {
+            verdict.problems.push_back("round keys changed without a spin: " + joined(changed));
+        }
         return;
     }
-    if (!window.settlementMayHaveRun) {
-        verdict.problems.push_back("settlement keys changed with no settlement due: " +
-                                   joined(changed));
-        return;
-    }
-    const std::vector<std::string> problems = wholeSettlementProblems(seen, after, window.bet);
+    const std::vector<std::string> problems = wholeRoundProblems(seen, after, window.bet);
     if (!problems.empty()) {
         verdict.problems.push_back("torn round (" + joined(problems) + "): " + joined(changed));
         return;
@@ -233,21 +255,17 @@ RestartVerdict checkRestart(const Store& seen, const Window& window, const Store
                                        " -> " + std::to_string(intOf(after, key)));
         }
     }
-    // Undo and clear take back only chips placed after the last look, when the table was empty.
-    if (intOf(after, "Career_bat") < intOf(seen, "Career_bat")) {
-        verdict.problems.push_back("Career_bat fell below what the settled rounds had bet");
+    if (const auto kept = valueOf(after, "Unsettled_round");
+        kept.is_string() && !kept.get<std::string>().empty()) {
+        verdict.problems.push_back("the launch left a round unpaid: " + kept.dump());
     }
     const int64_t spins = grew(seen, after, "Total_spin");
     verdict.spun = spins == 1;
     if (spins > (window.spinMayHaveStarted ? 1 : 0) || (window.spinStarted && spins != 1)) {
         verdict.problems.push_back("Total_spin moved by " + std::to_string(spins));
     }
-    const int64_t recent = grew(seen, after, "Display_tag");
-    verdict.recentAdded = recent == 1;
-    if (recent > (window.recentNumberMayHaveRun ? 1 : 0)) {
-        verdict.problems.push_back("Display_tag moved by " + std::to_string(recent));
-    }
-    checkSettlement(seen, window, after, verdict);
+    verdict.recentAdded = grew(seen, after, "Display_tag") == 1;
+    checkRound(seen, window, after, verdict);
     return verdict;
 }
 

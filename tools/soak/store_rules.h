@@ -2,12 +2,16 @@
 // What a kill may and may not leave in the settings store, judged from `dump store` objects.
 //
 // The soak never computes a payout. It knows what it last saw in the store and what the game
-// could have done since (placed chips, started a spin, settled it, added the recent number).
-// A settlement is then accepted in exactly two shapes: untouched, or whole, where "whole" is read
-// from the game's own figures: the win is what "Career_money_won" grew by, the balance is the one
-// seen minus the round's bet (the table's own `totalBet` at SPIN) plus that win, "Last_win" and
-// "Biggets_win" agree with it, and the per-colour, per-parity and per-number counters moved
-// together. Anything in between is a torn round.
+// could have done since (placed chips, started a spin). A round is stored at SPIN (the stake
+// out of "Balance", the spin, the bet and the result counted, the result as the newest recent
+// number, the round kept unpaid) and paid later; a launch pays a kept round before anything
+// else. So after any kill a round is found in exactly two shapes: untouched, or whole, where
+// "whole" is read from the game's own figures: one more spin and recent number, the counter of
+// that number one up, "Career_bat" up by the round's bet (the table's own `totalBet` at SPIN),
+// the win is what "Career_money_won" grew by, the balance is the one seen minus the bet plus
+// that win, "Last_win" and "Biggets_win" agree with it, and the per-colour and per-parity
+// counters moved together. Anything in between is a torn round, and a kept round found after a
+// launch is an unpaid one.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,13 +27,12 @@ struct Window {
     bool spinMayHaveStarted = false;   // SPIN was tapped
     bool spinStarted = false;          // ... and the driver saw it run
     bool settlementMayHaveRun = false; // the frame that settles was (perhaps) stepped
-    bool recentNumberMayHaveRun = false;
-    int64_t bet = 0; // the table's totalBet when SPIN was tapped
+    int64_t bet = 0;                   // the table's totalBet when SPIN was tapped
 };
 
 struct RestartVerdict {
     std::vector<std::string> problems;
-    bool settled = false;     // a settlement happened inside the window
+    bool settled = false;     // a whole round was found
     bool spun = false;        // "Total_spin" moved
     bool recentAdded = false; // "Display_tag" moved
 };

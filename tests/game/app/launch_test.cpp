@@ -13,6 +13,7 @@
 #include "state/countdowns.h"
 #include "state/game_globals.h"
 #include "tests/support/game_test_bed.h"
+#include "wheel/daily_coin.h"
 
 namespace {
 
@@ -183,6 +184,69 @@ TEST(LaunchTest, CopiesTheLevelFileOnceAndNeverOverwritesIt) {
     EXPECT_EQ(text, "edited");
 }
 
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFileText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+struct DamagedCopyCase {
+    const char* name;
+    std::string (*damage)(const std::string& pack);
+};
+
+// A copy that does not read as a level file would leave every inside spot covering nothing on
+// every launch: it is replaced from the pack.
+class DamagedLevelFileTest : public ::testing::TestWithParam<DamagedCopyCase> {};
+
+TEST_P(DamagedLevelFileTest, IsReplacedFromThePack) {
+    GameTestBed bed(GameTestBed::AssetPack{});
+    const auto copy = bed.dataFolder() / "LevelInfo.plist";
+    bed.app().launch();
+    const std::string pack = fileText(copy);
+    ASSERT_GT(pack.size(), 1000u);
+    writeFileText(copy, GetParam().damage(pack));
+    bed.relaunch();
+    EXPECT_EQ(fileText(copy), pack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, DamagedLevelFileTest,
+    ::testing::Values(
+        DamagedCopyCase{"CutShort", [](const std::string& pack) { return pack.substr(0, 700); }},
+        DamagedCopyCase{"FlippedBit",
+                        [](const std::string& pack) {
+                            std::string flipped = pack;
+                            flipped[flipped.find("<dict>") + 4] ^= 0x01; // <dict> -> <dicu>
+                            return flipped;
+                        }},
+        DamagedCopyCase{"Empty", [](const std::string&) { return std::string(); }},
+        DamagedCopyCase{"CoversNothing",
+                        [](const std::string&) {
+                            return std::string(
+                                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+                                "version=\"1.0\"><dict><key>Main_level_1</key><dict/></dict>"
+                                "</plist>\n");
+                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LaunchTest, AReadableLevelFileCopyIsNeverOverwritten) {
+    GameTestBed bed(GameTestBed::AssetPack{});
+    const auto copy = bed.dataFolder() / "LevelInfo.plist";
+    bed.app().launch();
+    std::string edited = fileText(copy);
+    const std::size_t row = edited.find("<key>Sub_level_51</key>");
+    ASSERT_NE(row, std::string::npos);
+    const std::size_t value = edited.find("<integer>", row) + std::string("<integer>").size();
+    edited.replace(value, edited.find("</integer>", value) - value, "7");
+    writeFileText(copy, edited);
+    bed.relaunch();
+    EXPECT_EQ(fileText(copy), edited);
+}
+
 TEST(LaunchTest, MissingLevelFileAssetIsRecordedAndLaunchGoesOn) {
     GameTestBed bed;
     std::filesystem::remove(bed.assetFolder() / "LevelInfo.plist");
@@ -345,6 +409,34 @@ TEST(LaunchTest, WaitsEndNoLaterThanTheirLengthFromNow) {
     EXPECT_EQ(bed.store().getString("nextRewardAdSeconds"), "10800000");
     EXPECT_EQ(bed.store().getString("nextSpinSeconds"), "3600000");
     EXPECT_TRUE(isSpinTimerStart);
+}
+
+// The same limit holds frame by frame, on the lobby and on the daily wheel, for a clock set back
+// while the game is in front.
+TEST(LaunchTest, ClockSetBackWhileInFrontShortensTheWaitsTheNextFrame) {
+    for (const bool onTheWheel : {false, true}) {
+        GameTestBed bed;
+        bed.app().launch();
+        bed.store().setInt("avalableNoOfChanceToViewVideo", 0);
+        bed.store().setBool("isSpinEnable", false);
+        bed.relaunch();
+        bed.frames(300); // the lobby
+        CommanBridge::getInstance().startRewardAdTimer(3);
+        CommanBridge::getInstance().startSpinTimer(1);
+        if (onTheWheel) {
+            bed.engine().director().pushScene(Daily_Coin::createScene());
+            bed.frames(2);
+        }
+        bed.clock().set(bed.clock().nowMs() - 240 * 3'600'000LL);
+        bed.frames(1);
+        const int64_t now = bed.clock().nowMs();
+        EXPECT_EQ(nextSpinTime, now + 3'600'000) << onTheWheel;
+        EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(now + 3'600'000));
+        if (!onTheWheel) {
+            EXPECT_EQ(nextRewardAdTime, now + 10'800'000);
+            EXPECT_EQ(bed.store().getString("nextRewardAdTime"), std::to_string(now + 10'800'000));
+        }
+    }
 }
 
 TEST(LaunchTest, WaitsWithinTheirLengthKeepTheirDeadline) {

@@ -111,4 +111,19 @@ TEST(VideoRewardButtonTest, ThePanelAndTheBadgeShowTheRewardAndTheVideosLeft) {
     EXPECT_FALSE(button.hit(design::onExtendedView(320, 568)));
 }
 
+// A countdown shrinks to the panel's part left of the badge: no digit under the badge.
+TEST(VideoRewardButtonTest, TheCountdownFitsThePanelBesideTheBadge) {
+    WidgetBed bed;
+    VideoRewardButton button;
+    button.build(bed.gameLayer(), 200, 0);
+    for (const char* text : {"+ 200", "02:59:59", "242:59:58"}) {
+        button.showPanelText(text);
+        const engine::Rect shown = button.panelText().worldBoundingBox();
+        const engine::Rect panel = button.panelText().parent()->worldBoundingBox();
+        const engine::Rect badge = button.chances().parent()->worldBoundingBox();
+        EXPECT_GE(shown.minX(), panel.minX()) << text;
+        EXPECT_LE(shown.maxX(), badge.minX()) << text;
+    }
+}
+
 } // namespace

@@ -7,10 +7,13 @@
 
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 #include "engine/scene/texture_cache.h"
+#include "layout/screen_adaptation.h"
 #include "layout/screen_description.h"
 #include "lobby/level_screen.h"
 #include "screens/loading_screen.h"
+#include "screens/splash_screen.h"
 #include "table/phase_1.h"
 #include "tests/support/case_names.h"
 #include "tests/support/game_test_bed.h"
@@ -99,6 +102,34 @@ TEST_F(LoadingScreenTest, WithNothingBeneathTargetSixOpensTheLobby) {
     bed.frames(120);
     EXPECT_EQ(runningScreen(bed), "LevelScreen");
     EXPECT_EQ(director().stackSize(), 1u);
+}
+
+const engine::Sprite* backgroundOf(const engine::Scene* scene) {
+    for (const auto& child : scene->children()) {
+        for (const auto& part : child->children()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(part.get());
+            if (sprite != nullptr && sprite->image() == "SP_Bg.png") {
+                return sprite;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// On a screen longer or wider than the design, the full-screen art grows with it and leaves
+// no bands.
+TEST_F(LoadingScreenTest, SplashAndLoadingArtIsScaledToCoverTheScreen) {
+    const float keptScale = BackgroundScale;
+    BackgroundScale = 1.25f;
+    for (int i = 0; i < 2; ++i) {
+        director().replaceScene(i == 0 ? SplashScreen::createScene()
+                                       : Loading_Screen::createScene(Loading_Screen::kStatistics));
+        bed.frames(1);
+        const engine::Sprite* background = backgroundOf(director().runningScene());
+        ASSERT_NE(background, nullptr) << i;
+        EXPECT_FLOAT_EQ(background->scale(), 1.25f) << (i == 0 ? "splash" : "loading");
+    }
+    BackgroundScale = keptScale;
 }
 
 TEST(SplashPreloadTest, CachesTheFrameTexturesAtOneSecond) {

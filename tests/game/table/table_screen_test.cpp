@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <string>
@@ -18,7 +19,10 @@
 #include "state/table_facts.h"
 #include "table/bet_spots_data.h"
 #include "table/chip_values.h"
+#include "table/landing_check.h"
 #include "table/phase_1.h"
+#include "table/wheel_pockets_data.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/game_test_bed.h"
 
 namespace {
@@ -124,7 +128,40 @@ protected:
         return out;
     }
 
-    int stored(const char* key) { return CommanBridge::getInstance().GetIntUserDefault(key); }
+    int stored(const std::string& key) {
+        return CommanBridge::getInstance().GetIntUserDefault(key);
+    }
+
+    // The pocket the running round called: the one whose marker the landing shows.
+    int calledPocket() { return numberIdToPocket(static_cast<int>(members()["winningNumber"])); }
+
+    static const engine::Node* findImage(const engine::Node& node, const std::string& image) {
+        for (const auto& child : node.children()) {
+            if (auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+                sprite != nullptr && sprite->image() == image) {
+                return sprite;
+            }
+            if (const engine::Node* found = findImage(*child, image)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // The invisible turning wheel that carries the pocket markers.
+    const engine::Node* markerParent() { return findMarkerParent(table()); }
+
+    static const engine::Node* findMarkerParent(const engine::Node& node) {
+        if (node.children().size() == 38) {
+            return &node;
+        }
+        for (const auto& child : node.children()) {
+            if (const engine::Node* found = findMarkerParent(*child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
 
     virtual engine::Size window() const { return {640, 1136}; }
 
@@ -176,6 +213,35 @@ TEST_F(TableScreenTest, AWinningStraightPaysThirtySixAndCountsItsStatistics) {
     EXPECT_EQ(stored("Display_number_101"), 17);
 }
 
+// The disk fills as the round is paid: its commit fails, and nothing later in the round may store
+// a part of it on its own once space is back.
+class TableOnAFullDiskTest : public TableScreenTest {
+protected:
+    FullDisk disk_; // made before the test bed opens its store
+};
+
+TEST_F(TableOnAFullDiskTest, ARoundWhoseCommitFailsLeavesNoPartOfItInTheFile) {
+    setBalance(2000);
+    openTable(1);
+    chooseChip(1);
+    placeOn(17);
+    table().forceNextPocket(17);
+    disk_.fill();
+    tap(kSpin);
+    int frames = 0;
+    for (; frames < kFramesToTouchesBack && table().bets().balance() != 2350u; ++frames) {
+        bed->frames(1);
+    }
+    disk_.empty(); // space comes back before the round's effects
+    bed->frames(kFramesToTouchesBack - frames);
+    EXPECT_EQ(stored("Last_win"), 360) << "the screen keeps the round";
+    const auto file = engine::SettingsStore::open(bed->dataFolder() / "settings.db");
+    const bool roundStored = file->getInt("Career_money_won") == 360;
+    EXPECT_EQ(file->getInt("Last_win"), roundStored ? 360 : 0);
+    EXPECT_EQ(file->getInt("Biggets_win"), roundStored ? 360 : 0);
+    EXPECT_EQ(file->getInt("Balance"), roundStored ? 2350 : 2000);
+}
+
 TEST_F(TableScreenTest, RedAndBlackBothLoseOnDoubleZero) {
     setBalance(2000);
     openTable(2);
@@ -189,7 +255,9 @@ TEST_F(TableScreenTest, RedAndBlackBothLoseOnDoubleZero) {
     EXPECT_EQ(members()["winningNumber"], 50);
 }
 
-TEST_F(TableScreenTest, TwoWinningSpotsCountTheirStatisticsTwice) {
+// Colour and parity count each winning spot; "Straight_win" counts the straight-up bet that won
+// and the number's counter the one time 5 came up.
+TEST_F(TableScreenTest, TwoWinningSpotsCountTheirColourTwiceAndTheStraightOnce) {
     setBalance(2000);
     openTable(2);
     chooseChip(2); // 100 on red
@@ -199,9 +267,33 @@ TEST_F(TableScreenTest, TwoWinningSpotsCountTheirStatisticsTwice) {
     spinTo(5);
     EXPECT_EQ(stored("Red_win"), 2);
     EXPECT_EQ(stored("Odd_win"), 2);
-    EXPECT_EQ(stored("Straight_win"), 2);
-    EXPECT_EQ(stored("Statastic_number_5"), 2);
+    EXPECT_EQ(stored("Straight_win"), 1);
+    EXPECT_EQ(stored("Statastic_number_5"), 1);
     EXPECT_EQ(stored("Last_win"), 200 + 1800);
+}
+
+// What the statistics screen's labels say: a straight-up win only for a bet on one number, every
+// result counted once under its number (0 in slot 0, 00 in slot 40), bet or not, and a corner
+// win for a winning corner bet.
+TEST_F(TableScreenTest, StatisticsCountWhatTheirLabelsSay) {
+    setBalance(5000);
+    openTable(2);
+    chooseChip(2); // 100 on red: no straight-up bet
+    placeOn(39);
+    spinTo(1);
+    EXPECT_EQ(stored("Straight_win"), 0);
+    EXPECT_EQ(stored("Statastic_number_1"), 1);
+    spinTo(0); // nothing on the table
+    spinTo(37);
+    EXPECT_EQ(stored("Statastic_number_0"), 1);
+    EXPECT_EQ(stored("Statastic_number_40"), 1);
+    chooseChip(1);
+    tap({288, 1023}); // the corner 1, 2, 4, 5
+    ASSERT_EQ(table().bets().spotNumbers(65).size(), 4u);
+    spinTo(4);
+    EXPECT_EQ(stored("Corner_win"), 1);
+    EXPECT_EQ(stored("Straight_win"), 0);
+    EXPECT_EQ(stored("Total_spin"), 4);
 }
 
 TEST_F(TableScreenTest, AFiveNumberSpotPaysSevenTimes) {
@@ -257,6 +349,8 @@ TEST_F(TableScreenTest, UndoAfterADoubleRefundsTheCopiesNewestFirst) {
     tap(kUndo);
     bed->frames(30);
     EXPECT_EQ(table().bets().balance(), 2000u - 60u);
+    EXPECT_EQ(stored("Career_bat"), 0) << "bets count once they are spun";
+    spinTo(20);
     EXPECT_EQ(stored("Career_bat"), 60);
 }
 
@@ -404,7 +498,7 @@ TEST_F(TableScreenTest, ChipsAreConservedOverALongSession) {
             bed->frames(30);
         } else if (action == 7) {
             tap(kDouble);
-            bed->frames(30);
+            bed->frames(46); // a refused double locks the touches for 0.75 s
         } else if (action == 8) {
             tap(kClear);
             bed->frames(30);
@@ -417,6 +511,7 @@ TEST_F(TableScreenTest, ChipsAreConservedOverALongSession) {
             continue;
         }
         if (table().childByTag(6470) != nullptr) {
+            bed->frames(46); // the refusal's 0.75 s touch lock
             tap({549, 738}); // the not-enough-chips popup's close button
             bed->frames(60);
         }
@@ -426,6 +521,206 @@ TEST_F(TableScreenTest, ChipsAreConservedOverALongSession) {
     }
     EXPECT_EQ(static_cast<int64_t>(table().bets().balance()) + onTable(),
               100000 + payouts - stakes);
+}
+
+} // namespace
+
+namespace {
+
+// --- A round decided at SPIN and kept until it is paid ---
+
+// Every frame of a round, the ball as drawn: at the landing check it lies in the pocket called,
+// whether the steer chose that number or the ball's run reached it. Table 1, one chip on 17, as
+// a newcomer plays: the steer picks 17 in about 4 rounds of 9 (nine rounds, so that the tenth
+// spin's interstitial does not cover the table).
+TEST_F(TableScreenTest, TheBallIsDrawnInThePocketCalledSteeredOrNot) {
+    setBalance(100000);
+    openTable(1);
+    int steered = 0;
+    int unsteered = 0;
+    for (int round = 0; round < 9; ++round) {
+        SCOPED_TRACE(round);
+        chooseChip(1);
+        placeOn(17);
+        tap(kSpin);
+        // The ball as last drawn, in the space of the turning wheel as it stood then.
+        const engine::Sprite& ball = table().wheel().ball();
+        auto ballInWheel = [&] {
+            return markerParent()->convertToNodeSpace(
+                ball.parent()->convertToWorldSpace(ball.position()));
+        };
+        engine::Vec2 lastDrawn = ballInWheel();
+        for (int frame = 0; frame < 300 && !table().wheel().isMarkerShown(calledPocket());
+             ++frame) {
+            lastDrawn = ballInWheel();
+            bed->frames(1);
+        }
+        const int called = calledPocket();
+        ASSERT_TRUE(table().wheel().isMarkerShown(called));
+        EXPECT_EQ(pocketUnder(lastDrawn), called);
+        const auto& centre = game::wheel_pockets::pocketPoints[static_cast<std::size_t>(called)];
+        EXPECT_LT(std::hypot(lastDrawn.x - centre.x, lastDrawn.y - centre.y), 0.5f);
+        (table().lastLanding().steered ? steered : unsteered) += 1;
+        bed->frames(kFramesToTouchesBack - 300);
+        bed->frames(300);
+    }
+    EXPECT_GT(steered, 0);
+    EXPECT_GT(unsteered, 0);
+}
+
+// A kill at any moment after SPIN: the next launch pays the round it finds stored before the
+// lobby shows, so a losing stake is never returned and a win never lost.
+TEST_F(TableScreenTest, ARoundKilledAfterItsSpinIsPaidAtTheNextLaunch) {
+    struct Case {
+        int pocket;
+        int framesAfterSpin; // when the game dies
+        int balance;
+    };
+    for (const Case& c :
+         {Case{17, 3, 2350}, Case{17, 300, 2350}, Case{18, 200, 1990}, Case{17, 390, 2350}}) {
+        SCOPED_TRACE(::testing::Message() << c.pocket << " at frame " << c.framesAfterSpin);
+        made_.reset();
+        made_ = std::make_unique<testbed::GameTestBed>(testbed::GameTestBed::AssetPack{});
+        bed = made_.get();
+        bed->app().launch();
+        setBalance(2000);
+        openTable(1);
+        chooseChip(1);
+        placeOn(17);
+        table().forceNextPocket(c.pocket);
+        tap(kSpin);
+        bed->frames(c.framesAfterSpin);
+        bed->relaunch();
+        EXPECT_EQ(stored("Balance"), c.balance);
+        EXPECT_EQ(stored("Total_spin"), 1);
+        EXPECT_EQ(stored("Career_bat"), 10);
+        EXPECT_EQ(stored("Display_tag"), 101);
+        EXPECT_EQ(stored("Display_number_101"), c.pocket);
+        EXPECT_EQ(stored("Statastic_number_" + std::to_string(c.pocket)), 1);
+        EXPECT_EQ(CommanBridge::getInstance().GetStringUserDefault("Unsettled_round"), "");
+        bed->relaunch();
+        EXPECT_EQ(stored("Balance"), c.balance) << "paid once";
+    }
+}
+
+// Leaving once the round is paid, before its number joins the column, keeps the number; chips
+// placed and never spun are not counted as bets.
+TEST_F(TableScreenTest, LeavingKeepsTheResultAndCountsNoUnspunBets) {
+    setBalance(2000);
+    openTable(1);
+    chooseChip(1);
+    placeOn(17);
+    table().forceNextPocket(9);
+    tap(kSpin);
+    bed->frames(400); // paid at 6.3 s; the column would take the number at about 8.3 s
+    chooseChip(2);
+    bed->engine().input().backKeyReleased();
+    bed->frames(40);
+    EXPECT_EQ(stored("Display_tag"), 101);
+    EXPECT_EQ(stored("Display_number_101"), 9);
+    openTable(1);
+    chooseChip(2);
+    placeOn(3);
+    placeOn(5);
+    bed->engine().input().backKeyReleased();
+    bed->frames(40);
+    EXPECT_EQ(stored("Career_bat"), 10) << "only the spun chip";
+    EXPECT_EQ(stored("Balance"), 1990);
+}
+
+// After SPIN, UNDO, DOUBLE or CLEAR no chip is chosen: the toggle shows none, and a tap on the
+// layout opens the chip panel instead of placing nothing.
+TEST_F(TableScreenTest, TheChipButtonShowsWhatATapPlaces) {
+    setBalance(2000);
+    openTable(1);
+    EXPECT_FALSE(table().chipPanel().chipInUse()->isVisible()) << "nothing chosen yet";
+    chooseChip(2);
+    EXPECT_TRUE(table().chipPanel().chipInUse()->isVisible());
+    EXPECT_EQ(table().chipPanel().chipInUse()->image(), "Coin_main_2.png");
+    placeOn(17);
+    spinTo(4);
+    EXPECT_EQ(table().chipPanel().selectedChip(), 0);
+    EXPECT_FALSE(table().chipPanel().chipInUse()->isVisible());
+    placeOn(17);
+    EXPECT_TRUE(table().bets().empty());
+    bed->frames(31);
+    EXPECT_TRUE(table().chipPanel().isOpen()) << "the tap asked for a chip";
+    tap(chipButton(3));
+    bed->frames(31);
+    placeOn(17);
+    EXPECT_EQ(table().bets().spotChips(17), (std::vector<uint64_t>{50}));
+}
+
+// A finger down on the layout as the game goes to the background never comes up for it: the
+// chip in hand goes, and nothing is placed on the spot it was over.
+TEST_F(TableScreenTest, GoingToTheBackgroundCancelsTheChipInHand) {
+    setBalance(2000);
+    openTable(1);
+    chooseChip(1);
+    bed->engine().input().touchBegan(0, spotPoint(17));
+    bed->frames(1);
+    bed->app().background();
+    bed->app().foreground();
+    bed->frames(1);
+    EXPECT_TRUE(bed->engine().input().activeTouches().empty());
+    EXPECT_EQ(members()["chipSpriteTag"], 0);
+    placeOn(20);
+    EXPECT_TRUE(table().bets().spotChips(17).empty());
+    EXPECT_EQ(table().bets().spotChips(20), (std::vector<uint64_t>{10}));
+}
+
+// The balance box, set 3.4 s after a win, shows the balance then: a reward credited in the
+// meantime is not overwritten by the figure of the settlement.
+TEST_F(TableScreenTest, TheBalanceAfterAWinCountsARewardCreditedMeanwhile) {
+    setBalance(2000);
+    openTable(1);
+    chooseChip(1);
+    placeOn(17);
+    table().forceNextPocket(17);
+    tap(kSpin);
+    bed->frames(400); // settled
+    table().creditRewardChips(200);
+    bed->frames(300);
+    EXPECT_EQ(table().hud().balance().text(), "2,550");
+    EXPECT_EQ(stored("Balance"), 2550);
+}
+
+// One most everywhere: the table never holds nor shows more chips than the store keeps.
+TEST_F(TableScreenTest, AWinBeyondTheMostTheStoreKeepsStopsThere) {
+    setBalance(2'147'000'000);
+    openTable(5);
+    chooseChip(5); // 10,000,000
+    placeOn(17);
+    spinTo(17);
+    EXPECT_EQ(table().bets().balance(), 2'147'483'647u);
+    EXPECT_EQ(stored("Balance"), 2'147'483'647);
+    EXPECT_EQ(table().hud().balance().text(), "2,147,483,647");
+}
+
+} // namespace
+
+namespace {
+
+// DOUBLE refused for any reason copies nothing: here the chips have been spun (the touch lock
+// that normally hides the button is lifted by hand), so they are no bets to copy.
+TEST_F(TableScreenTest, ADoubleOfSpunChipsChangesNothing) {
+    setBalance(2000);
+    openTable(1);
+    chooseChip(1);
+    placeOn(17);
+    chooseChip(1);
+    placeOn(20);
+    table().forceNextPocket(3);
+    tap(kSpin);
+    bed->frames(30);
+    table().setTouche(0);
+    // The view has panned up to the wheel: the button is where the layer has taken it.
+    const engine::Node* button = findImage(table(), "Upper_button_3.png");
+    ASSERT_NE(button, nullptr);
+    tap(button->parent()->convertToWorldSpace(button->position()));
+    EXPECT_EQ(members()["chipSpriteTag"], 2);
+    EXPECT_EQ(table().bets().totalBet(), 20u);
+    EXPECT_EQ(table().hud().totalBet().text(), "20");
 }
 
 } // namespace

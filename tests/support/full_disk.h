@@ -1,86 +1,105 @@
-#include "full_disk.h"
-
+#pragma once
 #include <sqlite3.h>
 
 #include <atomic>
 #include <cstring>
 
-namespace {
+// A disk that can be filled and emptied at will, for SQLite only: while it lives, it is SQLite's
+// default file system, passing everything through to the real one except that, while full,
+// writes, truncations and the growth of the shared-memory index fail as they do on a disk
+// without space (SQLITE_FULL, SQLITE_IOERR_SHMSIZE). Reliable on any machine and leaves nothing
+// mounted behind.
+class FullDisk {
+public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
 
-std::atomic<bool> g_full{false};
-sqlite3_vfs* g_real = nullptr;
-sqlite3_vfs g_vfs;
-sqlite3_io_methods g_methods;
+    void fill() { setFull(true); }
+    void empty() { setFull(false); }
+
+private:
+    static void setFull(bool full);
+};
+
+namespace full_disk_detail {
+
+inline std::atomic<bool> g_full{false};
+inline sqlite3_vfs* g_real = nullptr;
+inline sqlite3_vfs g_vfs;
+inline sqlite3_io_methods g_methods;
 
 struct ShimFile {
     sqlite3_file base;
     sqlite3_file* real; // lives right after this struct
 };
 
-sqlite3_file* realOf(sqlite3_file* file) {
+inline sqlite3_file* realOf(sqlite3_file* file) {
     return reinterpret_cast<ShimFile*>(file)->real;
 }
 
-int shimClose(sqlite3_file* f) {
+inline int shimClose(sqlite3_file* f) {
     sqlite3_file* real = realOf(f);
     return real->pMethods != nullptr ? real->pMethods->xClose(real) : SQLITE_OK;
 }
-int shimRead(sqlite3_file* f, void* out, int amount, sqlite3_int64 offset) {
+inline int shimRead(sqlite3_file* f, void* out, int amount, sqlite3_int64 offset) {
     return realOf(f)->pMethods->xRead(realOf(f), out, amount, offset);
 }
-int shimWrite(sqlite3_file* f, const void* in, int amount, sqlite3_int64 offset) {
+inline int shimWrite(sqlite3_file* f, const void* in, int amount, sqlite3_int64 offset) {
     if (g_full) {
         return SQLITE_FULL;
     }
     return realOf(f)->pMethods->xWrite(realOf(f), in, amount, offset);
 }
-int shimTruncate(sqlite3_file* f, sqlite3_int64 size) {
+inline int shimTruncate(sqlite3_file* f, sqlite3_int64 size) {
     if (g_full) {
         return SQLITE_FULL;
     }
     return realOf(f)->pMethods->xTruncate(realOf(f), size);
 }
-int shimSync(sqlite3_file* f, int flags) {
+inline int shimSync(sqlite3_file* f, int flags) {
     return realOf(f)->pMethods->xSync(realOf(f), flags);
 }
-int shimFileSize(sqlite3_file* f, sqlite3_int64* size) {
+inline int shimFileSize(sqlite3_file* f, sqlite3_int64* size) {
     return realOf(f)->pMethods->xFileSize(realOf(f), size);
 }
-int shimLock(sqlite3_file* f, int level) {
+inline int shimLock(sqlite3_file* f, int level) {
     return realOf(f)->pMethods->xLock(realOf(f), level);
 }
-int shimUnlock(sqlite3_file* f, int level) {
+inline int shimUnlock(sqlite3_file* f, int level) {
     return realOf(f)->pMethods->xUnlock(realOf(f), level);
 }
-int shimCheckReservedLock(sqlite3_file* f, int* out) {
+inline int shimCheckReservedLock(sqlite3_file* f, int* out) {
     return realOf(f)->pMethods->xCheckReservedLock(realOf(f), out);
 }
-int shimFileControl(sqlite3_file* f, int op, void* arg) {
+inline int shimFileControl(sqlite3_file* f, int op, void* arg) {
     return realOf(f)->pMethods->xFileControl(realOf(f), op, arg);
 }
-int shimSectorSize(sqlite3_file* f) {
+inline int shimSectorSize(sqlite3_file* f) {
     return realOf(f)->pMethods->xSectorSize(realOf(f));
 }
-int shimDeviceCharacteristics(sqlite3_file* f) {
+inline int shimDeviceCharacteristics(sqlite3_file* f) {
     return realOf(f)->pMethods->xDeviceCharacteristics(realOf(f));
 }
-int shimShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+inline int shimShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
     if (g_full) {
         return SQLITE_IOERR_SHMSIZE;
     }
     return realOf(f)->pMethods->xShmMap(realOf(f), region, size, extend, out);
 }
-int shimShmLock(sqlite3_file* f, int offset, int n, int flags) {
+inline int shimShmLock(sqlite3_file* f, int offset, int n, int flags) {
     return realOf(f)->pMethods->xShmLock(realOf(f), offset, n, flags);
 }
-void shimShmBarrier(sqlite3_file* f) {
+inline void shimShmBarrier(sqlite3_file* f) {
     realOf(f)->pMethods->xShmBarrier(realOf(f));
 }
-int shimShmUnmap(sqlite3_file* f, int deleteFlag) {
+inline int shimShmUnmap(sqlite3_file* f, int deleteFlag) {
     return realOf(f)->pMethods->xShmUnmap(realOf(f), deleteFlag);
 }
 
-int shimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+inline int shimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
+                    int* outFlags) {
     auto* shim = reinterpret_cast<ShimFile*>(file);
     shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
     std::memset(shim->real, 0, static_cast<std::size_t>(g_real->szOsFile));
@@ -88,19 +107,17 @@ int shimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
     shim->base.pMethods = shim->real->pMethods != nullptr ? &g_methods : nullptr;
     return rc;
 }
-int shimDelete(sqlite3_vfs*, const char* name, int syncDir) {
+inline int shimDelete(sqlite3_vfs*, const char* name, int syncDir) {
     return g_real->xDelete(g_real, name, syncDir);
 }
-int shimAccess(sqlite3_vfs*, const char* name, int flags, int* out) {
+inline int shimAccess(sqlite3_vfs*, const char* name, int flags, int* out) {
     return g_real->xAccess(g_real, name, flags, out);
 }
-int shimFullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
+inline int shimFullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
     return g_real->xFullPathname(g_real, name, size, out);
 }
 
-} // namespace
-
-FullDisk::FullDisk() {
+inline void install() {
     g_real = sqlite3_vfs_find(nullptr);
     g_vfs = *g_real;
     g_vfs.iVersion = 1;
@@ -134,11 +151,17 @@ FullDisk::FullDisk() {
     sqlite3_vfs_register(&g_vfs, 1);
 }
 
-FullDisk::~FullDisk() {
-    sqlite3_vfs_unregister(&g_vfs);
-    g_full = false;
+} // namespace full_disk_detail
+
+inline FullDisk::FullDisk() {
+    full_disk_detail::install();
 }
 
-void FullDisk::setFull(bool full) {
-    g_full = full;
+inline FullDisk::~FullDisk() {
+    sqlite3_vfs_unregister(&full_disk_detail::g_vfs);
+    full_disk_detail::g_full = false;
+}
+
+inline void FullDisk::setFull(bool full) {
+    full_disk_detail::g_full = full;
 }

@@ -1,0 +1,7 @@
+#pragma once
+// Chip amounts as the player reads them: decimal with a comma between each group of three
+// digits ("2,147,483,647").
+#include <cstdint>
+#include <string>
+
+std::string amountText(uint64_t amount);

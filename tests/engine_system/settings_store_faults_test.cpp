@@ -1,0 +1,418 @@
+// The saved game under a hostile machine: no space, no file descriptors, files and folders that
+// cannot be written, damaged pages, a log beside an emptied file, the folder removed mid-run.
+#include "engine/system/settings_store.h"
+
+#include "tests/support/full_disk.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+using engine::SettingsStore;
+using engine::StoredEntry;
+using engine::StoredValue;
+namespace fs = std::filesystem;
+
+namespace {
+
+int countOf(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+std::vector<fs::path> setAside(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("settings.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos &&
+            name.find("-shm") == std::string::npos) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+void seed(const fs::path& file, int balance) {
+    auto store = SettingsStore::open(file);
+    store->setInt("Balance", balance);
+    store->setString("nextSpinTime", "1700000000000");
+}
+
+// Runs `body` in a forked child that then dies by SIGKILL: only what the store committed stays.
+void inAChildKilledAfter(const std::function<void()>& body) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        body();
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+// Runs `body` in a forked child as an ordinary user (root ignores file permissions), with
+// `dir` handed to that user; returns the child's exit status (0: every check held).
+int asAnOrdinaryUser(const fs::path& dir, const std::function<int()>& body) {
+    constexpr uid_t kNobody = 65534;
+    const bool root = geteuid() == 0;
+    if (root) {
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+            (void)chown(entry.path().c_str(), kNobody, kNobody);
+        }
+        (void)chown(dir.c_str(), kNobody, kNobody);
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        if (root && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+            _exit(100);
+        }
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 200 + WTERMSIG(status);
+}
+
+// Holds every free file descriptor but `left` while it lives.
+class FewDescriptors {
+public:
+    explicit FewDescriptors(int left) {
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+            held_.push_back(fd);
+        }
+        for (int i = 0; i < left && !held_.empty(); ++i) {
+            release();
+        }
+    }
+    ~FewDescriptors() {
+        while (!held_.empty()) {
+            release();
+        }
+    }
+    FewDescriptors(const FewDescriptors&) = delete;
+    FewDescriptors& operator=(const FewDescriptors&) = delete;
+
+private:
+    void release() {
+        ::close(held_.back());
+        held_.pop_back();
+    }
+    std::vector<int> held_;
+};
+
+} // namespace
+
+// The machine's trouble at launch: the file stays, the game plays on from what it holds, and
+// the file takes the changes again once the trouble is gone.
+TEST(SettingsStoreFaults, TroubleOfTheMachineAtLaunchLeavesASoundStoreWhereItIs) {
+    struct Case {
+        const char* what;
+        std::function<std::function<void()>()> start; // returns what ends the trouble
+    };
+    const Case cases[] = {
+        {"no space for the shared-memory index",
+         [] {
+             auto disk = std::make_shared<FullDisk>();
+             disk->fill();
+             return [disk] { disk->empty(); };
+         }},
+        {"too few file descriptors",
+         [] {
+             auto few = std::make_shared<FewDescriptors>(2);
+             return [few]() mutable { few.reset(); };
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto file = dir / "settings.db";
+        seed(file, 12345);
+        const std::string before = readFile(file);
+        auto endTrouble = c.start();
+        testing::internal::CaptureStderr();
+        auto store = SettingsStore::open(file);
+        EXPECT_EQ(store->getInt("Balance"), 12345) << "the player starts over";
+        store->setInt("Balance", 12000);
+        store->setInt("Career_bat", 345);
+        EXPECT_EQ(store->getInt("Balance"), 12000);
+        endTrouble();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(countOf(log, "settings store"), 1) << log;
+        EXPECT_TRUE(setAside(dir.path()).empty());
+        EXPECT_EQ(readFile(file), before);
+
+        store->setBool("isMusicOn", true); // the next change takes all of them to the file
+        store.reset();
+        auto reopened = SettingsStore::open(file);
+        EXPECT_EQ(reopened->getInt("Balance"), 12000);
+        EXPECT_EQ(reopened->getInt("Career_bat"), 345);
+        EXPECT_TRUE(reopened->getBool("isMusicOn"));
+    }
+}
+
+TEST(SettingsStoreFaults, ARoundThatMeetsAFullDiskIsStoredWholeOnceThereIsSpace) {
+    for (const bool spaceComesBack : {false, true}) {
+        SCOPED_TRACE(spaceComesBack ? "space comes back" : "the disk stays full");
+        TempDir dir;
+        const auto file = dir / "settings.db";
+        FullDisk disk;
+        auto store = SettingsStore::open(file);
+        store->setInt("Balance", 2000);
+        testing::internal::CaptureStderr();
+        disk.fill();
+        {
+            const SettingsStore::Transaction round(*store);
+            store->setInt("Balance", 1800);
+            store->setInt("Career_money_won", 160);
+        }
+        EXPECT_EQ(store->getInt("Balance"), 1800) << "the screen keeps the round";
+        store->setInt("Total_spin", 1);
+        if (spaceComesBack) {
+            disk.empty();
+        }
+        store->setInt("Last_win", 60);
+        store.reset();
+        disk.empty();
+        EXPECT_EQ(countOf(testing::internal::GetCapturedStderr(), "settings store"), 1);
+
+        auto reopened = SettingsStore::open(file);
+        EXPECT_EQ(reopened->getInt("Balance"), spaceComesBack ? 1800 : 2000);
+        EXPECT_EQ(reopened->getInt("Career_money_won"), spaceComesBack ? 160 : 0);
+        EXPECT_EQ(reopened->getInt("Last_win"), spaceComesBack ? 60 : 0);
+    }
+}
+
+// "Can be read but not written": the player keeps their chips, the trouble is said once, the
+// file takes the changes when it can again; a header this SQLite will not write is rebuilt.
+TEST(SettingsStoreFaults, AStoreThatReadsButCannotBeWrittenBehavesOneWay) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+        std::function<void(const fs::path&)> mend; // null: the store mends it by itself
+    };
+    const Case cases[] = {
+        {"a header asking for a newer writer",
+         [](const fs::path& file) {
+             std::string bytes = readFile(file);
+             bytes[18] = 3;
+             writeFile(file, bytes);
+         },
+         nullptr},
+        {"a read-only file", [](const fs::path& file) { chmod(file.c_str(), 0444); },
+         [](const fs::path& file) { // SQLite made its log files as read-only as the file
+             for (const char* suffix : {"", "-wal", "-shm"}) {
+                 chmod((file.string() + suffix).c_str(), 0644);
+             }
+         }},
+        {"a read-only folder",
+         [](const fs::path& file) { chmod(file.parent_path().c_str(), 0555); },
+         [](const fs::path& file) { chmod(file.parent_path().c_str(), 0755); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto file = dir / "data" / "settings.db";
+        seed(file, 12345);
+        const int failedCheck = asAnOrdinaryUser(dir.path(), [&] {
+            c.spoil(file);
+            testing::internal::CaptureStderr();
+            auto store = SettingsStore::open(file);
+            if (store->getInt("Balance") != 12345) {
+                return 1;
+            }
+            store->setInt("Balance", 12000);
+            store->setInt("Balance", 11000);
+            if (store->getInt("Balance") != 11000) {
+                return 2;
+            }
+            const std::string log = testing::internal::GetCapturedStderr();
+            if (countOf(log, "settings store") != 1) {
+                fputs(log.c_str(), stderr);
+                return 3;
+            }
+            if (c.mend) {
+                c.mend(file);
+            }
+            store->setInt("Career_bat", 1000);
+            store.reset();
+            auto reopened = SettingsStore::open(file);
+            if (reopened->getInt("Balance") != 11000 || reopened->getInt("Career_bat") != 1000 ||
+                reopened->getString("nextSpinTime") != "1700000000000") {
+                fprintf(stderr, "read back: %d %d %s\n", reopened->getInt("Balance"),
+                        reopened->getInt("Career_bat"),
+                        reopened->getString("nextSpinTime").c_str());
+                return 4;
+            }
+            return 0;
+        });
+        EXPECT_EQ(failedCheck, 0);
+    }
+}
+
+TEST(SettingsStoreFaults, AnEmptiedFileBesideItsLogKeepsWhatTheLogCommitted) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    inAChildKilledAfter([&] {
+        auto store = SettingsStore::open(file);
+        for (int n = 0; n < 50; ++n) {
+            store->setInt("Statastic_number_" + std::to_string(n), n);
+        }
+        store->setInt("Balance", 4321);
+        raise(SIGKILL); // with the store still open
+    });
+    fs::resize_file(file, 0);
+    auto store = SettingsStore::open(file);
+    EXPECT_EQ(store->getInt("Balance"), 4321);
+    EXPECT_EQ(store->getInt("Statastic_number_49"), 49);
+    EXPECT_EQ(store->entries().size(), 51u);
+    ASSERT_EQ(setAside(dir.path()).size(), 1u); // both kept as they were
+    EXPECT_TRUE(fs::exists(setAside(dir.path()).front().string() + "-wal"));
+}
+
+TEST(SettingsStoreFaults, AnEmptiedFileWithoutALogFallsBackOnTheLastGoodCopy) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    seed(file, 12345); // closed cleanly: a good copy is kept
+    fs::resize_file(file, 0);
+    auto store = SettingsStore::open(file);
+    EXPECT_EQ(store->getInt("Balance"), 12345);
+    EXPECT_EQ(setAside(dir.path()).size(), 1u);
+}
+
+TEST(SettingsStoreFaults, SqliteNoticesReachTheGameLog) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    inAChildKilledAfter([&] {
+        auto store = SettingsStore::open(file);
+        store->setInt("Balance", 1);
+        raise(SIGKILL);
+    });
+    fs::remove(file.string() + "-shm"); // as after a restart: the log's index is made again
+    testing::internal::CaptureStderr();
+    SettingsStore::open(file).reset();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("sqlite notice"), std::string::npos) << log;
+    EXPECT_NE(log.find("recovered"), std::string::npos) << log;
+}
+
+namespace {
+
+constexpr int kKeys = 400;
+
+std::string keyNumber(int n) {
+    char key[32];
+    std::snprintf(key, sizeof key, "key_%03d", n);
+    return key;
+}
+
+void writeAll(const fs::path& file, const std::string& value) {
+    auto store = SettingsStore::open(file);
+    for (int n = 0; n < kKeys; ++n) {
+        store->setString(keyNumber(n), value + std::string(100, 'v'));
+    }
+}
+
+// Overwrites the middle pages of the file with noise.
+void spoilMiddlePages(const fs::path& file) {
+    std::string bytes = readFile(file);
+    const std::size_t pages = bytes.size() / 1024;
+    for (std::size_t page = pages / 2; page < pages / 2 + 2; ++page) {
+        for (std::size_t i = 0; i < 1024; ++i) {
+            bytes[page * 1024 + i] = static_cast<char>(i * 131 + 7);
+        }
+    }
+    writeFile(file, bytes);
+}
+
+} // namespace
+
+TEST(SettingsStoreFaults, ADamagedStoreStartsAgainFromWhatReadsAndTheLastGoodCopy) {
+    for (const bool withGoodCopy : {false, true}) {
+        SCOPED_TRACE(withGoodCopy ? "with a good copy" : "without a good copy");
+        TempDir dir;
+        const auto file = dir / "settings.db";
+        const auto goodCopy = dir / "settings.db.last-good";
+        writeAll(file, "old");
+        const std::string older = readFile(goodCopy); // taken at the clean close
+        writeAll(file, "new");
+        if (withGoodCopy) {
+            writeFile(goodCopy, older);
+        } else {
+            fs::remove(goodCopy);
+        }
+        spoilMiddlePages(file);
+
+        testing::internal::CaptureStderr();
+        auto store = SettingsStore::open(file);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(setAside(dir.path()).size(), 1u);
+        int fresh = 0;
+        int old = 0;
+        for (const StoredEntry& entry : store->entries()) {
+            const std::string value = std::get<std::string>(entry.value);
+            fresh += value == "new" + std::string(100, 'v') ? 1 : 0;
+            old += value == "old" + std::string(100, 'v') ? 1 : 0;
+        }
+        EXPECT_GT(fresh, kKeys / 3) << "keys on both sides of the damage";
+        EXPECT_LT(fresh, kKeys);
+        EXPECT_EQ(fresh + old, withGoodCopy ? kKeys : fresh);
+        EXPECT_NE(log.find(std::to_string(fresh) + " keys read from it"), std::string::npos) << log;
+        store.reset();
+        EXPECT_EQ(SettingsStore::open(file)->entries().size(),
+                  static_cast<std::size_t>(fresh + old));
+    }
+}
+
+TEST(SettingsStoreFaults, TheDataFolderRemovedWhileTheGameRunsIsMadeAgainAtTheNextChange) {
+    for (const bool wholeFolder : {true, false}) {
+        SCOPED_TRACE(wholeFolder ? "the folder" : "the store's files");
+        TempDir dir;
+        const auto folder = dir / "data";
+        const auto file = folder / "settings.db";
+        auto store = SettingsStore::open(file);
+        store->setInt("Balance", 3000);
+        store->setString("nextSpinTime", "1700000000000");
+        if (wholeFolder) {
+            fs::remove_all(folder);
+        } else {
+            for (const char* suffix : {"", "-wal", "-shm"}) {
+                fs::remove(file.string() + suffix);
+            }
+        }
+        store->setInt("Balance", 2900);
+        auto reopened = SettingsStore::open(file);
+        EXPECT_EQ(reopened->getInt("Balance"), 2900);
+        EXPECT_EQ(reopened->getString("nextSpinTime"), "1700000000000");
+    }
+}
+
+TEST(SettingsStoreFaults, AGoodCopyIsKeptOnRequestAndAtACleanClose) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    const auto goodCopy = dir / "settings.db.last-good";
+    TempDir elsewhere;
+    const auto copied = [&] {
+        fs::copy_file(goodCopy, elsewhere / "settings.db", fs::copy_options::overwrite_existing);
+        return SettingsStore::open(elsewhere / "settings.db")->getInt("Balance");
+    };
+    auto store = SettingsStore::open(file);
+    store->setInt("Balance", 2000);
+    store->keepGoodCopy();
+    EXPECT_EQ(copied(), 2000);
+    store->setInt("Balance", 2500);
+    EXPECT_EQ(copied(), 2000);
+    store.reset();
+    EXPECT_EQ(copied(), 2500);
+}
