@@ -51,7 +51,8 @@ function(roulette_tests name)
     target_compile_definitions(${name} PRIVATE
         ROULETTE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ROULETTE_BINARY_DIR="${PROJECT_BINARY_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    # Every parameterised suite names its cases: ctest shows those names, not the values' bytes.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "ROULETTE_ASSETS=${ROULETTE_ASSET_DIR}" LABELS ${ARG_LABEL})
 endfunction()
 

@@ -1,9 +1,11 @@
 #include "engine/system/binary_plist_keys.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -12,8 +14,15 @@ constexpr std::string_view kMagic = "bplist";
 constexpr std::size_t kTrailerSize = 32;
 constexpr unsigned kAsciiString = 0x5;
 constexpr unsigned kUtf16String = 0x6;
+constexpr unsigned kArray = 0xA;
+constexpr unsigned kOrderedSet = 0xB;
+constexpr unsigned kSet = 0xC;
 constexpr unsigned kDictionary = 0xD;
 constexpr unsigned kInteger = 0x1;
+
+bool isContainer(unsigned type) {
+    return type == kArray || type == kOrderedSet || type == kSet || type == kDictionary;
+}
 
 // The file's layout, as its trailer gives it.
 class BinaryPlist {
@@ -29,6 +38,7 @@ public:
         refSize_ = byteAt(trailer + 7);
         const auto count = number(trailer + 8, 8);
         const auto table = number(trailer + 24, 8);
+        topObject_ = number(trailer + 16, 8).value_or(0);
         if (offsetSize_ < 1 || offsetSize_ > 8 || refSize_ < 1 || refSize_ > 8 || !count ||
             !table || *table >= trailer)
             return false;
@@ -38,6 +48,7 @@ public:
     }
 
     uint64_t objectCount() const { return objectCount_; }
+    uint64_t topObject() const { return topObject_; }
 
     std::optional<std::size_t> objectAt(uint64_t index) const {
         if (index >= objectCount_)
@@ -106,6 +117,28 @@ public:
         return false;
     }
 
+    // The references a container holds (a dictionary's keys, then its values); nullopt for an
+    // object that is no container or cannot be read.
+    struct References {
+        std::size_t content;
+        std::size_t count;
+    };
+    std::optional<References> referencesOf(uint64_t index) const {
+        const auto at = objectAt(index);
+        const auto extent = at ? extentAt(*at) : std::nullopt;
+        if (!extent || !isContainer(extent->type))
+            return std::nullopt;
+        const uint64_t declared = extent->type == kDictionary ? extent->count * 2 : extent->count;
+        const std::size_t available =
+            (bytes_.size() - std::min(bytes_.size(), extent->content)) / refSize_;
+        return References{extent->content,
+                          static_cast<std::size_t>(std::min<uint64_t>(declared, available))};
+    }
+
+    std::optional<uint64_t> reference(const References& refs, std::size_t i) const {
+        return number(refs.content + i * refSize_, refSize_);
+    }
+
 private:
     unsigned byteAt(std::size_t at) const {
         return at < bytes_.size() ? static_cast<unsigned char>(bytes_[at]) : 0u;
@@ -126,6 +159,99 @@ private:
     std::size_t refSize_ = 0;
     std::size_t tableAt_ = 0;
     uint64_t objectCount_ = 0;
+    uint64_t topObject_ = 0;
+};
+
+// Walks the containers below the top object depth first, without recursion, remembering for
+// each container walked how deep its contents go and how many objects they come to once every
+// shared object is copied where it is referenced (as the library reads them), so that an object
+// many containers share is walked once. The walk never holds more than `maxDepth` containers
+// open.
+class NestingWalk {
+public:
+    NestingWalk(const BinaryPlist& plist, const BinaryPlistLimits& limits)
+        : plist_(plist), maxDepth_(limits.maxDepth), maxObjects_(limits.maxObjects),
+          state_(plist.objectCount(), kUnseen), height_(plist.objectCount(), 0),
+          size_(plist.objectCount(), 1) {}
+
+    // True when some object lies deeper than the limit, the read list would hold more objects
+    // than the limit, or a container holds itself.
+    bool exceeded() {
+        if (plist_.topObject() >= plist_.objectCount())
+            return false;
+        if (enter(plist_.topObject()))
+            return true;
+        while (!open_.empty()) {
+            if (step())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    enum State : uint8_t { kUnseen, kOpen, kDone };
+    struct Frame {
+        uint64_t object;
+        BinaryPlist::References refs;
+        std::size_t next = 0;
+        std::size_t height = 0; // how many levels of objects lie below this one
+        uint64_t size = 1;      // this object and every object below it, shared ones copied
+    };
+
+    // Opens a container at the next level, or settles an object that holds nothing. True when
+    // this goes past the limit.
+    bool enter(uint64_t index) {
+        if (open_.size() > maxDepth_)
+            return true;
+        const auto refs = plist_.referencesOf(index);
+        if (!refs) {
+            state_[index] = kDone;
+            return !open_.empty() && addChild(open_.back(), 0, 1);
+        }
+        state_[index] = kOpen;
+        open_.push_back(Frame{index, *refs});
+        return false;
+    }
+
+    bool step() {
+        Frame& frame = open_.back();
+        if (frame.next == frame.refs.count) {
+            state_[frame.object] = kDone;
+            height_[frame.object] = frame.height;
+            size_[frame.object] = frame.size;
+            const std::size_t height = frame.height;
+            const uint64_t size = frame.size;
+            open_.pop_back();
+            return !open_.empty() && addChild(open_.back(), height, size);
+        }
+        const auto child = plist_.reference(frame.refs, frame.next++);
+        if (!child || *child >= plist_.objectCount())
+            return false;
+        switch (state_[*child]) {
+        case kOpen:
+            return true;
+        case kDone:
+            return open_.size() + height_[*child] > maxDepth_ ||
+                   addChild(frame, height_[*child], size_[*child]);
+        default:
+            return enter(*child);
+        }
+    }
+
+    // Counts a settled child into its container; true when the container grows past the limit.
+    bool addChild(Frame& parent, std::size_t height, uint64_t size) {
+        parent.height = std::max(parent.height, height + 1);
+        parent.size += size; // both are at most the limit, so this cannot overflow
+        return parent.size > maxObjects_;
+    }
+
+    const BinaryPlist& plist_;
+    std::size_t maxDepth_;
+    uint64_t maxObjects_;
+    std::vector<uint8_t> state_;
+    std::vector<std::size_t> height_;
+    std::vector<uint64_t> size_;
+    std::vector<Frame> open_;
 };
 
 } // namespace
@@ -142,6 +268,15 @@ bool binaryPlistHasKeyWithNul(std::string_view bytes) {
             return true;
     }
     return false;
+}
+
+bool binaryPlistExceedsLimits(std::string_view bytes, const BinaryPlistLimits& limits) {
+    BinaryPlist plist(bytes);
+    if (!plist.readTrailer())
+        return false;
+    if (plist.objectCount() > limits.maxObjects)
+        return true;
+    return NestingWalk(plist, limits).exceeded();
 }
 
 } // namespace engine

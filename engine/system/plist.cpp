@@ -9,9 +9,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <sstream>
 #include <system_error>
@@ -23,6 +23,8 @@ namespace {
 
 // Deeper nesting than any real property list; stops runaway recursion on hostile input.
 constexpr int kMaxDepth = 256;
+// More objects than any of the game's files holds: the reader library allocates per object.
+constexpr uint64_t kMaxBinaryObjects = 65536;
 // Seconds from the Unix epoch to the property-list epoch (2001-01-01 00:00:00 UTC).
 constexpr int64_t kPlistEpochOffset = 978307200;
 
@@ -143,13 +145,21 @@ std::optional<PlistValue> fromArray(plist_t node, int depth) {
     PlistArray array;
     const uint32_t size = plist_array_get_size(node);
     array.reserve(size);
+    // Walked with the library's iterator: looking elements up by index takes time in
+    // proportion to the index.
+    plist_array_iter iterator = nullptr;
+    plist_array_new_iter(node, &iterator);
     for (uint32_t i = 0; i < size; ++i) {
-        auto value = fromNode(plist_array_get_item(node, i), depth + 1);
+        plist_t item = nullptr;
+        plist_array_next_item(node, iterator, &item);
+        auto value = fromNode(item, depth + 1);
         if (!value) {
+            std::free(iterator);
             return std::nullopt;
         }
         array.push_back(std::move(*value));
     }
+    std::free(iterator);
     return makeValue(std::move(array));
 }
 
@@ -365,6 +375,7 @@ bool PlistValue::asBool(bool fallback) const {
 
 std::optional<PlistValue> parsePlist(const std::string& bytes) {
     if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max() ||
+        binaryPlistExceedsLimits(bytes, {.maxDepth = kMaxDepth, .maxObjects = kMaxBinaryObjects}) ||
         binaryPlistHasKeyWithNul(bytes)) {
         return std::nullopt;
     }
@@ -374,13 +385,35 @@ std::optional<PlistValue> parsePlist(const std::string& bytes) {
     return fromNode(root, 0);
 }
 
+namespace {
+
+// Up to `limit` bytes of the stream: a file without an end (a device, a pipe) is read only until
+// it is known to be too large.
+std::string readAtMost(std::istream& in, std::size_t limit) {
+    std::string bytes;
+    char chunk[64 * 1024];
+    while (bytes.size() < limit && in) {
+        const std::size_t wanted = std::min(sizeof chunk, limit - bytes.size());
+        in.read(chunk, static_cast<std::streamsize>(wanted));
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    return bytes;
+}
+
+} // namespace
+
 std::optional<PlistValue> loadPlist(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         logWarning("cannot read property list %s", file.c_str());
         return std::nullopt;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto bytes = readAtMost(in, kMaxPlistFileBytes + 1);
+    if (bytes.size() > kMaxPlistFileBytes) {
+        logWarning("property list %s is larger than %zu bytes; not read", file.c_str(),
+                   kMaxPlistFileBytes);
+        return std::nullopt;
+    }
     auto value = parsePlist(bytes);
     if (!value) {
         logWarning("malformed property list %s", file.c_str());

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -49,9 +50,14 @@ private:
     Storage storage_;
 };
 
-// Loads an XML or binary plist file; nullopt (with a warning) when missing or malformed.
+// The largest property-list file read; the game's own are a few kilobytes.
+inline constexpr std::size_t kMaxPlistFileBytes = 4 * 1024 * 1024;
+
+// Loads an XML or binary plist file; nullopt (with a warning) when missing, malformed or larger
+// than kMaxPlistFileBytes.
 std::optional<PlistValue> loadPlist(const std::filesystem::path& file);
-// Parses plist text or bytes.
+// Parses plist text or bytes; nullopt when malformed, and for a binary list of more than 65,536
+// objects or with containers nested more than 256 deep.
 std::optional<PlistValue> parsePlist(const std::string& bytes);
 // Writes `value` as an XML plist; false (with a warning) on failure.
 bool writePlist(const PlistValue& value, const std::filesystem::path& file);

@@ -3,6 +3,10 @@
 
 namespace engine {
 
+// The last instant a clock may be moved or set to: 9999-12-31T23:59:59.999Z. Anything later is
+// refused, so that the clock's arithmetic stays far from overflow.
+inline constexpr int64_t kLatestWallClockMs = 253402300799999;
+
 // A calendar date in the process time zone (TZ), in the fields the game formats keys with.
 struct LocalDate {
     int yearsSince1900 = 0;

@@ -83,6 +83,13 @@ void DesktopHost::setOffline(bool offline) {
     offline_ = offline;
     panels_.setOfflineBadge(offline);
     engine::logDebug("desktop host: %s", offline ? "offline" : "online");
+    // A phone without a network loses its banner; the game gets its whole view back, as when
+    // the banner is taken away.
+    if (offline && !bannersShown_.empty()) {
+        bannersShown_.clear();
+        panels_.hideBanner();
+        deliver("resetviewscale1");
+    }
 }
 
 void DesktopHost::update(double nowSeconds) {

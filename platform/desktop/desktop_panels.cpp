@@ -21,6 +21,13 @@ bool DesktopPanels::isOpen(const Overlay* panel) const {
     });
 }
 
+PixelRect DesktopPanels::offlineBadge() const {
+    const int unit = std::max(8, picture_.width / 20);
+    const int width = unit * 4;
+    const int height = unit;
+    return {(picture_.width - width) / 2, picture_.height - height - unit / 4, width, height};
+}
+
 void DesktopPanels::showBanner(int heightPixels) {
     bannerHeight_ = std::clamp(heightPixels, 0, picture_.height);
 }
@@ -56,9 +63,10 @@ void DesktopPanels::draw(OverlayCanvas& canvas) const {
         }
     }
     if (offlineBadge_) {
-        const SDL_Rect badge{unit / 2, unit / 2, unit * 5, unit * 3 / 2};
+        const PixelRect box = offlineBadge();
+        const SDL_Rect badge{box.x, box.y, box.width, box.height};
         canvas.fill(badge, {180, 30, 30, 220});
-        canvas.text("OFFLINE", unit * 3 / 4, {255, 255, 255, 255}, badge.x + badge.w / 2,
+        canvas.text("OFFLINE", box.height * 2 / 3, {255, 255, 255, 255}, badge.x + badge.w / 2,
                     badge.y + badge.h / 2);
     }
 }

@@ -32,6 +32,10 @@ public:
     // Whether draw() would draw anything.
     bool showsAnything() const { return bannerShown() || hasModal() || offlineBadge_; }
 
+    // Where the offline badge shows: centred on the bottom edge, where the banner would be, so
+    // that it covers none of the screens' buttons.
+    PixelRect offlineBadge() const;
+
     // Lets real time reach the panels and drops the closed ones.
     void update(double nowSeconds);
     void draw(OverlayCanvas& canvas) const;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <random>
 
+#include <SDL2/SDL.h>
+
 #include "engine/scene/engine.h"
 #include "engine/system/log.h"
 #include "engine/system/settings_store.h"
@@ -12,6 +14,7 @@
 #include "platform/desktop/desktop_panels.h"
 #include "platform/desktop/desktop_url_opener.h"
 #include "platform/desktop/desktop_window.h"
+#include "platform/desktop/display_check.h"
 #include "platform/desktop/frame_loop.h"
 #include "platform/desktop/sdl_audio_device.h"
 #include "platform/desktop/session_recorder.h"
@@ -102,6 +105,10 @@ std::unique_ptr<DesktopSession> DesktopSession::open(const runner::LaunchOptions
         error = "no display: " + session->video_.error();
         return nullptr;
     }
+    if (isUnseenVideoDriver(SDL_GetCurrentVideoDriver())) {
+        error = noDisplayMessage();
+        return nullptr;
+    }
     const PixelSize picture = pictureSize(options.window);
     // The window's first log line says which renderer draws; the audio's comes after it.
     session->window_ =
@@ -137,6 +144,7 @@ std::unique_ptr<DesktopSession> DesktopSession::open(const runner::LaunchOptions
     session->loop_ = std::make_unique<FrameLoop>(*session->window_, *session->engine_,
                                                  *session->host_, *session->panels_, lifecycle);
     session->loop_->setRecorder(session->recorder_.get());
+    session->loop_->frameCounter().setShown(options.showFps);
     session->game_ = makeGame(*session->engine_, *session->host_);
     if (!session->game_.app) {
         error = "the game could not be built";

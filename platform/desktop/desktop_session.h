@@ -34,6 +34,7 @@ public:
     DesktopGame& game() { return game_; }
     AdjustableWallClock& clock() { return *clock_; }
     DesktopWindow& window() { return *window_; }
+    DesktopPanels& panels() { return *panels_; }
     // Null unless the session is recorded (--record).
     SessionRecorder* recorder() { return recorder_.get(); }
 

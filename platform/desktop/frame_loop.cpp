@@ -34,7 +34,8 @@ FrameLoop::FrameLoop(DesktopWindow& window, engine::Engine& engine, DesktopHost&
               return PixelSize{width, height};
           },
           InputRouter::Hooks{[this] { close(); }, std::move(lifecycle.background),
-                             std::move(lifecycle.foreground), [&host] { host.toggleOffline(); }}),
+                             std::move(lifecycle.foreground), [&host] { host.toggleOffline(); },
+                             [this] { frameCounter_.toggle(); }}),
       startTicks_(SDL_GetPerformanceCounter()) {
     if (window.isGles()) {
         window.targetPicture();
@@ -60,14 +61,19 @@ void FrameLoop::takeEvents() {
 }
 
 void FrameLoop::draw() {
+    const double started = realSeconds();
     window_.targetPicture();
     if (gles_) {
-        gles_->draw(engine_.director(), engine_.view(), panels_, canvas_);
+        gles_->draw(engine_.director(), engine_.view(), panels_, canvas_, &frameCounter_);
     } else {
         software_->drawFrame(engine_.director(), engine_.view());
         panels_.draw(canvas_);
+        // The counter shows the times of the frame before, whose drawing is complete.
+        frameCounter_.draw(canvas_);
     }
     window_.present();
+    lastDrawSeconds_ = realSeconds() - started;
+    frameCounter_.frameEnded(realSeconds(), lastStepSeconds_, lastDrawSeconds_);
 }
 
 void FrameLoop::waitForNextFrame() {
@@ -104,7 +110,9 @@ void FrameLoop::runFrame() {
     if (recorder_ != nullptr) {
         recorder_->frameStepBegins();
     }
+    const double stepStarted = realSeconds();
     engine_.stepFrame();
+    lastStepSeconds_ = realSeconds() - stepStarted;
     if (recorder_ != nullptr) {
         recorder_->frameStepEnds();
     }

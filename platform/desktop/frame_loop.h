@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/desktop/frame_counter.h"
 #include "platform/desktop/input_router.h"
 #include "platform/desktop/overlay_canvas.h"
 #include "platform/desktop/scene_renderer.h"
@@ -49,6 +50,8 @@ public:
     void setForgetActivity(bool forget) { forgetActivity_ = forget; }
     // Records the session: the frames, and the input that reaches the game (null: no recording).
     void setRecorder(SessionRecorder* recorder);
+    // The frame counter F3 shows and hides.
+    FrameCounter& frameCounter() { return frameCounter_; }
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
@@ -70,6 +73,9 @@ private:
     bool closed_ = false;
     bool forgetActivity_ = false;
     SessionRecorder* recorder_ = nullptr;
+    FrameCounter frameCounter_;
+    double lastStepSeconds_ = 0;
+    double lastDrawSeconds_ = 0;
 };
 
 } // namespace desktop

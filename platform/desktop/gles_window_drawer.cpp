@@ -1,5 +1,7 @@
 #include "platform/desktop/gles_window_drawer.h"
 
+#include "platform/desktop/frame_counter.h"
+
 #include "engine/scene/director.h"
 #include "engine/scene/view.h"
 #include "platform/desktop/desktop_panels.h"
@@ -42,22 +44,27 @@ GlesWindowDrawer::~GlesWindowDrawer() {
 }
 
 void GlesWindowDrawer::draw(const engine::Director& director, const engine::View& view,
-                            const DesktopPanels& panels, OverlayCanvas& canvas) {
+                            const DesktopPanels& panels, OverlayCanvas& canvas,
+                            const FrameCounter* counter) {
     const PixelSize drawable = window_.drawableSize();
     renderer_.surfaceChanged(drawable.width, drawable.height);
     engine::buildDrawList(director, view, list_);
     renderer_.draw(list_);
-    if (panels.showsAnything()) {
-        drawPanels(panels, canvas);
+    if (panels.showsAnything() || (counter != nullptr && counter->shown())) {
+        drawPanels(panels, canvas, counter);
     }
 }
 
-void GlesWindowDrawer::drawPanels(const DesktopPanels& panels, OverlayCanvas& canvas) {
+void GlesWindowDrawer::drawPanels(const DesktopPanels& panels, OverlayCanvas& canvas,
+                                  const FrameCounter* counter) {
     SDL_Renderer& layer = window_.renderer();
     SDL_SetRenderDrawBlendMode(&layer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&layer, 0, 0, 0, 0);
     SDL_RenderClear(&layer);
     panels.draw(canvas);
+    if (counter != nullptr) {
+        counter->draw(canvas);
+    }
     SDL_RenderFlush(&layer);
     premultipliedCopy(window_.layer(), layer_);
     renderer_.drawOverlay(layer_);

@@ -17,6 +17,7 @@ class View;
 namespace desktop {
 
 class DesktopPanels;
+class FrameCounter;
 class DesktopWindow;
 class OverlayCanvas;
 
@@ -28,14 +29,17 @@ public:
     GlesWindowDrawer(const GlesWindowDrawer&) = delete;
     GlesWindowDrawer& operator=(const GlesWindowDrawer&) = delete;
 
+    // `counter`, when given and shown, is drawn over the panels.
     void draw(const engine::Director& director, const engine::View& view,
-              const DesktopPanels& panels, OverlayCanvas& canvas);
+              const DesktopPanels& panels, OverlayCanvas& canvas,
+              const FrameCounter* counter = nullptr);
     // The game's picture now (no panels), drawn with GL at the picture's size, as a PNG file.
     bool screenshot(const engine::Director& director, const engine::View& view,
                     const std::string& file, std::string& error);
 
 private:
-    void drawPanels(const DesktopPanels& panels, OverlayCanvas& canvas);
+    void drawPanels(const DesktopPanels& panels, OverlayCanvas& canvas,
+                    const FrameCounter* counter);
 
     DesktopWindow& window_;
     gles::GlesRenderer renderer_;

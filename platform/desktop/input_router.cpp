@@ -168,6 +168,10 @@ void InputRouter::keyDown(const SDL_KeyboardEvent& key) {
         call(hooks_.toggleOffline);
         return;
     }
+    if (key.keysym.sym == SDLK_F3) {
+        call(hooks_.toggleFrameCounter);
+        return;
+    }
     if (!isBackKey(key.keysym.sym) || backOwner_ != Owner::None) {
         return;
     }

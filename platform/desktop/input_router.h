@@ -1,9 +1,9 @@
 #pragma once
 // Turns the window's events into the game's input. The mouse (and a touch screen's first
 // finger) is touch 0; Escape, Backspace and the Android back key are the back key; F9 switches
-// the desktop host offline and back. A touch or back key that begins while a desktop panel wants
-// it goes to the panels and never reaches the game. Window close ends the run; losing and
-// regaining the focus sends the game to the background and back.
+// the desktop host offline and back; F3 shows and hides the frame counter. A touch or back key that
+// begins while a desktop panel wants it goes to the panels and never reaches the game. Window close
+// ends the run; losing and regaining the focus sends the game to the background and back.
 #include <functional>
 #include <optional>
 
@@ -28,6 +28,7 @@ public:
         std::function<void()> background;
         std::function<void()> foreground;
         std::function<void()> toggleOffline;
+        std::function<void()> toggleFrameCounter;
     };
     // Window coordinates (as SDL reports the mouse) to the picture.
     using PictureMapper = std::function<GamePoint(engine::Vec2 windowPoint)>;

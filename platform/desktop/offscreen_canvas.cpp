@@ -2,6 +2,12 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
 namespace desktop {
 
 OffscreenCanvas::OffscreenCanvas(PixelSize size) : size_(size) {
@@ -22,12 +28,38 @@ SDL_Surface& OffscreenCanvas::picture() {
     return *surface_;
 }
 
-bool savePng(SDL_Surface& picture, const std::string& file, std::string& error) {
-    if (IMG_SavePNG(&picture, file.c_str()) != 0) {
-        error = "cannot write " + file + ": " + IMG_GetError();
+namespace {
+
+// Writes the PNG through a stream of our own, whose flush and close say whether the bytes reached
+// the file: a full disk fails only there.
+bool writePngFile(SDL_Surface& picture, const std::string& file, std::string& error) {
+    FILE* stream = std::fopen(file.c_str(), "wb");
+    if (stream == nullptr) {
+        error = "cannot write " + file + ": " + std::strerror(errno);
         return false;
     }
-    return true;
+    SDL_RWops* output = SDL_RWFromFP(stream, SDL_FALSE);
+    const bool encoded = output != nullptr && IMG_SavePNG_RW(&picture, output, 1) == 0;
+    if (!encoded)
+        error = "cannot write " + file + ": " + IMG_GetError();
+    const bool flushed = std::fflush(stream) == 0 && std::ferror(stream) == 0;
+    const int flushError = errno;
+    const bool closed = std::fclose(stream) == 0;
+    if (encoded && (!flushed || !closed))
+        error = "cannot write " + file + ": " + std::strerror(flushed ? errno : flushError);
+    return encoded && flushed && closed;
+}
+
+} // namespace
+
+bool savePng(SDL_Surface& picture, const std::string& file, std::string& error) {
+    if (writePngFile(picture, file, error))
+        return true;
+    // No half-written picture is left behind (a device such as /dev/full stays as it is).
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(file, ignored))
+        std::filesystem::remove(file, ignored);
+    return false;
 }
 
 SurfacePtr readTarget(SDL_Renderer& renderer, PixelSize size, std::string& error) {

@@ -8,6 +8,7 @@
 
 #include "platform/desktop/desktop_front_end.h"
 #include "platform/desktop/desktop_session.h"
+#include "platform/desktop/display_check.h"
 #include "platform/desktop/frame_loop.h"
 
 namespace desktop {
@@ -47,6 +48,10 @@ bool readOfflineSetting(const std::filesystem::path& settingsFile) {
 }
 
 int runDesktop(const runner::LaunchOptions& options, const DesktopGameFactory& makeGame) {
+    if (const auto missing = missingDisplay()) {
+        std::fprintf(stderr, "roulette: %s\n", missing->c_str());
+        return kFailure;
+    }
     std::string error;
     auto session = DesktopSession::open(options, makeGame, error);
     if (!session) {

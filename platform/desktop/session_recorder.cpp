@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -39,8 +40,15 @@ const char* touchVerb(runner::TouchPhase phase) {
     return "cancel";
 }
 
-// A `set` line that restores one stored value; empty when a script line cannot hold it.
+bool isScriptWord(std::string_view word) {
+    return !word.empty() && word.find_first_of(" \t\r\n") == std::string_view::npos;
+}
+
+// A `set` line that restores one stored value; empty when a script line cannot hold it (the
+// key must be one word, as every name in a line is).
 std::string setLine(const engine::StoredEntry& entry) {
+    if (!isScriptWord(entry.key))
+        return {};
     const std::string head = "set " + entry.key + " ";
     if (const auto* flag = std::get_if<bool>(&entry.value))
         return head + "bool " + (*flag ? "true" : "false");
@@ -55,8 +63,20 @@ std::string setLine(const engine::StoredEntry& entry) {
     return fits ? head + "string " + text : std::string{};
 }
 
-bool isScriptWord(std::string_view word) {
-    return !word.empty() && word.find_first_of(" \t\r\n") == std::string_view::npos;
+// The recording being written, finished by the exit hook when the process ends through exit()
+// from below the frame loop (Xlib's handlers of a lost or destroyed window do so).
+SessionRecorder* recordingAtExit = nullptr;
+
+void finishRecordingAtExit() {
+    if (recordingAtExit != nullptr)
+        recordingAtExit->finish();
+}
+
+void watchForExit(SessionRecorder* recorder) {
+    static const bool hooked = std::atexit(finishRecordingAtExit) == 0;
+    if (!hooked)
+        engine::logWarning("recording: no exit hook; a window lost to an X error ends it early");
+    recordingAtExit = recorder;
 }
 
 } // namespace
@@ -75,10 +95,14 @@ std::unique_ptr<SessionRecorder> SessionRecorder::open(const std::filesystem::pa
 SessionRecorder::SessionRecorder(std::unique_ptr<std::ostream> out, Start start, RealMs realMs)
     : out_(std::move(out)), start_(std::move(start)),
       realMs_(realMs ? std::move(realMs) : RealMs(AdjustableWallClock::steadyMs)),
-      realStart_(realMs_()) {}
+      realStart_(realMs_()) {
+    watchForExit(this);
+}
 
 SessionRecorder::~SessionRecorder() {
     finish();
+    if (recordingAtExit == this)
+        recordingAtExit = nullptr;
 }
 
 int64_t SessionRecorder::gameTimeMs() const {
@@ -107,6 +131,13 @@ void SessionRecorder::frameStepBegins() {
 void SessionRecorder::frameStepEnds() {
     inStep_ = false;
     writeLinesUpTo(frames_ - 1);
+    // Every line up to this frame is out; the frames since the last one go out every second,
+    // so that a process that dies loses at most that.
+    if (frames_ - written_ >= kFramesPerWrite) {
+        writeLine("frames " + std::to_string(frames_ - written_));
+        written_ = frames_;
+        out_->flush();
+    }
 }
 
 void SessionRecorder::touch(runner::TouchPhase phase, engine::Vec2 point) {

@@ -12,7 +12,10 @@
 // Lines are kept until their frame can no longer receive anything that must come before them,
 // then written in the order the replay needs: within the gap between two frames, the lines that
 // step no frame first, then the one that steps the next frame. A second line that steps a frame
-// in the same gap runs one frame late in the replay (a warning is logged).
+// in the same gap runs one frame late in the replay (a warning is logged). The file is flushed
+// after every frame that wrote a line and every kFramesPerWrite frames without one; a process
+// ending through exit() (Xlib ends it so when the window is destroyed or the display lost)
+// finishes the recording on its way out.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -79,6 +82,8 @@ public:
     void finish();
 
     static constexpr int64_t kClockSlackMs = 50;
+    // Frames without a line are written once this many have passed (and at the end).
+    static constexpr long kFramesPerWrite = 60;
 
 private:
     struct Line {

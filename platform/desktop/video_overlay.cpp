@@ -27,7 +27,8 @@ const char* titleOf(VideoKind kind) {
     case VideoKind::AppOpen:
         break;
     }
-    return "Welcome back ad";
+    // Shown as the game opens, on the first launch as on any other.
+    return "App-open ad";
 }
 
 } // namespace

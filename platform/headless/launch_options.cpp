@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/system/command_line_help.h"
+#include "engine/system/wall_clock.h"
+
 namespace runner {
 namespace {
 
@@ -13,6 +16,15 @@ template <class Int> std::optional<Int> parseInteger(const std::string& text) {
     if (ec != std::errc{} || ptr != end)
         return std::nullopt;
     return value;
+}
+
+bool takesValue(const std::string& option) {
+    for (const char* known : {"--data", "--assets", "--window", "--seed", "--clock", "--settings",
+                              "--script", "--record", "--zoom"}) {
+        if (option == known)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -36,10 +48,43 @@ std::filesystem::path defaultDataDirectory() {
     return std::filesystem::current_path() / "roulette-data";
 }
 
-const char* launchUsage() {
-    return "usage: roulette [--headless] [--data DIR] [--assets DIR] [--window WxH] [--seed N]\n"
-           "                [--clock MS] [--settings FILE] [--script FILE|-] [--zoom Z]\n"
-           "                [--record FILE] [--renderer software|gles]\n";
+namespace {
+
+constexpr engine::OptionHelp kLaunchOptions[] = {
+    {"--headless", "no window and no audio device; a script steps the frames",
+     "the desktop window"},
+    {"--data DIR", "the writable directory: the saved game and the level-file copy",
+     "$XDG_DATA_HOME/roulette or ~/.local/share/roulette"},
+    {"--assets DIR", "the asset folder", "the asset pack built with the game"},
+    {"--window WxH", "window size in pixels reported to the game at launch", "640x1136"},
+    {"--seed N", "seeds every random source", "taken from the clock"},
+    {"--clock MS",
+     "wall-clock time at start, ms since the epoch; headless, only the script moves it",
+     "the real time"},
+    {"--settings FILE",
+     "settings file (ad endpoint, package name, page addresses, host classes, keys)",
+     "built-in settings, with no ad endpoint"},
+    {"--script FILE", "runner commands to run; - is standard input", "standard input"},
+    {"--record FILE", "window only: writes the session as a script that replays it headless",
+     "no recording"},
+    {"--zoom Z", "window only: scale of the window, 0.05 to 8", "fit the screen"},
+    {"--show-fps", "window only: start with the frame counter shown (F3 toggles it)", "hidden"},
+    {"--renderer R", "software or gles: what draws the window and the runner's screenshots",
+     "window: gles when the desktop offers an OpenGL ES context, else software; "
+     "headless: software"},
+    {"--help", "print this and exit", ""},
+    {"--version", "print the version and the build's commit and exit", ""},
+};
+
+} // namespace
+
+std::string launchHelp() {
+    return engine::formatHelp(
+        "usage: roulette [--headless] [--data DIR] [--assets DIR] [--window WxH] [--seed N]\n"
+        "                [--clock MS] [--settings FILE] [--script FILE|-] [--record FILE]\n"
+        "                [--zoom Z] [--show-fps] [--renderer software|gles] [--help] [--version]\n"
+        "The game in a desktop window, or with --headless the scripted runner (docs/runner.md).\n",
+        kLaunchOptions);
 }
 
 ParsedOptions parseLaunchOptions(const std::vector<std::string>& args,
@@ -61,8 +106,20 @@ ParsedOptions parseLaunchOptions(const std::vector<std::string>& args,
             result.helpRequested = true;
             return result;
         }
+        if (arg == "--version") {
+            result.versionRequested = true;
+            return result;
+        }
+        if (arg == "--show-fps") {
+            options.showFps = true;
+            continue;
+        }
+        if (!takesValue(arg)) {
+            result.unknownOption = arg;
+            return fail("unknown option " + arg);
+        }
         if (i + 1 >= args.size())
-            return fail("unknown option or missing value: " + arg);
+            return fail(arg + " needs a value");
         const std::string& value = args[++i];
         if (arg == "--data") {
             options.dataDir = value;
@@ -82,8 +139,8 @@ ParsedOptions parseLaunchOptions(const std::vector<std::string>& args,
             options.seed = *seed;
         } else if (arg == "--clock") {
             auto ms = parseInteger<int64_t>(value);
-            if (!ms || *ms < 0)
-                return fail("--clock takes milliseconds since the epoch");
+            if (!ms || *ms < 0 || *ms > engine::kLatestWallClockMs)
+                return fail("--clock takes milliseconds since the epoch, up to the year 9999");
             options.clockMs = *ms;
         } else if (arg == "--settings") {
             options.settingsFile = value;
@@ -106,8 +163,6 @@ ParsedOptions parseLaunchOptions(const std::vector<std::string>& args,
             if (end == value.c_str() || *end != '\0' || !(zoom > 0.05f && zoom <= 8.0f))
                 return fail("--zoom takes a factor between 0.05 and 8");
             options.zoom = zoom;
-        } else {
-            return fail("unknown option: " + arg);
         }
     }
     if (options.dataDir.empty())

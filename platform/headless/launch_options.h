@@ -31,12 +31,15 @@ struct LaunchOptions {
     float zoom = 0;                   // desktop window zoom; 0 = fit the screen
     std::filesystem::path recordFile; // desktop: where the session is recorded as a script
     RendererChoice renderer = RendererChoice::Automatic; // --renderer software|gles
+    bool showFps = false; // desktop: the frame counter shows from the start
 };
 
 struct ParsedOptions {
     std::optional<LaunchOptions> options;
     std::string error; // set when the command line is wrong
     bool helpRequested = false;
+    bool versionRequested = false;
+    std::string unknownOption; // set when the error is an option the game does not take
 };
 
 // `defaultAssets` is the asset pack built with the project.
@@ -49,6 +52,7 @@ std::optional<engine::Size> parseWindowSize(const std::string& text);
 // The per-user data directory: $XDG_DATA_HOME/roulette, else ~/.local/share/roulette.
 std::filesystem::path defaultDataDirectory();
 
-const char* launchUsage();
+// --help: every option with its meaning and default.
+std::string launchHelp();
 
 } // namespace runner

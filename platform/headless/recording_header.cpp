@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/system/wall_clock.h"
 #include "platform/headless/launch_options.h"
 
 namespace runner {
@@ -97,7 +98,8 @@ struct DirectiveReader {
         }
         if (name == "clock") {
             header.clockMs = toInteger<int64_t>(value);
-            return (header.clockMs && *header.clockMs >= 0) ||
+            return (header.clockMs && *header.clockMs >= 0 &&
+                    *header.clockMs <= engine::kLatestWallClockMs) ||
                    fail("clock takes milliseconds since the epoch");
         }
         if (name == "window") {

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
+
+#include "engine/system/wall_clock.h"
 
 namespace runner {
 namespace {
@@ -109,6 +112,10 @@ struct LineParser {
             error = "wait takes a number of seconds, 0 or more";
             return std::nullopt;
         }
+        if (*seconds * 60.0 > static_cast<double>(kMaxScriptFrames)) {
+            error = "wait takes at most " + std::to_string(kMaxScriptFrames / 60) + " seconds";
+            return std::nullopt;
+        }
         return WaitCommand{*seconds};
     }
 
@@ -116,8 +123,8 @@ struct LineParser {
         if (!expectArgs(1))
             return std::nullopt;
         auto frames = toInteger(words[1]);
-        if (!frames || *frames < 0) {
-            error = "frames takes a whole number, 0 or more";
+        if (!frames || *frames < 0 || *frames > kMaxScriptFrames) {
+            error = "frames takes a whole number from 0 to " + std::to_string(kMaxScriptFrames);
             return std::nullopt;
         }
         return FramesCommand{static_cast<long>(*frames)};
@@ -154,10 +161,10 @@ struct LineParser {
         const auto arg = words[1];
         if (arg.size() >= 2 && (arg[0] == '+' || arg[0] == '=')) {
             auto ms = toInteger(arg.substr(1));
-            if (ms && (arg[0] == '=' || *ms >= 0))
+            if (ms && (arg[0] == '=' || *ms >= 0) && *ms <= engine::kLatestWallClockMs)
                 return ClockCommand{arg[0] == '=', *ms};
         }
-        error = "clock takes +MS or =MS";
+        error = "clock takes +MS or =MS, MS at most " + std::to_string(engine::kLatestWallClockMs);
         return std::nullopt;
     }
 

@@ -13,6 +13,9 @@ namespace runner {
 
 enum class TouchPhase { Down, Move, Up, Cancel };
 
+// The most frames one `wait` or `frames` line steps: a year of game time at 60 frames a second.
+inline constexpr long long kMaxScriptFrames = 365LL * 24 * 3600 * 60;
+
 struct WaitCommand {
     double seconds;
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/geometry.h"
+#include "engine/system/wall_clock.h"
 
 namespace runner {
 
@@ -30,11 +31,19 @@ public:
 template <class Clock>
 bool applyClockCommand(Clock& clock, bool absolute, int64_t ms, std::string& error) {
     if (!absolute) {
+        if (ms > engine::kLatestWallClockMs - clock.nowMs()) {
+            error = "the clock cannot move past the end of the year 9999";
+            return false;
+        }
         clock.advance(ms);
         return true;
     }
     if (ms < 0) {
         error = "the clock cannot be set before the epoch";
+        return false;
+    }
+    if (ms > engine::kLatestWallClockMs) {
+        error = "the clock cannot be set past the end of the year 9999";
         return false;
     }
     clock.set(ms);

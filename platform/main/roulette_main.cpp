@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/engine.h"
+#include "engine/system/command_line_help.h"
 #include "engine/system/settings_store.h"
 #include "engine/system/wall_clock.h"
 #include "platform/headless/headless_front_end.h"
@@ -129,11 +130,19 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = runner::parseLaunchOptions(args, ROULETTE_DEFAULT_ASSETS);
     if (parsed.helpRequested) {
-        std::fputs(runner::launchUsage(), stdout);
+        std::fputs(runner::launchHelp().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.versionRequested) {
+        std::fputs(engine::versionText("roulette").c_str(), stdout);
         return 0;
     }
     if (!parsed.options) {
-        std::fprintf(stderr, "roulette: %s\n%s", parsed.error.c_str(), runner::launchUsage());
+        const std::string message =
+            parsed.unknownOption.empty()
+                ? "roulette: " + parsed.error + "; see roulette --help\n"
+                : engine::unknownOptionText("roulette", parsed.unknownOption);
+        std::fputs(message.c_str(), stderr);
         return kUsageError;
     }
     if (parsed.options->headless) {

@@ -4,6 +4,7 @@
 #include "desktop_test_support.h"
 #include "platform/desktop/adjustable_wall_clock.h"
 #include "platform/desktop/run_desktop.h"
+#include "tests/support/case_names.h"
 
 namespace desktop {
 namespace {
@@ -48,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                     OfflineCase{R"({"desktopOffline": false})", false},
                     OfflineCase{R"({"desktopOffline": "true"})", false},
                     OfflineCase{R"({"packageName": "x"})", false}, OfflineCase{R"([true])", false},
-                    OfflineCase{"{not json", false}, OfflineCase{nullptr, false}));
+                    OfflineCase{"{not json", false}, OfflineCase{nullptr, false}),
+    test_names::describedBy([](const OfflineCase& c) {
+        return c.fileText != nullptr ? c.fileText : "no file";
+    }));
 
 TEST(ReadOfflineSetting, NoSettingsFileMeansOnline) {
     EXPECT_FALSE(readOfflineSetting({}));

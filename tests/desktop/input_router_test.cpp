@@ -36,7 +36,8 @@ protected:
               InputRouter::Hooks{[this] { hooks_.push_back("quit"); },
                                  [this] { hooks_.push_back("background"); },
                                  [this] { hooks_.push_back("foreground"); },
-                                 [this] { hooks_.push_back("offline"); }}) {
+                                 [this] { hooks_.push_back("offline"); },
+                                 [this] { hooks_.push_back("frame counter"); }}) {
         auto scene = std::make_unique<engine::Scene>();
         auto touches = std::make_unique<engine::TouchListener>();
         auto record = [this](const char* what) {
@@ -174,12 +175,13 @@ TEST_F(InputRouterTest, WindowEventsDriveTheApplication) {
     window(SDL_WINDOWEVENT_FOCUS_LOST);
     window(SDL_WINDOWEVENT_FOCUS_GAINED);
     key(SDL_KEYDOWN, SDLK_F9);
+    key(SDL_KEYDOWN, SDLK_F3);
     window(SDL_WINDOWEVENT_CLOSE);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     router_.handle(quit);
-    EXPECT_EQ(hooks_,
-              (std::vector<std::string>{"background", "foreground", "offline", "quit", "quit"}));
+    EXPECT_EQ(hooks_, (std::vector<std::string>{"background", "foreground", "offline",
+                                                "frame counter", "quit", "quit"}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/desktop/letterbox.h"
 
+#include "tests/support/case_names.h"
 #include <gtest/gtest.h>
 
 namespace desktop {
@@ -30,7 +31,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, LetterboxRectTest,
                              // A phone's long screen in a square window.
                              LetterboxCase{{800, 800}, {1080, 2340}, {215, 0, 369, 800}},
                              // Nothing to show into.
-                             LetterboxCase{{0, 600}, {640, 1136}, {0, 0, 0, 0}}));
+                             LetterboxCase{{0, 600}, {640, 1136}, {0, 0, 0, 0}}),
+                         test_names::describedBy([](const LetterboxCase& c) {
+                             return "window " + std::to_string(c.window.width) + "x" +
+                                    std::to_string(c.window.height) + " game " +
+                                    std::to_string(c.game.width) + "x" +
+                                    std::to_string(c.game.height);
+                         }));
 
 TEST(WindowToGamePixel, MapsThroughTheLetterboxAndFlagsTheBars) {
     const PixelSize game{640, 1136};

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -117,6 +118,14 @@ public:
     }
 
     int finish() { return game_.finish(60s); }
+
+    // Destroys the window as another X client can (`xdotool windowclose`); Xlib then ends the
+    // game on the X error that follows.
+    void destroyWindowFromOutside() {
+        if (window_.empty())
+            window_ = findWindow();
+        ASSERT_EQ(runProgram("xdotool", {"windowclose", window_}), 0);
+    }
 
 private:
     static std::string findWindow() {
@@ -241,6 +250,61 @@ TEST(RecordedSession, AReplayOfAWindowedSessionEndsWithTheSameScreenAndStore) {
     EXPECT_EQ(first(replayed, "store"), windowStore);
     EXPECT_EQ(first(replayed, "screen"), windowScreen);
 }
+
+// How the window is lost: destroyed by another X client (Xlib ends the game on the X error
+// that follows) or its display gone (Xlib ends it on the I/O error).
+enum class WindowLoss { DestroyedFromOutside, DisplayGone };
+
+class LostWindowTest : public testing::TestWithParam<WindowLoss> {};
+
+// The recording still holds every frame played and its end, and replays to the end.
+TEST_P(LostWindowTest, LeavesAWholeRecording) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!XvfbDisplay::installed())
+        GTEST_SKIP() << "Xvfb is not installed (./dev test installs it)";
+    std::optional<XvfbDisplay> display(std::in_place);
+    ASSERT_TRUE(display->ok()) << display->error();
+    TempDir dir;
+    const auto recording = dir / "session.txt";
+    {
+        std::optional<ScopedEnv> sanitizer(std::in_place, "ASAN_OPTIONS", windowSanitizerOptions());
+        WindowedGame game({"--data", (dir / "data").string(), "--zoom", "0.5", "--record",
+                           recording.string(), "--script", "-"},
+                          (dir / "window.log").string());
+        sanitizer.reset();
+        game.run("wait 2.5\n");
+        if (GetParam() == WindowLoss::DestroyedFromOutside)
+            game.destroyWindowFromOutside();
+        else
+            display.reset();
+        EXPECT_NE(game.finish(), 0) << "the window was expected to end on the X error";
+    }
+    const std::string recorded = readFile(recording);
+    ASSERT_TRUE(recorded.ends_with("\n# end of the recording\n")) << recorded;
+
+    const auto replayScript = dir / "replay.txt";
+    writeFile(replayScript, recorded + "dump globals\n");
+    PipedProgram replay((kBinaries / "roulette").string(),
+                        {"--headless", "--script", replayScript.string()},
+                        (dir / "replay.log").string());
+    while (replay.readLine(kCommandTimeout)) {
+    }
+    EXPECT_EQ(replay.finish(60s), 0) << readFile(dir / "replay.log");
+    long frames = 0;
+    std::istringstream lines(recorded);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("frames "))
+            frames += std::stol(line.substr(7));
+    EXPECT_GE(frames, 150) << "the frames of the 2.5 s played are in the recording";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LostWindowTest,
+                         testing::Values(WindowLoss::DestroyedFromOutside, WindowLoss::DisplayGone),
+                         [](const auto& info) {
+                             return info.param == WindowLoss::DestroyedFromOutside
+                                        ? "destroyedFromOutside"
+                                        : "displayGone";
+                         });
 
 } // namespace
 } // namespace desktop

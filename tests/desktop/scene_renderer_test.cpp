@@ -16,6 +16,7 @@
 #include "platform/desktop/offscreen_canvas.h"
 #include "platform/desktop/scene_png.h"
 #include "platform/desktop/sdl_libraries.h"
+#include "tests/support/case_names.h"
 
 namespace desktop {
 namespace {
@@ -112,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TransformCase{"mirrored", 0, true, kGreen, kRed, kYellow, kBlue},
                     TransformCase{"three quarters", 270, false, kGreen, kYellow, kRed, kBlue},
                     TransformCase{"mirrored quarter", 90, true, kYellow, kGreen, kBlue, kRed},
-                    TransformCase{"slightly turned", 10, false, kRed, kGreen, kBlue, kYellow}));
+                    TransformCase{"slightly turned", 10, false, kRed, kGreen, kBlue, kYellow}),
+    test_names::describedBy([](const TransformCase& c) { return c.name; }));
 
 // The ad service squeezes the scene vertically while a wheel inside it turns: a 80 × 20 bar
 // turned upright in a parent squeezed to half height is 20 wide and 40 tall on screen.

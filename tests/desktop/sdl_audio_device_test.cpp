@@ -10,6 +10,7 @@
 #include "engine/system/activity_log.h"
 #include "engine/system/file_system.h"
 #include "platform/desktop/sdl_libraries.h"
+#include "tests/support/case_names.h"
 
 namespace desktop {
 namespace {
@@ -52,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, MixerVolumeTest,
                                          VolumeCase{0.5f, 64}, VolumeCase{0.1f, 13},
                                          VolumeCase{0.001f, 0}, VolumeCase{-1.0f, 0},
                                          VolumeCase{2.0f, 128},
-                                         VolumeCase{std::numeric_limits<float>::quiet_NaN(), 0}));
+                                         VolumeCase{std::numeric_limits<float>::quiet_NaN(), 0}),
+                         test_names::describedBy([](const VolumeCase& c) {
+                             return "volume " + testing::PrintToString(c.volume);
+                         }));
 
 TEST(PanningGains, CentreIsFullOnBothSidesAndTheEdgesSilenceOne) {
     EXPECT_EQ(panningGains(0.0f), std::make_pair(uint8_t{255}, uint8_t{255}));

@@ -4,6 +4,7 @@
 // written.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 
@@ -197,6 +198,51 @@ TEST_F(SessionRecorderTest, TheHeaderRestoresTheStoreTheGameFoundAtLaunch) {
               std::string::npos)
         << written;
     EXPECT_EQ(written.find("Broken"), std::string::npos);
+}
+
+// A key is checked as a value is: one holding a line break or a space would write lines of its
+// own into the script.
+TEST_F(SessionRecorderTest, AStoredKeyThatIsNoScriptWordIsLeftOut) {
+    start({{"Balance", int32_t{5}},
+           {"x int 1\nkey back\nset y", int32_t{1}},
+           {"two words", int32_t{2}},
+           {"tab\tkey", true}});
+    frame();
+    EXPECT_EQ(body(), (Lines{"set Balance int 5", "frames 1"}));
+}
+
+// The frames since the last line go out as they pass, so a window that dies keeps them.
+TEST_F(SessionRecorderTest, IdleFramesAreWrittenEverySecond) {
+    frames(2 * SessionRecorder::kFramesPerWrite + 5);
+    EXPECT_NE(out_->str().find("frames 60\nframes 60\n"), std::string::npos) << out_->str();
+    const auto lines = body();
+    EXPECT_EQ(lines, (Lines{"frames 60", "frames 60", "frames 5"}));
+    EXPECT_EQ(replayedFrames(lines), frames_);
+}
+
+// Xlib ends the process with exit() when the window is destroyed or the display lost: the
+// recording is finished on the way out, with its lines and frames.
+TEST(SessionRecorderExit, AnExitBelowTheFrameLoopFinishesTheRecording) {
+    TempDir dir;
+    const auto file = dir / "session.txt";
+    EXPECT_EXIT(
+        {
+            std::string error;
+            auto recorder = SessionRecorder::open(file, SessionRecorder::Start{}, error).release();
+            for (int i = 0; i < 3; ++i) {
+                recorder->frameBegins();
+                recorder->frameStepBegins();
+                recorder->frameStepEnds();
+            }
+            recorder->touch(runner::TouchPhase::Down, {1, 2});
+            recorder->frameBegins();
+            recorder->frameStepBegins();
+            std::exit(1); // as Xlib's handlers do, with the recorder never destroyed
+        },
+        testing::ExitedWithCode(1), "");
+    const std::string written = readFile(file);
+    EXPECT_TRUE(written.ends_with("frames 3\ndown 1 2\nframes 1\n# end of the recording\n"))
+        << written;
 }
 
 TEST(SettingsForRecording, KeepsTheSettingsButNotTheirSecrets) {

@@ -5,6 +5,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/node.h"
 #include "scene_test_support.h"
+#include "tests/support/case_names.h"
 
 using namespace engine;
 
@@ -97,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0, 0}, {0, 0}, {0, 0}, 1, 1, 30},
                   kPlain,
                   {10, 0},
-                  {8.660254f, -5.0f}}));
+                  {8.660254f, -5.0f}}),
+    test_names::describedBy([](const SpaceCase& c) { return c.name; }));
 
 class NodeGeometryTest : public ::testing::Test {
 protected:

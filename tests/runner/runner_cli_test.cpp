@@ -1,6 +1,8 @@
 // The runner driven as other programs drive it: a script in, JSON lines out.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "run_roulette.h"
 
 namespace runner_test {
@@ -45,6 +47,33 @@ TEST(RunnerCli, BadCommandLineIsRefused) {
     TempDir data;
     EXPECT_EQ(runRoulette(data.path(), "", {"--window", "wide"}).exitStatus, 2);
     EXPECT_EQ(runRoulette(data.path(), "", {"--seed", "-3"}).exitStatus, 2);
+}
+
+TEST(RunnerCli, AClockMovedPastItsRangeIsAnError) {
+    TempDir data;
+    const auto run =
+        runRoulette(data.path(), "clock =253402300799000\nclock +1000\necho after\n", kFixedRun);
+    EXPECT_EQ(run.exitStatus, 2);
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_EQ(run.lines[0]["line"], 2);
+    EXPECT_TRUE(run.lines[0]["error"].is_string());
+}
+
+// A full disk: the picture that could not be written is an error, not a success.
+TEST(RunnerCli, AScreenshotThatCannotBeWrittenIsAnError) {
+    TempDir data;
+    const auto full = data / "full.png";
+    std::filesystem::create_symlink("/dev/full", full);
+    const auto run = runRoulette(data.path(), "wait 0.1\nscreenshot " + full.string() + "\n");
+    if (!run.lines.empty() &&
+        run.lines[0].value("error", "").find("no renderer") != std::string::npos)
+        GTEST_SKIP() << "this build has no renderer";
+    EXPECT_EQ(run.exitStatus, 2);
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_EQ(run.lines[0]["line"], 2);
+    EXPECT_NE(run.lines[0]["error"].get<std::string>().find("full.png"), std::string::npos)
+        << run.lines[0];
+    EXPECT_TRUE(std::filesystem::is_character_file(full)) << "the device stays as it was";
 }
 
 TEST(RunnerCli, SetLinesWriteTheStoreWithTheirTypes) {

@@ -31,6 +31,21 @@ TEST(ScriptCommand, LinesThatCannotRunSayWhy) {
     }
 }
 
+// Time that cannot be stepped or counted is refused rather than rounded into nothing.
+TEST(ScriptCommand, TimeBeyondTheRunnersRangeIsRefused) {
+    for (const char* line :
+         {"wait 1e308", "wait 1.6e17", "wait 31536000.1", "frames 9223372036854775807",
+          "frames 1892160001", "clock +9223372036854775807", "clock =9223372036854775807",
+          "clock =253402300800000"}) {
+        const auto parsed = parseScriptLine(line);
+        EXPECT_FALSE(parsed.command) << line;
+        EXPECT_FALSE(parsed.error.empty()) << line;
+    }
+    for (const char* line :
+         {"wait 31536000", "frames 1892160000", "clock =253402300799999", "clock +253402300799999"})
+        EXPECT_TRUE(parseScriptLine(line).command) << line;
+}
+
 TEST(ScriptCommand, CoordinatesBeyondTheRangeOfViewPointsAreRefused) {
     for (const char* line : {"tap 1e39 0", "down 0 -3.5e38", "drag 0 0 1e308 0 5", "up 1e400 0"}) {
         const auto parsed = parseScriptLine(line);

@@ -10,6 +10,7 @@
 
 #include "table/bet_spots_data.h"
 #include "table_test_support.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CoverageCase{43, range(1, 34, 3)}, CoverageCase{44, range(2, 35, 3)},
                       CoverageCase{45, range(3, 36, 3)}, CoverageCase{46, range(25, 36)},
                       CoverageCase{47, range(13, 24)}, CoverageCase{48, range(1, 12)},
-                      CoverageCase{49, {49}}, CoverageCase{50, {50}}));
+                      CoverageCase{49, {49}}, CoverageCase{50, {50}}),
+    test_names::printed);
 
 TEST(BetLayoutTest, RedAndBlackSplitTheNumbersAndLeaveOutTheZeros) {
     const std::set<int> red = asSet(shippedLayout().coverage(39));
@@ -115,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, MultiplierTest,
                                            MultiplierCase{4, 9}, MultiplierCase{5, 7},
                                            MultiplierCase{6, 6}, MultiplierCase{10, 3},
                                            MultiplierCase{12, 3}, MultiplierCase{18, 2},
-                                           MultiplierCase{37, 0}));
+                                           MultiplierCase{37, 0}),
+                         test_names::printed);
 
 // ---- the level file ----
 
@@ -266,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"on a column box", box(370, 300, 5, 5), 45},
                       HitCase{"below the layout", box(300, 100, 10, 10), 0},
                       HitCase{"on the wheel", box(320, 1400, 10, 10), 0},
-                      HitCase{"the whole table", box(0, 0, 640, 1136), 1}));
+                      HitCase{"the whole table", box(0, 0, 640, 1136), 1}),
+    test_names::printed);
 
 // The precomputed test against the plain reading of every spot's rectangle, box by box.
 TEST(BetLayoutTest, FindSpotAgreesWithTestingEveryRectangleInOrder) {

@@ -8,6 +8,7 @@
 #include "state/comman_bridge.h"
 #include "table/parking_position.h"
 #include "table_test_support.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(StoredTags, RecentTagsTest,
                                            ShowCase{103, {103, 102, 101}},
                                            ShowCase{106, {106, 105, 104, 103, 102, 101}},
                                            ShowCase{107, {107, 106, 105, 104, 103, 102}},
-                                           ShowCase{250, {250, 249, 248, 247, 246, 245}}));
+                                           ShowCase{250, {250, 249, 248, 247, 246, 245}}),
+                         test_names::printed);
 
 TEST(RecentNumbersTest, EntriesStandEightyThreeApartAndTheSeventhLeaves) {
     const float expected[] = {875, 792, 709, 626, 543, 460};
@@ -62,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(NewTags, ShiftedTagsTest,
                          ::testing::Values(ShiftCase{101, {}}, ShiftCase{102, {101}},
                                            ShiftCase{104, {101, 102, 103}},
                                            ShiftCase{107, {101, 102, 103, 104, 105, 106}},
-                                           ShiftCase{250, {244, 245, 246, 247, 248, 249}}));
+                                           ShiftCase{250, {244, 245, 246, 247, 248, 249}}),
+                         test_names::printed);
 
 TEST(RecentNumbersTest, AppendingStoresTheTagAndThePocket) {
     table_tests::StoreBed bed;

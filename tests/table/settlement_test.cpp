@@ -11,6 +11,7 @@
 #include "state/table_facts.h"
 #include "table/chip_values.h"
 #include "table_test_support.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         PayoutCase{"red and a straight on 5", {{kRed, 4}, {5, 1}}, 5, 560, 1, 2, 0, 2, 0, 1, 0},
         PayoutCase{"two chips on one spot", {{17, 1}, {17, 3}}, 17, 2160, 1, 0, 1, 1, 0, 1, 0},
         PayoutCase{"a dozen pays 3", {{48, 4}}, 12, 300, 1, 1, 0, 0, 1, 0, 0},
-        PayoutCase{"a column pays 3", {{43, 4}}, 34, 300, 1, 1, 0, 0, 1, 0, 0}));
+        PayoutCase{"a column pays 3", {{43, 4}}, 34, 300, 1, 1, 0, 0, 1, 0, 0}),
+    test_names::printed);
 
 TEST(SettlementTest, NoChipsNoSettlement) {
     const TableBets bets(shippedLayout(), 1, 2000);
@@ -162,7 +164,8 @@ TEST_P(MaxAmountFlagTest, SetWhenOneSpotReturnsMoreThanNineTimesTheRoundOnTables
 INSTANTIATE_TEST_SUITE_P(Tables, MaxAmountFlagTest,
                          ::testing::Values(FlagCase{2, 17, false}, FlagCase{3, 17, true},
                                            FlagCase{4, 17, true}, FlagCase{5, 17, true},
-                                           FlagCase{3, 70, false}));
+                                           FlagCase{3, 70, false}),
+                         test_names::printed);
 
 TEST(SettlementTest, ApplyingPutsTheWinIntoBothBalancesAndEmptiesTheBet) {
     TableBets bets = betsWith(1, 2000, {{17, 1}, {kRed, 4}});

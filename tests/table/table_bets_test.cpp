@@ -10,6 +10,7 @@
 #include "state/table_facts.h"
 #include "table/chip_values.h"
 #include "table_test_support.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Tables, TableLimitsTest,
                                            TableCase{3, 100000, 5, 4}, TableCase{4, 10000000, 8, 7},
                                            TableCase{5, kNoTableLimit, 8, 7},
                                            TableCase{0, kNoTableLimit, 0, -1},
-                                           TableCase{6, kNoTableLimit, 0, -1}));
+                                           TableCase{6, kNoTableLimit, 0, -1}),
+                         test_names::printed);
 
 TEST(TableLimitsTest, ChipValuesByIndex) {
     const uint64_t expected[] = {10,   20,    50,     100,     500,     1000,
@@ -177,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleCase{"10M on table 5", 5, 20'000'000, {kChip10M}, BetRefusal::None},
         DoubleCase{
             "10M of 19.99M on table 5", 5, 19'990'000, {kChip10M}, BetRefusal::RoundStartBalance},
-        DoubleCase{"nothing on the table", 1, 2000, {}, BetRefusal::None}));
+        DoubleCase{"nothing on the table", 1, 2000, {}, BetRefusal::None}),
+    test_names::printed);
 
 TEST(TableBetsTest, UndoAfterADoubleTakesTheCopiesBackNewestFirst) {
     TableBets bets(shippedLayout(), 2, 2000);

@@ -27,7 +27,7 @@ std::optional<long> numberIn(std::string_view text, long low, long high) {
 } // namespace
 
 std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& arguments,
-                                                std::string& error) {
+                                                std::string& error, std::string& unknownOption) {
     ServerOptions options;
     bool havePort = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -36,7 +36,12 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
             options.hangUp = true;
             continue;
         }
+        if (name == "--help" || name == "-h" || name == "--version") {
+            (name == "--version" ? options.version : options.help) = true;
+            return options;
+        }
         if (std::ranges::find(kOptionsWithAValue, name) == std::end(kOptionsWithAValue)) {
+            unknownOption = name;
             error = "unknown option " + name;
             return std::nullopt;
         }
@@ -79,6 +84,12 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
         return std::nullopt;
     }
     return options;
+}
+
+std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& arguments,
+                                                std::string& error) {
+    std::string unknownOption;
+    return parseServerOptions(arguments, error, unknownOption);
 }
 
 } // namespace configserver

@@ -8,10 +8,6 @@
 
 namespace configserver {
 
-inline constexpr const char* kUsage =
-    "usage: roulette_configserver --config FILE --port N [--port-file FILE]\n"
-    "                             [--status N] [--delay-ms N] [--hang-up]\n";
-
 struct ServerOptions {
     std::string configFile;
     uint16_t port = 0;
@@ -19,10 +15,14 @@ struct ServerOptions {
     int status = 200;                   // the status of every answer; 200 to 599
     std::chrono::milliseconds delay{0}; // waited before every answer; at most kLongestDelay
     bool hangUp = false;                // close every connection without an answer
+    bool help = false;                  // --help: print the options and exit
+    bool version = false;               // --version: print the version and exit
 };
 
 // The options of `arguments` (the program name left out); nullopt and `error` set when they
-// are not a valid command line.
+// are not a valid command line, and `unknownOption` too when an option is not one of ours.
+std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& arguments,
+                                                std::string& error, std::string& unknownOption);
 std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& arguments,
                                                 std::string& error);
 

@@ -2,6 +2,9 @@
 // report covers, and prints what they paid beside the fair and the predicted figures.
 #include <unistd.h>
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -9,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/command_line_help.h"
 #include "table/bet_layout.h"
 #include "tools/odds/odds_options.h"
 #include "tools/odds/odds_report.h"
@@ -37,18 +41,25 @@ bool writeOutputs(const odds::OddsOptions& options, const std::string& markdown,
     return odds::writeRtpChart(rows, options.outDir / "odds.png", error);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::string error;
-    const auto options = odds::parseOddsOptions(std::vector<std::string>(argv + 1, argv + argc),
-                                                ROULETTE_DEFAULT_ASSETS, cores(), error);
+    std::string unknownOption;
+    const auto options =
+        odds::parseOddsOptions(std::vector<std::string>(argv + 1, argv + argc),
+                               ROULETTE_DEFAULT_ASSETS, cores(), error, unknownOption);
     if (!options) {
-        std::fprintf(stderr, "roulette_odds: %s\n%s", error.c_str(), odds::oddsUsage());
+        const std::string message = unknownOption.empty()
+                                        ? "roulette_odds: " + error + "; see roulette_odds --help\n"
+                                        : engine::unknownOptionText("roulette_odds", unknownOption);
+        std::fputs(message.c_str(), stderr);
         return kUsageError;
     }
     if (options->help) {
-        std::fputs(odds::oddsUsage(), stdout);
+        std::fputs(odds::oddsHelp().c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::fputs(engine::versionText("roulette_odds").c_str(), stdout);
         return 0;
     }
     const BetLayout layout = BetLayout::fromLevelFile(options->report.assets / "LevelInfo.plist");
@@ -83,4 +94,15 @@ int main(int argc, char** argv) {
         return kRunError;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int status = run(argc, argv);
+    // The chart's text brings in fontconfig through cairo: cairo's static data and then
+    // fontconfig's go before the exit, so that a leak checker sees a clean end.
+    cairo_debug_reset_static_data();
+    FcFini();
+    return status;
 }

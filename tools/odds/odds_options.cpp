@@ -4,6 +4,8 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/system/command_line_help.h"
+
 namespace odds {
 
 namespace {
@@ -21,20 +23,39 @@ bool parseNumber(const std::string& text, Number low, Number high, Number& out) 
 
 } // namespace
 
-const char* oddsUsage() {
-    return "usage: roulette_odds [--rounds N] [--seed S] [--out DIR] [--jobs J] [--assets DIR]\n"
-           "                     [--only TEXT]\n"
-           "  --rounds N   rounds of every session (default 100000)\n"
-           "  --seed S     the report's seed, 0-4294967295 (default 1)\n"
-           "  --out DIR    also write DIR/odds.md and DIR/odds.png\n"
-           "  --jobs J     worker processes (default: every core)\n"
-           "  --assets DIR the asset pack (default: the one built with the game)\n"
-           "  --only TEXT  only the sessions whose name holds TEXT, e.g. \"straight 17 @ 1\"\n";
+namespace {
+
+constexpr engine::OptionHelp kOddsOptions[] = {
+    {"--rounds N", "rounds of every session, 1 to 100000000", "100000"},
+    {"--seed S", "the report's seed, 0 to 4294967295", "1"},
+    {"--out DIR", "also write DIR/odds.md and the chart DIR/odds.png", "none"},
+    {"--jobs J", "worker processes, 1 to 1024", "every core"},
+    {"--only TEXT", "only the sessions whose name holds TEXT, e.g. \"straight 17 @ 1\"", "all"},
+    {"--assets DIR", "the asset pack", "the one built with the game"},
+    {"--help", "print this and exit", ""},
+    {"--version", "print the version and the build's commit and exit", ""},
+};
+
+// The options that take a value: those written with one in the help.
+bool takesValue(const std::string& name) {
+    return std::ranges::any_of(kOddsOptions, [&name](const engine::OptionHelp& help) {
+        return help.option.starts_with(name + " ");
+    });
+}
+
+} // namespace
+
+std::string oddsHelp() {
+    return engine::formatHelp(
+        "usage: roulette_odds [--rounds N] [--seed S] [--out DIR] [--jobs J] [--only TEXT]\n"
+        "                     [--assets DIR] [--help] [--version]\n"
+        "Plays seeded rounds of the real table headless and reports what it pays.\n",
+        kOddsOptions);
 }
 
 std::optional<OddsOptions> parseOddsOptions(const std::vector<std::string>& args,
                                             const std::filesystem::path& defaultAssets, int cores,
-                                            std::string& error) {
+                                            std::string& error, std::string& unknownOption) {
     OddsOptions options;
     options.report.assets = defaultAssets;
     options.report.workers = std::max(1, cores);
@@ -44,8 +65,17 @@ std::optional<OddsOptions> parseOddsOptions(const std::vector<std::string>& args
             options.help = true;
             continue;
         }
+        if (name == "--version") {
+            options.version = true;
+            continue;
+        }
+        if (!takesValue(name)) {
+            unknownOption = name;
+            error = "unknown option " + name;
+            return std::nullopt;
+        }
         if (i + 1 >= args.size()) {
-            error = name.starts_with("--") ? name + " needs a value" : "unknown argument " + name;
+            error = name + " needs a value";
             return std::nullopt;
         }
         const std::string& value = args[++i];
@@ -63,9 +93,6 @@ std::optional<OddsOptions> parseOddsOptions(const std::vector<std::string>& args
             options.report.assets = value;
         } else if (name == "--only") {
             options.report.sessionFilter = value;
-        } else {
-            error = "unknown option " + name;
-            return std::nullopt;
         }
         if (!ok) {
             error = "bad value for " + name + ": " + value;

@@ -14,14 +14,17 @@ struct OddsOptions {
     ReportOptions report;
     std::filesystem::path outDir; // empty: the Markdown on standard output only
     bool help = false;
+    bool version = false;
 };
 
-// Nothing, with `error`, for a line it cannot take. `defaultAssets` is the built asset pack and
+// Nothing, with `error`, for a line it cannot take (an option it does not know named in
+// `unknownOption`). `defaultAssets` is the built asset pack and
 // `cores` the default count of workers.
 std::optional<OddsOptions> parseOddsOptions(const std::vector<std::string>& args,
                                             const std::filesystem::path& defaultAssets, int cores,
-                                            std::string& error);
+                                            std::string& error, std::string& unknownOption);
 
-const char* oddsUsage();
+// --help: every option with its meaning and default.
+std::string oddsHelp();
 
 } // namespace odds

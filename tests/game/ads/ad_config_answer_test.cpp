@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/ad_sequences.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -23,7 +24,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, DecimalTimerValueTest,
                                            TimerCase{"20s", 20}, TimerCase{"", 0},
                                            TimerCase{"soon", 0}, TimerCase{"-", 0},
                                            TimerCase{"99999999999", 2'147'483'647},
-                                           TimerCase{"-99999999999", -2'147'483'647 - 1}));
+                                           TimerCase{"-99999999999", -2'147'483'647 - 1}),
+                         test_names::describedBy([](const TimerCase& c) {
+                             const std::string text = c.text;
+                             return "text " + (text.starts_with(' ') ? "space" + text : text);
+                         }));
 
 TEST(AdConfigAnswerTest, ArraysAbsentFromTheAnswerAreLeftAsTheyAre) {
     std::string problem;

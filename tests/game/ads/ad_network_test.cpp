@@ -9,6 +9,7 @@
 #include "app/native_callbacks.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "tests/support/case_names.h"
 #include "tests/support/game_test_bed.h"
 
 namespace {
@@ -94,7 +95,10 @@ TEST_P(StoredIntervalTest, IntervalBelowOneIsReplacedBy35) {
     EXPECT_EQ(bed.store().getInt("AD_SHOW_COUNTER"), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Intervals, StoredIntervalTest, ::testing::Values(-1, 0, 1, 20, 35));
+INSTANTIATE_TEST_SUITE_P(Intervals, StoredIntervalTest, ::testing::Values(-1, 0, 1, 20, 35),
+                         test_names::describedBy([](int interval) {
+                             return "interval " + std::to_string(interval);
+                         }));
 
 TEST_F(AdNetworkTest, WithoutAnEndpointNoRequestIsSent) {
     AdNetwork::getInstance();
@@ -561,6 +565,9 @@ TEST_P(BadBannerHeightTest, IsIgnored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, BadBannerHeightTest,
-                         ::testing::Values("", "abc", "12px", "-5", "1136", "5000", "nan", "inf"));
+                         ::testing::Values("", "abc", "12px", "-5", "1136", "5000", "nan", "inf"),
+                         test_names::describedBy([](const char* height) {
+                             return std::string("height ") + height;
+                         }));
 
 } // namespace

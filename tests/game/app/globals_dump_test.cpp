@@ -4,6 +4,7 @@
 
 #include "ads/ad_network.h"
 #include "state/game_globals.h"
+#include "tests/support/case_names.h"
 #include "tests/support/game_test_bed.h"
 
 namespace {
@@ -76,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Values, BadAssignmentTest,
                                            BadAssignment{"bannerAdSequence", "\"ADMOB\""},
                                            BadAssignment{"designResolutionSize", "1"},
                                            BadAssignment{"BackgroundScale", "1e300"},
-                                           BadAssignment{"rewardAdStatus", "1"}));
+                                           BadAssignment{"rewardAdStatus", "1"}),
+                         test_names::describedBy([](const BadAssignment& c) {
+                             return std::string(c.name) + " " + c.value;
+                         }));
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
 #include <filesystem>
 #include <fstream>
 
@@ -67,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSettings{R"({"packageName": 5})", "packageName"},
                       BadSettings{R"({"adConfigUrl": "ftp://x/y"})", "adConfigUrl"},
                       BadSettings{R"x({"privacyPageUrl": "javascript:alert(1)"})x",
-                                  "privacyPageUrl"}));
+                                  "privacyPageUrl"}),
+    test_names::describedBy([](const BadSettings& c) { return c.problem; }));
 
 TEST(GameSettingsTest, ErrorsNeverQuoteTheFile) {
     std::string error;

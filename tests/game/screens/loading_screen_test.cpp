@@ -15,6 +15,7 @@
 #include "screens/loading_screen.h"
 #include "screens/splash_screen.h"
 #include "table/phase_1.h"
+#include "tests/support/case_names.h"
 #include "tests/support/game_test_bed.h"
 
 namespace {
@@ -75,7 +76,10 @@ TEST_P(LoadingScreenTargetTest, AsksForTheInterstitialThenLeavesAtThreeSeconds) 
 INSTANTIATE_TEST_SUITE_P(Targets, LoadingScreenTargetTest,
                          ::testing::Values(TargetCase{3, "Instructions"},
                                            TargetCase{4, "Statastic"}, TargetCase{0, "LevelScreen"},
-                                           TargetCase{5, "LevelScreen"}));
+                                           TargetCase{5, "LevelScreen"}),
+                         test_names::describedBy([](const TargetCase& c) {
+                             return "target " + std::to_string(c.target) + " " + c.leadsTo;
+                         }));
 
 TEST_F(LoadingScreenTest, PushedOverTheTableItPopsBackToTheSameTableAfterTwoSeconds) {
     director().replaceScene(Phase_1::createScene());

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "state/comman_bridge.h"
+#include "tests/support/case_names.h"
 #include "tests/support/game_test_bed.h"
 
 namespace {
@@ -63,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AmountCase{3'000'000'000, 2'147'483'647},
                       AmountCase{4'294'967'296 + 5, 2'147'483'647},
                       AmountCase{std::numeric_limits<int64_t>::max(), 2'147'483'647},
-                      AmountCase{-1, 0}, AmountCase{std::numeric_limits<int64_t>::min(), 0}));
+                      AmountCase{-1, 0}, AmountCase{std::numeric_limits<int64_t>::min(), 0}),
+    test_names::describedBy([](const AmountCase& c) {
+        return "amount " + std::to_string(c.amount);
+    }));
 
 TEST(CommanBridgeStoreTest, StoredNegativeAmountReadsAsZero) {
     GameTestBed bed;

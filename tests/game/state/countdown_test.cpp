@@ -2,6 +2,7 @@
 
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
+#include "tests/support/case_names.h"
 #include "tests/support/game_test_bed.h"
 
 namespace {
@@ -29,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DurationCase{3'600'000, "01:00:00"}, DurationCase{10'800'000, "03:00:00"},
                       DurationCase{86'399'000, "23:59:59"}, DurationCase{86'400'000, "24:00:00"},
                       DurationCase{360'000'000, "100:00:00"}, DurationCase{-5'000, "00:00:-05"},
-                      DurationCase{-65'000, "00:-01:-05"}, DurationCase{-3'600'000, "-01:00:00"}));
+                      DurationCase{-65'000, "00:-01:-05"}, DurationCase{-3'600'000, "-01:00:00"}),
+    test_names::describedBy([](const DurationCase& c) { return "ms " + std::to_string(c.ms); }));
 
 struct StoredTextCase {
     const char* text;
@@ -42,14 +44,15 @@ TEST_P(StoredMillisecondsTest, ParsesWholeDecimalNumbersOnly) {
     EXPECT_EQ(parseStoredMilliseconds(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StoredMillisecondsTest,
-                         ::testing::Values(StoredTextCase{"", 0}, StoredTextCase{"0", 0},
-                                           StoredTextCase{"10800000", 10'800'000},
-                                           StoredTextCase{"-1200000", -1'200'000},
-                                           StoredTextCase{"1700000000000", 1'700'000'000'000},
-                                           StoredTextCase{"12ab", 0}, StoredTextCase{"ab", 0},
-                                           StoredTextCase{" 12", 0},
-                                           StoredTextCase{"99999999999999999999", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StoredMillisecondsTest,
+    ::testing::Values(StoredTextCase{"", 0}, StoredTextCase{"0", 0},
+                      StoredTextCase{"10800000", 10'800'000},
+                      StoredTextCase{"-1200000", -1'200'000},
+                      StoredTextCase{"1700000000000", 1'700'000'000'000}, StoredTextCase{"12ab", 0},
+                      StoredTextCase{"ab", 0}, StoredTextCase{" 12", 0},
+                      StoredTextCase{"99999999999999999999", 0}),
+    test_names::describedBy([](const StoredTextCase& c) { return std::string("text ") + c.text; }));
 
 class CountdownTest : public ::testing::Test {
 protected:

@@ -1,0 +1,37 @@
+#include "platform/desktop/display_check.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace desktop {
+namespace {
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+} // namespace
+
+std::string noDisplayMessage() {
+    return "no display: DISPLAY and WAYLAND_DISPLAY are not set; run with --headless for the "
+           "scripted runner, or ./dev play on a desktop";
+}
+
+std::optional<std::string> missingDisplay() {
+    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER"))
+        return std::nullopt;
+    return noDisplayMessage();
+}
+
+bool isUnseenVideoDriver(const char* driver) {
+    if (driver == nullptr)
+        return true;
+    const std::string_view name(driver);
+    if (name != "offscreen" && name != "dummy")
+        return false;
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    return requested == nullptr || std::string_view(requested).find(name) == std::string_view::npos;
+}
+
+} // namespace desktop
