@@ -20,7 +20,7 @@ template <class Int> std::optional<Int> parseInteger(const std::string& text) {
 
 bool takesValue(const std::string& option) {
     for (const char* known : {"--data", "--assets", "--window", "--seed", "--clock", "--settings",
-                              "--script", "--record", "--zoom"}) {
+                              "--script", "--record", "--zoom", "--renderer"}) {
         if (option == known)
             return true;
     }

@@ -76,6 +76,8 @@ public:
         options.seed = 7;
         options.clockMs = 1'766'476'800'000;
         options.showFps = showFps;
+        // The panels and the counter are judged in the picture the software window keeps.
+        options.renderer = runner::RendererChoice::Software;
         session_ = DesktopSession::open(options, makeGame, error_);
         if (!session_)
             return;
