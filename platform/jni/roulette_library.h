@@ -55,9 +55,11 @@ ROULETTE_API RouletteGame* roulette_create(const RouletteLaunch* launch);
  * Created: the surface was made again (a new GL context, possibly on a new thread): the calling
  * thread becomes the game thread. Nothing of the game is reset.
  * Changed: the surface has a new size in pixels: touches are read and the scene is fitted by it,
- * and the frames are drawn into it. The screen adaptation chosen at launch stays. */
-ROULETTE_API void roulette_surface_created(RouletteGame* game);  /* GL context current on the calling thread; every GL object is made anew */
-ROULETTE_API void roulette_surface_changed(RouletteGame* game, int width, int height); /* pixels; 0 x 0 draws nothing */
+ * and the frames are drawn into it. The screen adaptation chosen at launch stays.
+ * The GL context is current on the calling thread of both; after Created every GL object is made
+ * anew. A size of 0 x 0 draws nothing until a real size arrives. */
+ROULETTE_API void roulette_surface_created(RouletteGame* game);
+ROULETTE_API void roulette_surface_changed(RouletteGame* game, int width, int height);
 /* One frame of 1/60 s; nothing while paused. Once a surface exists, the frame is drawn into it
  * with OpenGL ES 2.0: the host's GL thread calls with the surface's context current. */
 ROULETTE_API void roulette_step_frame(RouletteGame* game);
