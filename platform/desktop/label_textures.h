@@ -41,8 +41,4 @@ private:
     uint64_t rasterizations_ = 0;
 };
 
-// The style a text run is drawn with at a given scale (text colour: the label's colour, opaque;
-// the node's opacity is applied when drawing).
-TextStyle labelStyle(const engine::TextRun& run, float pixelsPerPoint);
-
 } // namespace desktop

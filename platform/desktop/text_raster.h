@@ -8,23 +8,14 @@
 
 #include "engine/scene/geometry.h"
 #include "engine/scene/label.h"
+#include "engine/scene/text_style.h"
 #include "platform/desktop/sdl_handles.h"
 
 namespace desktop {
 
 class FontCache;
 
-struct TextStyle {
-    std::filesystem::path font;
-    int pixelSize = 16;
-    bool bold = false;
-    engine::Color4 color{255, 255, 255, 255};
-    int outlinePixels = 0; // 0: no outline
-    engine::Color4 outlineColor{0, 0, 0, 255};
-    engine::TextAlignment alignment = engine::TextAlignment::Center;
-
-    bool operator==(const TextStyle&) const = default;
-};
+using TextStyle = engine::TextStyle;
 
 // The text as an ARGB image with straight (not premultiplied) alpha: width = widest line plus
 // the outline on both sides, height = lines × line height plus the outline on both sides.

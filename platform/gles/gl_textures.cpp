@@ -145,26 +145,9 @@ void ImageTextures::deleteGlObjects() {
     atlas_.deleteGlObjects();
 }
 
-TextStyle textStyle(const engine::TextRun& run, float pixelsPerPoint) {
-    TextStyle style;
-    if (run.font != nullptr) {
-        style.font = *run.font;
-    }
-    style.pixelSize = std::max(1, static_cast<int>(std::lround(run.fontSize * pixelsPerPoint)));
-    style.bold = run.bold;
-    style.color = {run.color.r, run.color.g, run.color.b, 255};
-    if (run.outlineWidth > 0) {
-        style.outlinePixels =
-            std::max(1, static_cast<int>(std::lround(run.outlineWidth * pixelsPerPoint)));
-        style.outlineColor = run.outlineColor;
-    }
-    style.alignment = run.alignment;
-    return style;
-}
-
 GlTexture* LabelTextures::texture(const void* owner, const engine::TextRun& run,
                                   float pixelsPerPoint) {
-    TextStyle style = textStyle(run, pixelsPerPoint);
+    TextStyle style = engine::textStyleInPixels(run, pixelsPerPoint);
     Entry& entry = entries_[owner];
     entry.lastUsed = frame_;
     const bool current = entry.made && entry.text == run.text && entry.style == style;

@@ -89,8 +89,4 @@ private:
     uint64_t rasterizations_ = 0;
 };
 
-// The style a text run is drawn with at a scale (text colour opaque: the opacity is applied
-// when drawing).
-TextStyle textStyle(const engine::TextRun& run, float pixelsPerPoint);
-
 } // namespace gles

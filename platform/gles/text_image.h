@@ -10,21 +10,12 @@
 
 #include "engine/scene/geometry.h"
 #include "engine/scene/label.h"
+#include "engine/scene/text_style.h"
 #include "platform/gles/rgba_image.h"
 
 namespace gles {
 
-struct TextStyle {
-    std::filesystem::path font;
-    int pixelSize = 16;
-    bool bold = false;
-    engine::Color4 color{255, 255, 255, 255};
-    int outlinePixels = 0; // 0: no outline
-    engine::Color4 outlineColor{0, 0, 0, 255};
-    engine::TextAlignment alignment = engine::TextAlignment::Center;
-
-    bool operator==(const TextStyle&) const = default;
-};
+using TextStyle = engine::TextStyle;
 
 class TextRasterizer {
 public:
