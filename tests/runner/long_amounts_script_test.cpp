@@ -188,6 +188,25 @@ TEST_P(LongAmountsScript, StatisticsCountersAreGroupedAndStayOnTheirFields) {
     }
 }
 
+// The reward popup over the table heads with the table's balance, grouped as on its HUD.
+TEST(LongAmountsAtTheTable, TheRewardPopupShowsTheBalanceGrouped) {
+    SeededData data;
+    const auto run = data.run("set Balance int 1234567\nopen table 1\nwait 1.5\n"
+                              "tap 583 665\nwait 0.5\ntap 320 498\n"
+                              "host call rewardAdSuccessCallback\nhost call rewardAdClose\n"
+                              "dump screen\ndump scene\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    EXPECT_EQ(run.first("screen")["balance"], 1234767);
+    const json scene = run.first("scene");
+    int grouped = 0;
+    for (const Placed& placed : placedNodes(scene)) {
+        const std::string text = placed.node.value("text", "");
+        EXPECT_FALSE(placed.scale > 0 && text == "1234767") << "a balance without separators";
+        grouped += placed.scale > 0 && text == "1,234,767";
+    }
+    EXPECT_EQ(grouped, 2) << "the HUD's balance and the popup's";
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, LongAmountsScript,
                          ::testing::Values(Window{"design", "640x1136"},
                                            Window{"tall_phone", "1080x2340"},
