@@ -91,7 +91,8 @@ void DailyResultPopup::addButtons(engine::Layer& popup, int extraSpinTag, int cl
     videosLeftLabel_ =
         badge->addChild(labelAt("0", 36, {badgeSize.width / 2, badgeSize.height / 2}));
     videosLeftLabel_->setBold(true);
-    menu->addChild(buttonAt("EarnCoin_close.png", layout::kResultClose, closeTag, onTap));
+    closeButton_ =
+        menu->addChild(buttonAt("EarnCoin_close.png", layout::kResultClose, closeTag, onTap));
     popup.addChild(std::move(menu));
 }
 
@@ -112,6 +113,10 @@ void DailyResultPopup::hide() {
 
 void DailyResultPopup::showCountdown(const std::string& text) {
     nextSpinLabel_->setText(text);
+}
+
+void DailyResultPopup::showCloseButton(bool shown) {
+    closeButton_->setVisible(shown);
 }
 
 bool DailyResultPopup::isShown() const {

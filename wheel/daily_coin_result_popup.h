@@ -26,6 +26,8 @@ public:
     void show(bool withPrize, int prize, int videosLeft);
     void hide();
     void showCountdown(const std::string& text);
+    // The extra-spin offer brings its own close button: this one steps aside while it is open.
+    void showCloseButton(bool shown);
 
     bool isShown() const;
     const engine::MenuItem& extraSpinButton() const { return *extraSpinButton_; }
@@ -53,5 +55,6 @@ private:
     engine::Sprite* videoBox_ = nullptr;
     engine::Label* nextSpinLabel_ = nullptr;
     engine::MenuItem* extraSpinButton_ = nullptr;
+    engine::MenuItem* closeButton_ = nullptr;
     engine::Label* videosLeftLabel_ = nullptr;
 };
