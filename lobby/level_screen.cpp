@@ -24,6 +24,7 @@
 #include "rewards/reward_rules.h"
 #include "rewards/reward_video_flow.h"
 #include "router/screen_router.h"
+#include "state/amount_text.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
@@ -257,7 +258,7 @@ engine::Vec2 LevelScreen::rewardContainerPosition() const {
 }
 
 std::string LevelScreen::rewardBalanceText() const {
-    return std::to_string(lobbyBalance);
+    return storedAmountText(lobbyBalance);
 }
 
 void LevelScreen::creditRewardChips(int coins) {
