@@ -69,6 +69,7 @@ void LevelScreen::init() {
 
     buildLayout();
     carousel_.showOpening(tableIndex);
+    buildKeyFocus();
 
     listenToBackKey([this] { onBackKey(); });
 
@@ -316,4 +317,5 @@ void LevelScreen::describeMembers(nlohmann::json& out) const {
     out["lobbyBalance"] = lobbyBalance;
     out["touchEnabled"] = touchListener && touchListener->isEnabled();
     rewardFlow->describeMembers(out);
+    keyFocus_.describe(out);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/input_dispatcher.h"
 #include "engine/scene/view.h"
 #include "platform/desktop/desktop_panels.h"
+#include "platform/desktop/game_keys.h"
 #include "platform/desktop/session_recorder.h"
 
 namespace desktop {
@@ -172,6 +173,10 @@ void InputRouter::keyDown(const SDL_KeyboardEvent& key) {
         call(hooks_.toggleFrameCounter);
         return;
     }
+    if (const auto game = gameKey(key.keysym.sym)) {
+        gameKeyDown(*game);
+        return;
+    }
     if (!isBackKey(key.keysym.sym) || backOwner_ != Owner::None) {
         return;
     }
@@ -184,6 +189,10 @@ void InputRouter::keyDown(const SDL_KeyboardEvent& key) {
 }
 
 void InputRouter::keyUp(const SDL_KeyboardEvent& key) {
+    if (const auto game = gameKey(key.keysym.sym)) {
+        gameKeyUp(*game);
+        return;
+    }
     if (!isBackKey(key.keysym.sym)) {
         return;
     }
@@ -194,6 +203,25 @@ void InputRouter::keyUp(const SDL_KeyboardEvent& key) {
         }
     }
     backOwner_ = Owner::None;
+}
+
+// Two keyboard keys that stand for one game key (Enter and the keypad's) count as one.
+void InputRouter::gameKeyDown(engine::Key key) {
+    if (panels_.hasModal() || gameKeysDown_.contains(key)) {
+        return;
+    }
+    gameKeysDown_.insert(key);
+    input_.keyPressed(key);
+}
+
+void InputRouter::gameKeyUp(engine::Key key) {
+    if (gameKeysDown_.erase(key) == 0) {
+        return;
+    }
+    input_.keyReleased(key);
+    if (recorder_ != nullptr) {
+        recorder_->key(key);
+    }
 }
 
 } // namespace desktop

@@ -75,7 +75,7 @@ protected:
             if (const auto* f = std::get_if<runner::FramesCommand>(&*parsed.command))
                 stepped += f->frames;
             else if (std::holds_alternative<runner::HostCallCommand>(*parsed.command) ||
-                     std::holds_alternative<runner::BackKeyCommand>(*parsed.command) ||
+                     std::holds_alternative<runner::KeyCommand>(*parsed.command) ||
                      std::holds_alternative<runner::HttpWaitCommand>(*parsed.command))
                 stepped += 1;
         }
