@@ -107,6 +107,21 @@ TEST_F(SessionRecorderTest, InputLandsInTheGapBetweenTheFramesWhereTheGameReceiv
     EXPECT_EQ(replayedFrames(lines), frames_);
 }
 
+TEST_F(SessionRecorderTest, TheGamesKeysAreWrittenByTheirNames) {
+    frames(2);
+    recorder_->key(engine::Key::Tab);
+    frame();
+    recorder_->key(engine::Key::Enter);
+    frames(3);
+    recorder_->key(engine::Key::Digit3);
+    frame();
+    recorder_->key(engine::Key::Back);
+    frame();
+    const auto lines = body();
+    EXPECT_EQ(lines, (Lines{"frames 2", "key tab", "key enter", "frames 2", "key 3", "key back"}));
+    EXPECT_EQ(replayedFrames(lines), frames_);
+}
+
 TEST_F(SessionRecorderTest, TheClockCatchesUpOnlyWhenRealTimeRanAheadByMoreThanTheSlack) {
     frame(SessionRecorder::kClockSlackMs); // within the slack: the game keeps the frames' time
     EXPECT_EQ(recorder_->gameTimeMs(), 1000 / 60);
