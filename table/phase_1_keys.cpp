@@ -97,13 +97,18 @@ void Phase_1::hideKeyFocus() {
 }
 
 // Enter does what a tap on the focused spot does: with a chip chosen it is placed there (or
-// refused) by the same rules, without one the chip panel opens.
+// refused) by the same rules, without one the chip panel opens. A chip never goes where the
+// player cannot see the focus: while it is hidden, Enter shows it.
 void Phase_1::placeChipOnKeyFocus() {
     const int spot = spotFocus_.spot();
     if (chips_.selectedChip() < 1) {
         if (!chips_.isOpen()) {
             toggleChipPanel();
         }
+        return;
+    }
+    if (!focusFrame_.isShown()) {
+        showKeyFocus();
         return;
     }
     const auto point = game::bet_spots::spotPoint(spot);

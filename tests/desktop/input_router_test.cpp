@@ -156,10 +156,10 @@ TEST_F(InputRouterTest, BackKeysReachTheGame) {
 
 TEST_F(InputRouterTest, TheGamesKeysReachItAsThemselves) {
     const std::pair<SDL_Keycode, const char*> cases[] = {
-        {SDLK_UP, "up"},       {SDLK_DOWN, "down"},      {SDLK_LEFT, "left"},
-        {SDLK_RIGHT, "right"}, {SDLK_1, "1"},            {SDLK_KP_3, "3"},
-        {SDLK_5, "5"},         {SDLK_RETURN, "enter"},   {SDLK_KP_ENTER, "enter"},
-        {SDLK_SPACE, "space"}, {SDLK_TAB, "tab"},        {SDLK_u, "u"},
+        {SDLK_UP, "up"},       {SDLK_DOWN, "down"},    {SDLK_LEFT, "left"},
+        {SDLK_RIGHT, "right"}, {SDLK_1, "1"},          {SDLK_KP_3, "3"},
+        {SDLK_5, "5"},         {SDLK_RETURN, "enter"}, {SDLK_KP_ENTER, "enter"},
+        {SDLK_SPACE, "space"}, {SDLK_TAB, "tab"},      {SDLK_u, "u"},
         {SDLK_c, "c"},         {SDLK_d, "d"}};
     for (const auto& [code, name] : cases) {
         seen_.clear();

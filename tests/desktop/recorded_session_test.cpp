@@ -301,8 +301,8 @@ TEST(RecordedSession, KeysPlayedInTheWindowReplayWithoutIt) {
     EXPECT_EQ(windowStore["Career_bat"], 20);
 
     const std::string recorded = readFile(recording);
-    for (const char* line : {"key tab\n", "key enter\n", "key 1\n", "key right\n",
-                             "key down\n", "key left\n", "key space\n"})
+    for (const char* line : {"key tab\n", "key enter\n", "key 1\n", "key right\n", "key down\n",
+                             "key left\n", "key space\n"})
         EXPECT_NE(recorded.find(line), std::string::npos) << line;
 
     const auto replayScript = dir / "replay.txt";

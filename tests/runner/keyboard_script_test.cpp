@@ -206,19 +206,21 @@ TEST(KeyboardScript, EnterPlacesByTheTapsRulesAndClosesTheRefusalsPopup) {
 TEST(KeyboardScript, KeysWaitForTheRoundAndForTheLobbysGuard) {
     TempDir data;
     const auto run = runRoulette(data.path(),
-                                 "set Balance int 2000\nopen table 1\nkey 1\nkey enter\nkey space\n"
-                                 "wait 1\nkey right\nkey 2\nkey enter\ndump screen\nwait 12\n"
-                                 "key right\ndump screen\n",
+                                 "set Balance int 2000\nopen table 1\nkey 1\nkey enter\n"
+                                 "dump screen\nkey enter\nkey space\nwait 1\nkey right\nkey 2\n"
+                                 "key enter\ndump screen\nwait 12\nkey right\ndump screen\n",
                                  kArgs);
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     const auto screens = run.all("screen");
-    ASSERT_EQ(screens.size(), 2u);
-    EXPECT_EQ(screens[0]["keyFocus"]["shown"], false) << "the spin hid the focus";
-    EXPECT_EQ(screens[0]["chipButtonPosition"], 1) << "no chip chosen mid-round";
-    EXPECT_EQ(screens[0]["spotChips"], nlohmann::json::parse(R"({"1":[10]})"))
+    ASSERT_EQ(screens.size(), 3u);
+    EXPECT_EQ(screens[0]["keyFocus"]["shown"], true) << "Enter first shows where a chip would go";
+    EXPECT_TRUE(screens[0]["spotChips"].empty());
+    EXPECT_EQ(screens[1]["keyFocus"]["shown"], false) << "the spin hid the focus";
+    EXPECT_EQ(screens[1]["chipButtonPosition"], 1) << "no chip chosen mid-round";
+    EXPECT_EQ(screens[1]["spotChips"], nlohmann::json::parse(R"({"1":[10]})"))
         << "nothing placed mid-round";
-    EXPECT_EQ(screens[1]["keyFocus"]["shown"], true);
-    EXPECT_EQ(screens[1]["keyFocus"]["spot"], 1);
+    EXPECT_EQ(screens[2]["keyFocus"]["shown"], true);
+    EXPECT_EQ(screens[2]["keyFocus"]["spot"], 1);
 
     const auto lobby = runRoulette(data.path(), "wait 4.5\nkey tab\ndump screen\n", kArgs);
     ASSERT_EQ(lobby.exitStatus, 0) << lobby.errorOutput;
