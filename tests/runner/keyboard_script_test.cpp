@@ -267,6 +267,20 @@ TEST(KeyboardScript, EnterOnPlayTakesThePlayerToTheTable) {
     EXPECT_EQ(run.first("screen")["which_phase"], 2);
 }
 
+TEST(KeyboardScript, EscapeIsTheBackKeyAndTheOtherKeysLeaveTheOtherScreensAlone) {
+    TempDir data;
+    const auto run = runRoulette(data.path(),
+                                 "open table 1\nkey escape\nwait 1.5\ndump screen\n"
+                                 "key d\nkey space\nkey u\nkey 3\nkey up\nwait 0.5\n"
+                                 "dump screen\n",
+                                 kArgs);
+    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const auto screens = run.all("screen");
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(screens[0]["name"], "LevelScreen") << "Escape left the table as the back key does";
+    EXPECT_EQ(screens[1], screens[0]) << "the lobby hears only Tab, Enter and the back key";
+}
+
 TEST(KeyboardScript, AnUnknownKeyIsAnErrorLine) {
     TempDir data;
     const auto run = runRoulette(data.path(), "frames 1\nkey F1\n", kArgs);
