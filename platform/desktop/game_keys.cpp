@@ -46,4 +46,9 @@ std::optional<engine::Key> gameKey(SDL_Keycode key) {
     }
 }
 
+bool isArrow(engine::Key key) {
+    using engine::Key;
+    return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
+}
+
 } // namespace desktop

@@ -11,5 +11,7 @@ namespace desktop {
 
 // The game's key for a keyboard key other than the back key; none for a key the game ignores.
 std::optional<engine::Key> gameKey(SDL_Keycode key);
+// The arrows: the keys that repeat while held.
+bool isArrow(engine::Key key);
 
 } // namespace desktop

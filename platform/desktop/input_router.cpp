@@ -163,6 +163,7 @@ void InputRouter::pointerUp(engine::Vec2 windowPoint) {
 
 void InputRouter::keyDown(const SDL_KeyboardEvent& key) {
     if (key.repeat != 0) {
+        repeatKey(key);
         return;
     }
     if (key.keysym.sym == SDLK_F9) {
@@ -212,6 +213,15 @@ void InputRouter::gameKeyDown(engine::Key key) {
     }
     gameKeysDown_.insert(key);
     input_.keyPressed(key);
+}
+
+// An arrow held down walks on, a press at each of the keyboard's repeats; no other key repeats.
+void InputRouter::repeatKey(const SDL_KeyboardEvent& key) {
+    const auto game = gameKey(key.keysym.sym);
+    if (game && isArrow(*game) && gameKeysDown_.contains(*game)) {
+        gameKeyUp(*game);
+        gameKeyDown(*game);
+    }
 }
 
 void InputRouter::gameKeyUp(engine::Key key) {

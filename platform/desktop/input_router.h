@@ -1,7 +1,8 @@
 #pragma once
 // Turns the window's events into the game's input. The mouse (and a touch screen's first
 // finger) is touch 0; Escape, Backspace and the Android back key are the back key; the keys of
-// gameKey (arrows, 1-5, Enter, Space, Tab, U, C, D) reach the game as themselves; F9 switches
+// gameKey (arrows, 1-5, Enter, Space, Tab, U, C, D) reach the game as themselves, an arrow held
+// down as one press at each of the keyboard's repeats; F9 switches
 // the desktop host offline and back; F3 shows and hides the frame counter. A touch or back key that
 // begins while a desktop panel wants it goes to the panels and never reaches the game; nor does
 // another key pressed while a panel is open. Window close
@@ -59,6 +60,7 @@ private:
     void keyUp(const SDL_KeyboardEvent& key);
     void gameKeyDown(engine::Key key);
     void gameKeyUp(engine::Key key);
+    void repeatKey(const SDL_KeyboardEvent& key);
     void windowEvent(const SDL_WindowEvent& event);
     engine::Vec2 fingerPoint(float x, float y) const;
     engine::Vec2 viewPoint(const GamePoint& point) const;

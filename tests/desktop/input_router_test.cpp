@@ -83,6 +83,14 @@ protected:
         event.key.keysym.sym = code;
         router_.handle(event);
     }
+    // The keyboard's repeat of a key held down.
+    void repeat(SDL_Keycode code) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = code;
+        event.key.repeat = 1;
+        router_.handle(event);
+    }
     void window(Uint8 what) {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
@@ -183,6 +191,25 @@ TEST_F(InputRouterTest, TheGamesKeysReachItAsThemselves) {
     key(SDL_KEYUP, SDLK_RETURN);
     key(SDL_KEYUP, SDLK_TAB);
     EXPECT_EQ(seen_, (std::vector<Seen>{{"enter pressed", {}}, {"enter released", {}}}));
+}
+
+TEST_F(InputRouterTest, AHeldArrowPressesAgainAtEachRepeatAndNoOtherKeyDoes) {
+    key(SDL_KEYDOWN, SDLK_DOWN);
+    repeat(SDLK_DOWN);
+    repeat(SDLK_DOWN);
+    key(SDL_KEYUP, SDLK_DOWN);
+    key(SDL_KEYDOWN, SDLK_RETURN);
+    repeat(SDLK_RETURN);
+    key(SDL_KEYUP, SDLK_RETURN);
+    repeat(SDLK_LEFT); // a repeat of a key pressed before the window had the focus
+    EXPECT_EQ(seen_, (std::vector<Seen>{{"down pressed", {}},
+                                        {"down released", {}},
+                                        {"down pressed", {}},
+                                        {"down released", {}},
+                                        {"down pressed", {}},
+                                        {"down released", {}},
+                                        {"enter pressed", {}},
+                                        {"enter released", {}}}));
 }
 
 TEST_F(InputRouterTest, AnOpenPanelKeepsTheGamesKeysFromIt) {
