@@ -70,6 +70,7 @@ void LevelScreen::init() {
 
     buildLayout();
     carousel_.showOpening(tableIndex);
+    buildKeyFocus();
 
     listenToBackKey([this] { onBackKey(); });
 
@@ -317,4 +318,5 @@ void LevelScreen::describeMembers(nlohmann::json& out) const {
     out["lobbyBalance"] = lobbyBalance;
     out["touchEnabled"] = touchListener && touchListener->isEnabled();
     rewardFlow->describeMembers(out);
+    keyFocus_.describe(out);
 }

@@ -76,6 +76,7 @@ void Phase_1::describeMembers(nlohmann::json& out) const {
     out["rebetLayout"] = rebet;
     out["rebetOffered"] = rebetOffered();
     out["undoStepSize"] = bets_->empty() ? 0 : bets_->undoStepSize();
+    describeKeyFocus(out);
 }
 
 void Phase_1::update(float) {
