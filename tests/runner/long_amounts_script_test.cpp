@@ -9,17 +9,13 @@
 
 #include "screen_scripts.h"
 #include "stats/statistics_layout_data.h"
+#include "window_sizes.h"
 
 namespace runner_test {
 namespace {
 
 using nlohmann::json;
 namespace sl = game::statistics_layout;
-
-struct Window {
-    const char* name;
-    const char* size;
-};
 
 class LongAmountsScript : public ::testing::TestWithParam<Window> {
 protected:
@@ -207,11 +203,7 @@ TEST(LongAmountsAtTheTable, TheRewardPopupShowsTheBalanceGrouped) {
     EXPECT_EQ(grouped, 2) << "the HUD's balance and the popup's";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LongAmountsScript,
-                         ::testing::Values(Window{"design", "640x1136"},
-                                           Window{"tall_phone", "1080x2340"},
-                                           Window{"tablet", "1536x2048"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, LongAmountsScript, phoneAndTabletWindows(), windowTestName);
 
 } // namespace
 } // namespace runner_test
