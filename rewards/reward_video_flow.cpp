@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_network.h"
-#include "ads/reward_video_outcome.h"
 #include "effects/helper_class.h"
 #include "engine/scene/label.h"
 #include "engine/scene/menu_item.h"
@@ -75,6 +74,12 @@ void RewardVideoFlow::createNotEnoughChipsPopup() {
 void RewardVideoFlow::createLoddingPanel() {
     if (!loadingPanel())
         LoadingPanel::open(screen_.rewardHost(), screen_.rewardContainerPosition());
+    video_.requested();
+}
+
+void RewardVideoFlow::closeLoadingPanel() {
+    if (LoadingPanel* panel = loadingPanel())
+        panel->close();
 }
 
 LoadingPanel* RewardVideoFlow::loadingPanel() const {
@@ -153,6 +158,7 @@ bool RewardVideoFlow::backKeyReleased() {
     // arriving later grants nothing.
     if (LoadingPanel* panel = loadingPanel()) {
         panel->close();
+        video_.forget();
         return true;
     }
     if (!isRewardPopupOpen())
@@ -244,23 +250,25 @@ void RewardVideoFlow::update() {
 void RewardVideoFlow::takeVideoOutcome() {
     if (!AdNetwork::hasInstance())
         return;
-    // The lobby and the table take every outcome, awaited or not, so that a stale one cannot be
-    // granted later; the video they await is the one their loading panel stands for.
-    const VideoOutcome outcome = takeRewardOutcome(AdNetwork::getInstance().rewardAdStatus);
-    if (outcome == VideoOutcome::Rewarded) {
-        // The reward belongs to the request this screen has in flight: without its panel
-        // (taken already, or asked for by a screen that has gone) nothing is granted.
-        if (LoadingPanel* panel = loadingPanel()) {
-            panel->close();
-            if (rewardKind == ReduceTime)
-                grantReduction();
-            else if (rewardKind == Chips)
-                grantChips();
-        }
+    switch (video_.take(AdNetwork::getInstance().rewardAdStatus)) {
+    case VideoOutcome::Rewarded:
+        closeLoadingPanel();
+        if (rewardKind == ReduceTime)
+            grantReduction();
+        else if (rewardKind == Chips)
+            grantChips();
         screen_.refreshRewardBalance();
-    } else if (outcome == VideoOutcome::Failed) {
-        if (LoadingPanel* panel = loadingPanel())
-            panel->close();
+        break;
+    case VideoOutcome::DroppedReward:
+        // Asked for by a screen that has gone, or given up here: nothing is granted.
+        screen_.refreshRewardBalance();
+        break;
+    case VideoOutcome::Failed:
+        closeLoadingPanel();
+        break;
+    case VideoOutcome::DroppedFailure:
+    case VideoOutcome::None:
+        break;
     }
 }
 

@@ -127,6 +127,8 @@ void Daily_Coin::takeVideoOutcome() {
         CommanBridge::getInstance().resumeSpinTimer();
         break;
     case dw::VideoOutcome::None:
+    case dw::VideoOutcome::DroppedReward: // never: the wheel leaves what it does not await
+    case dw::VideoOutcome::DroppedFailure:
         break;
     }
 }
