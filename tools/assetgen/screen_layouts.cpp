@@ -1,8 +1,11 @@
 #include "tools/assetgen/screen_layouts.h"
 
+#include "layout/banner_backdrop.h"
 #include "layout/lobby_layout.h"
 #include "layout/reward_popup_layout.h"
 #include "layout/table_layout.h"
+#include "screens/instructions_layout.h"
+#include "screens/loading_look_layout.h"
 #include "stats/statistics_layout_data.h"
 #include "table/bet_spots_data.h"
 #include "table/recent_numbers.h"
@@ -210,7 +213,7 @@ ScreenLayout winPopupScreen() {
 
 void lobbyBase(Screen& s) {
     namespace ll = lobby_layout;
-    s.image("Level_bg.png", 320, 568);
+    s.image("Level_bg.png", 320, 568); // the centre of the view, which is the design here
     const int title = s.image("Level_Title_1.png", ll::kTitle.x, ll::kTitle.y);
     s.child(title, "Level_Title_Back.png", ll::kTitleRings.x, ll::kTitleRings.y);
     s.child(title, "Level_Title_Front.png", ll::kTitleRings.x, ll::kTitleRings.y);
@@ -420,8 +423,8 @@ ScreenLayout extraSpinVideoScreen() {
 ScreenLayout statisticsScreen() {
     namespace sl = game::statistics_layout;
     Screen s("statistics");
-    s.image("Statastic_BG.png", 320, 568);
-    s.image("Statastic_Text_1.png", 320, 1091);
+    s.image("Statastic_BG.png", sl::kBackgroundPosition);
+    s.image("Statastic_Text_1.png", sl::kTitlePosition);
     const int summary =
         s.image("Statastic_line.png", sl::kSummaryPanelPosition.x, sl::kSummaryPanelPosition.y);
     const std::array<const char*, 9> values = {"128", "52410", "61300", "31", "27",
@@ -436,29 +439,32 @@ ScreenLayout statisticsScreen() {
         const auto p = sl::numberSlotPositions[slot];
         s.label(std::to_string((slot * 7) % 13), p.x, p.y, 25, numbers, true);
     }
-    s.button("Level_btn_Home.png", 68, 1092);
+    s.button("Level_btn_Home.png", sl::kHomeButtonPosition);
     return s.done();
 }
 
 ScreenLayout instructionsScreen() {
+    namespace il = instructions_layout;
     Screen s("instructions");
-    s.image("Instructions_bg.png", 320, 568);
-    s.button("INstration_Btn_Privacy.png", 534, 1085);
-    s.image("Instructions_text_1.png", 320, 983);
-    s.image("Instructions_frame_1.png", 305, 551);
-    s.button("Level_btn_Next.png", 563, 163, 0.8);
-    s.button("Level_btn_Pre.png", 73, 163, 0.8);
-    s.button("Level_btn_Home.png", 68, 1084);
+    s.image("Instructions_bg.png", il::kBackground);
+    s.button("INstration_Btn_Privacy.png", il::kPrivacyButton);
+    s.image("Instructions_text_1.png", il::kTitle);
+    s.image("Instructions_frame_1.png", il::kPage);
+    s.button("Level_btn_Next.png", il::kNextButton, il::kPageButtonScale);
+    s.button("Level_btn_Pre.png", il::kPreviousButton, il::kPageButtonScale);
+    s.button("Level_btn_Home.png", il::kHomeButton);
     return s.done();
 }
 
 ScreenLayout splashScreen() {
+    namespace ll = loading_look_layout;
     Screen s("splash");
-    s.image("SP_Bg.png", 320, 568);
-    s.image("SP_Loading_1.png", 345, 484);
-    s.image("SP_Loading_Back.png", 320, 250);
-    s.image("SP_Loading_Progress.png", 320, 250);
-    s.anchored("Ad_Size.png", 320, 0, 0.5, 1.0);
+    s.image("SP_Bg.png", ll::kBackground);
+    s.image("SP_Loading_1.png", ll::kSpinner);
+    s.image("SP_Loading_Back.png", ll::kProgressBar);
+    s.image("SP_Loading_Progress.png", ll::kProgressBar);
+    s.anchored("Ad_Size.png", kBannerBackdropPosition.x, kBannerBackdropPosition.y,
+               kBannerBackdropAnchor.x, kBannerBackdropAnchor.y);
     return s.done();
 }
 
