@@ -23,14 +23,10 @@ namespace {
 
 constexpr const char* kAllowanceKey = store_keys::kAvalableNoOfChanceToViewVideo;
 
-CommanBridge& bridge() {
-    return CommanBridge::getInstance();
-}
-
 // The allowance is kept in the store and the global reloaded from it.
-void storeAllowance(int allowance) {
-    bridge().SetIntUserDefault(kAllowanceKey, allowance);
-    avalableNoOfChanceToViewVideo = bridge().GetIntUserDefault(kAllowanceKey);
+void storeAllowance(CommanBridge& bridge, int allowance) {
+    bridge.SetIntUserDefault(kAllowanceKey, allowance);
+    avalableNoOfChanceToViewVideo = bridge.GetIntUserDefault(kAllowanceKey);
 }
 
 bool allowanceUsedUp() {
@@ -42,13 +38,14 @@ void clickAndBounce(engine::Node& button) {
     helper_class::Scale_in_out_once(&button);
 }
 
-std::string remainingWaitText() {
-    return bridge().getSecondsToHoures(nextRewardAdTime - bridge().getCurrentTime());
+std::string remainingWaitText(const CommanBridge& bridge) {
+    return bridge.getSecondsToHoures(nextRewardAdTime - bridge.getCurrentTime());
 }
 
 } // namespace
 
-RewardVideoFlow::RewardVideoFlow(RewardScreen& screen) : screen_(screen) {}
+RewardVideoFlow::RewardVideoFlow(RewardScreen& screen, CommanBridge& bridge)
+    : screen_(screen), bridge_(bridge) {}
 
 void RewardVideoFlow::createRewardDonePopup() {
     if (popup_)
@@ -116,15 +113,15 @@ void RewardVideoFlow::showRewardDonePopup(int mode) {
     if (startsWait && allowanceUsedUp()) {
         startOrResumeRewardWait();
         if (mode == RewardDonePopup::ChipsRewarded)
-            screen_.showVideoPanelText(remainingWaitText());
+            screen_.showVideoPanelText(remainingWaitText(bridge_));
     }
 }
 
 void RewardVideoFlow::startOrResumeRewardWait() {
     if (nextRewardAdSeconds != 0)
-        bridge().resumeRewardAdTimer();
+        bridge_.resumeRewardAdTimer();
     else
-        bridge().startRewardAdTimer(nextRewardAdSeconds_value);
+        bridge_.startRewardAdTimer(nextRewardAdSeconds_value);
 }
 
 void RewardVideoFlow::menuWatchAgainCallback(int tag, engine::MenuItem& item) {
@@ -139,8 +136,8 @@ void RewardVideoFlow::menuWatchAgainCallback(int tag, engine::MenuItem& item) {
     }
     if (tag != RewardDonePopup::kWatchAgainTag && tag != RewardDonePopup::kReduceTimeTag)
         return;
-    if (!bridge().isInternetConnected()) {
-        bridge().showNetworkErrorMessage();
+    if (!bridge_.isInternetConnected()) {
+        bridge_.showNetworkErrorMessage();
         return;
     }
     rewardKind = tag == RewardDonePopup::kReduceTimeTag ? ReduceTime : Chips;
@@ -216,8 +213,8 @@ void RewardVideoFlow::notEnoughChipsTouched(NotEnoughChipsPopup& popup, engine::
         screen_.notEnoughChipsDismissed();
         popup.removeNow();
         screen_.rewardControlUsed();
-        if (!bridge().isInternetConnected())
-            bridge().showNetworkErrorMessage();
+        if (!bridge_.isInternetConnected())
+            bridge_.showNetworkErrorMessage();
         else if (screen_.rewardRules().notEnoughChipsOpensOffer)
             Create_Video_popup();
         else
@@ -226,8 +223,8 @@ void RewardVideoFlow::notEnoughChipsTouched(NotEnoughChipsPopup& popup, engine::
 }
 
 void RewardVideoFlow::watchOfferedVideo() {
-    if (!bridge().isInternetConnected()) {
-        bridge().showNetworkErrorMessage();
+    if (!bridge_.isInternetConnected()) {
+        bridge_.showNetworkErrorMessage();
         return;
     }
     // While the allowance is used up only a chosen reduce-time video plays; otherwise the video
@@ -273,22 +270,22 @@ void RewardVideoFlow::takeVideoOutcome() {
 }
 
 void RewardVideoFlow::grantChips() {
-    storeAllowance(bridge().GetIntUserDefault(kAllowanceKey) - 1);
+    storeAllowance(bridge_, bridge_.GetIntUserDefault(kAllowanceKey) - 1);
     screen_.showVideoChances(avalableNoOfChanceToViewVideo);
     screen_.creditRewardChips(rewardCoins);
     showRewardDonePopup(RewardDonePopup::ChipsRewarded);
 }
 
 void RewardVideoFlow::grantReduction() {
-    bridge().reduceRewardAdTimerHours(1);
-    if (bridge().getCurrentTime() < nextRewardAdTime) {
+    bridge_.reduceRewardAdTimerHours(1);
+    if (bridge_.getCurrentTime() < nextRewardAdTime) {
         if (popup_)
             popup_->showCoinBox(false);
         showRewardDonePopup(RewardDonePopup::TimeReducedOrWaiting);
         return;
     }
     // The reduction ended the wait.
-    bridge().stopRewardAdTimer();
+    bridge_.stopRewardAdTimer();
     refillAllowance();
     if (screen_.rewardRules().offerFollowsReductions) {
         rewardCoins = earnCoinForVideoShow - kReducedRefillDiscount;
@@ -304,15 +301,15 @@ void RewardVideoFlow::followRewardWait() {
     if (nextRewardAdSeconds == 0 || nextRewardAdTime == 0 || !allowanceUsedUp())
         return;
     // A clock set back while the game is in front: the same limit as at launch.
-    bridge().keepRewardAdTimerWithinItsLength();
-    if (bridge().getCurrentTime() < nextRewardAdTime) {
-        const std::string remaining = remainingWaitText();
+    bridge_.keepRewardAdTimerWithinItsLength();
+    if (bridge_.getCurrentTime() < nextRewardAdTime) {
+        const std::string remaining = remainingWaitText(bridge_);
         if (popup_)
             popup_->setNextVideoTime(remaining);
         screen_.showVideoPanelText(remaining);
         return;
     }
-    bridge().stopRewardAdTimer();
+    bridge_.stopRewardAdTimer();
     refillAllowance();
     rewardCoins = earnCoinForVideoShow;
     showRewardDonePopup(RewardDonePopup::AllowanceRefilled);
@@ -322,7 +319,7 @@ void RewardVideoFlow::followRewardWait() {
 }
 
 void RewardVideoFlow::refillAllowance() {
-    storeAllowance(firstTimeAvalableNoOfChanceToViewVideo);
+    storeAllowance(bridge_, firstTimeAvalableNoOfChanceToViewVideo);
     screen_.showVideoChances(avalableNoOfChanceToViewVideo);
 }
 

@@ -16,6 +16,7 @@ namespace engine {
 class MenuItem;
 }
 
+class CommanBridge;
 class LoadingPanel;
 class NotEnoughChipsPopup;
 class RewardScreen;
@@ -27,7 +28,8 @@ public:
     static constexpr float kPopupCloseLockSeconds = 0.95f;
     static constexpr int kReducedRefillDiscount = 50; // the lobby's offer after a reduction
 
-    explicit RewardVideoFlow(RewardScreen& screen);
+    // `bridge` is the store the allowance and the wait are kept in, and their clock.
+    RewardVideoFlow(RewardScreen& screen, CommanBridge& bridge);
     RewardVideoFlow(const RewardVideoFlow&) = delete;
     RewardVideoFlow& operator=(const RewardVideoFlow&) = delete;
 
@@ -85,6 +87,7 @@ private:
     void closeLoadingPanel();
 
     RewardScreen& screen_;
+    CommanBridge& bridge_;
     // The request the loading panel stands for. Every outcome is taken, awaited or not, so that a
     // stale one cannot be granted later.
     AwaitedRewardVideo video_{AwaitedRewardVideo::Unawaited::Dropped};

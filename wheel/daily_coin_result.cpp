@@ -22,6 +22,7 @@
 #include "wheel/daily_coin.h"
 #include "wheel/daily_coin_layout.h"
 #include "wheel/daily_coin_nodes.h"
+#include "wheel/daily_spin_store.h"
 
 namespace dw = game::daily_wheel;
 namespace layout = game::daily_wheel::layout;
@@ -136,12 +137,7 @@ void Daily_Coin::takeVideoOutcome() {
 void Daily_Coin::grantExtraSpin() {
     unscheduleUpdate();
     removeVideoPopup();
-    auto& bridge = CommanBridge::getInstance();
-    avalableNoOfChanceToViewVideoForSpin = std::max(0, avalableNoOfChanceToViewVideoForSpin - 1);
-    bridge.SetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideoForSpin,
-                             avalableNoOfChanceToViewVideoForSpin);
-    isSpinEnable = true;
-    bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
+    grantExtraDailySpin(CommanBridge::getInstance());
     showSpinWheel();
 }
 
