@@ -30,16 +30,14 @@ constexpr Vec2 loadingFramesPosition(Size plate) {
 // The reward-done popup. Its header: the coin and the balance (drawn from its left edge).
 inline constexpr Vec2 kHeaderCoin{230, 850};
 inline constexpr Vec2 kHeaderBalance{300, 848};
-// The panel at the centre; its back plate and its light in the panel's own space.
+// The panel at the centre; its back plate, behind it, in the panel's own space.
 constexpr Vec2 panelBackPosition(Size panel) {
     return imageCentre(panel) + Vec2{-5, 60};
 }
-constexpr Vec2 panelLightPosition(Size panel) {
-    return {panel.width * 0.4f, panel.height * 0.6f};
-}
-inline constexpr float kPanelLightScale = 0.8f;
-// The rewarded coin and the caption: where the popup is built, after a video with allowance
-// left, after the video that used it up, and centred (a reduced or ended wait).
+// The rewarded coin, with its light turning behind it, and the caption: where the popup is built,
+// after a video with allowance left, after the video that used it up, and centred (a reduced or
+// ended wait).
+inline constexpr float kRewardLightScale = 0.8f;
 inline constexpr Vec2 kRewardCoinAtBuild{230, 876};
 inline constexpr Vec2 kRewardCoinWithAllowance{484, 627};
 inline constexpr Vec2 kRewardCoinAllowanceUsedUp{484, 677};

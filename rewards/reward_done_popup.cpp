@@ -88,13 +88,12 @@ void RewardDonePopup::buildHeader(const RewardDoneView& initial) {
 
 void RewardDonePopup::buildPanel() {
     engine::Sprite* panel = addPopupSprite(*rewardPopup, "EarnCoin_Popup.png", kPopupCentre);
-    const engine::Size size = panel->contentSize();
-    engine::Sprite* back =
-        addPopupSprite(*panel, "EarnCoin_Popup_Back.png", layout::panelBackPosition(size));
+    engine::Sprite* back = addPopupSprite(*panel, "EarnCoin_Popup_Back.png",
+                                          layout::panelBackPosition(panel->contentSize()));
     back->setZOrder(-1);
-    rewardLight = addPopupSprite(*panel, "EarnCoin_Light.png", layout::panelLightPosition(size));
-    rewardLight->setZOrder(-1);
-    rewardLight->setScale(layout::kPanelLightScale);
+    // The panel is opaque: the light turns over it, behind the coin it follows.
+    rewardLight = addPopupSprite(*rewardPopup, "EarnCoin_Light.png", layout::kRewardCoinAtBuild);
+    rewardLight->setScale(layout::kRewardLightScale);
     rewardLight->runAction(engine::repeatForever(engine::rotateBy(1.0f, 360)));
 
     rewardCoin = addPopupSprite(*rewardPopup, "EarnCoin_Coin.png", layout::kRewardCoinAtBuild);
@@ -206,6 +205,7 @@ void RewardDonePopup::showWatchAgain(bool watchAgain) {
 
 void RewardDonePopup::placeRewardCoin(engine::Vec2 position, float scale) {
     rewardCoin->setPosition(position);
+    rewardLight->setPosition(position);
     rewardCoin->setScale(scale);
 }
 

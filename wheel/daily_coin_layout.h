@@ -27,6 +27,8 @@ inline constexpr Vec2 kPrize{320, 705}; // glow and coin, above the win text
 inline constexpr float kPrizeGlowScale = 0.8f;
 inline constexpr Vec2 kWonLabel{320, 565};
 inline constexpr float kWonTextSize = 40;
+// A spin that won nothing has no coin to show: its caption takes the middle of the space.
+inline constexpr Vec2 kNoWinLabel{320, 630};
 inline constexpr Vec2 kVideoBox{320, 630};
 inline constexpr Vec2 kTimerPlate{320, 250};
 inline constexpr Vec2 kExtraSpinButton{320, 430};

@@ -28,7 +28,9 @@
 #include "platform/host/scripted_host.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/main/game_under_script.h"
+#include "popup_checks.h"
 #include "screen_scripts.h"
+#include "stats/statistics_layout_data.h"
 
 namespace runner_test {
 namespace {
@@ -126,6 +128,110 @@ constexpr const char* kCloseWheel = "tap 587 754\nwait 0.6\n";
 constexpr const char* kStatsHome = "tap 68 1092\nwait 0.6\n";
 constexpr const char* kInstructionsHome = "tap 68 1084\nwait 0.6\n";
 
+// --- Long amounts: the statistics and the lobby with ten-digit totals and six-digit counts ---
+
+// The labels drawn as children of the first node whose image starts with `prefix`, and the factor
+// from that node's space to the view.
+struct PanelLabels {
+    std::vector<json> labels;
+    double scale = 0;
+};
+
+bool findPanelLabels(const json& node, const std::string& prefix, double parentScale,
+                     PanelLabels& out) {
+    const double scale = parentScale * node["scale"][0].get<double>();
+    if (node.value("image", "").rfind(prefix, 0) == 0) {
+        out.scale = scale;
+        for (const auto& child : node.value("children", json::array()))
+            if (child["type"] == "Label")
+                out.labels.push_back(child);
+        return true;
+    }
+    for (const auto& child : node.value("children", json::array()))
+        if (findPanelLabels(child, prefix, scale, out))
+            return true;
+    return false;
+}
+
+PanelLabels panelLabels(const json& scene, const std::string& prefix) {
+    PanelLabels found;
+    EXPECT_TRUE(findPanelLabels(scene, prefix, 1.0, found)) << prefix;
+    return found;
+}
+
+double boxWidth(const json& node) {
+    return node["box"][2].get<double>();
+}
+
+// Every label shown (it and its parents visible, none scaled to nothing) reading `text`.
+void collectShownText(const json& node, const std::string& text, bool parentShown,
+                      std::vector<json>& out) {
+    const bool shown = parentShown && node.value("visible", true) &&
+                       node["scale"][0].get<double>() != 0 && node["scale"][1].get<double>() != 0;
+    if (shown && node.value("text", "") == text)
+        out.push_back(node);
+    for (const auto& child : node.value("children", json::array()))
+        collectShownText(child, text, shown, out);
+}
+
+std::vector<json> shownLabelsReading(const json& scene, const std::string& text) {
+    std::vector<json> found;
+    collectShownText(scene, text, true, found);
+    return found;
+}
+
+// The statistics read the long counters set here with their thousands apart, each no wider than
+// its field allows; then home to a new lobby that reads the long totals the same way.
+std::vector<Stop> longAmountStops() {
+    namespace sl = game::statistics_layout;
+    std::vector<Stop> stops;
+    stops.push_back({"statistics with long counters",
+                     "set Career_bat int 2147483647\nset Career_money_won int 1234567890\n"
+                     "set Total_spin int 123456\nset Statastic_number_17 int 999999\n"
+                     "set Statastic_number_40 int 2147483647\nwait 1\n" +
+                         std::string(kNoInterstitialDue) + tap(P::statistics) +
+                         "wait 1\ndump screen\ndump scene\n",
+                     [](const StopOutput& out) {
+                         const json screen = out.first("screen");
+                         ASSERT_EQ(screen["name"], "Statastic");
+                         EXPECT_EQ(screen["summaryCounters"]["Career_bat"], "2,147,483,647");
+                         EXPECT_EQ(screen["summaryCounters"]["Career_money_won"], "1,234,567,890");
+                         EXPECT_EQ(screen["summaryCounters"]["Total_spin"], "123,456");
+                         EXPECT_EQ(screen["numberCounters"][17], "999,999");
+                         EXPECT_EQ(screen["numberCounters"][40], "2,147,483,647");
+                         const json scene = out.first("scene");
+                         const PanelLabels summary = panelLabels(scene, "Statastic_line.png");
+                         for (const json& label : summary.labels)
+                             EXPECT_LE(boxWidth(label), sl::kSummaryTextWidth * summary.scale + 0.5)
+                                 << label["text"];
+                         const PanelLabels numbers = panelLabels(scene, "Statastic_Number_");
+                         for (const json& label : numbers.labels)
+                             EXPECT_LE(boxWidth(label), sl::kNumberTextWidth * numbers.scale + 0.5)
+                                 << label["text"];
+                     }});
+    stops.push_back(
+        {"lobby with long totals",
+         "set Biggets_win int 2147483647\nset Last_win int 1234567890\nset Balance int "
+         "2147483647\n" +
+             std::string(kStatsHome) + "wait 0.6\ndump screen\ndump scene\n",
+         [](const StopOutput& out) {
+             ASSERT_EQ(out.first("screen")["name"], "LevelScreen");
+             const json scene = out.first("scene");
+             const std::vector<json> plates = nodesWithImage(scene, "Level_Btn_Back.png");
+             ASSERT_EQ(plates.size(), 3u);
+             const std::vector<json> lastWin = shownLabelsReading(scene, "1,234,567,890");
+             const std::vector<json> atTheCap = shownLabelsReading(scene, "2,147,483,647");
+             EXPECT_EQ(lastWin.size(), 1u) << "the last win";
+             EXPECT_EQ(atTheCap.size(), 2u) << "the biggest win and the balance";
+             // Each total stays on the dark field of a plate: 176 of its 196 pixels.
+             const double field = boxWidth(plates[0]) * 176 / 196;
+             for (const auto* totals : {&lastWin, &atTheCap})
+                 for (const json& label : *totals)
+                     EXPECT_LE(boxWidth(label), field + 0.5) << label["text"];
+         }});
+    return stops;
+}
+
 std::vector<Stop> walk() {
     std::vector<Stop> stops;
     stops.push_back({"splash", "frames 1\ndump screen\n", [](const StopOutput& out) {
@@ -154,6 +260,7 @@ std::vector<Stop> walk() {
                          ASSERT_EQ(scenes.size(), 2u);
                          EXPECT_TRUE(showsTag(scenes[0], kRewardDone));
                          EXPECT_TRUE(showsNode(scenes[0], "text", "200 COINS\nRewarded"));
+                         expectRewardLightSeenBehindTheCoin(scenes[0]);
                          EXPECT_FALSE(showsTag(scenes[1], kRewardDone)) << "its close button";
                      }});
     stops.push_back({"lobby: video offer",
@@ -162,6 +269,7 @@ std::vector<Stop> walk() {
                          const auto scenes = out.all("scene");
                          ASSERT_EQ(scenes.size(), 2u);
                          EXPECT_TRUE(showsTag(scenes[0], kVideoOffer));
+                         expectWatchButtonWhereThePanelLeavesRoom(scenes[0]);
                          EXPECT_TRUE(nodeWithTag(scenes[1], kVideoOffer).is_null());
                      }});
     stops.push_back({"table", tap(P::play) + "wait 1.5\ndump screen\n", [](const StopOutput& out) {
@@ -187,10 +295,12 @@ std::vector<Stop> walk() {
                          ASSERT_EQ(scenes.size(), 3u);
                          ASSERT_EQ(screens.size(), 2u);
                          EXPECT_TRUE(showsTag(scenes[0], kVideoOffer));
+                         expectWatchButtonWhereThePanelLeavesRoom(scenes[0]);
                          EXPECT_EQ(screens[0]["loadingPanel"], true);
                          EXPECT_TRUE(showsTag(scenes[1], kLoadingPanel));
                          EXPECT_EQ(screens[1]["balance"], 400);
                          EXPECT_TRUE(showsTag(scenes[2], kRewardDone));
+                         expectRewardLightSeenBehindTheCoin(scenes[2]);
                      }});
     stops.push_back({"table: chips down and a spin",
                      std::string(kChipPanel) + kFirstChip + kOnSeventeen + "dump screen\n" + kSpin +
@@ -243,17 +353,21 @@ std::vector<Stop> walk() {
                          EXPECT_EQ(screens[1]["resultMode"], 2) << "a prize was won";
                          EXPECT_TRUE(
                              showsNode(out.first("scene"), "image", "Daily_Reword_Congress_1.png"));
+                         expectPrizePopupPartsApart(out.first("scene"));
                      }});
     stops.push_back({"daily wheel: extra-spin video popup",
                      std::string(kExtraSpin) + "dump scene\n" + kWatchOnVideoOffer + kVideoWatched +
                          "dump screen\n" + kWheelSpinToPopup + kCloseWheel + "dump screen\n",
                      [](const StopOutput& out) {
                          EXPECT_TRUE(showsTag(out.first("scene"), kVideoOffer));
+                         expectOneCloseButton(out.first("scene"));
                          const auto screens = out.all("screen");
                          ASSERT_EQ(screens.size(), 2u);
                          EXPECT_EQ(screens[0]["spinReady"], true) << "the video gave a spin";
                          EXPECT_EQ(screens[1]["name"], "LevelScreen");
                      }});
+    for (Stop& stop : longAmountStops())
+        stops.push_back(std::move(stop));
     return stops;
 }
 

@@ -322,9 +322,7 @@ void rewardHeader(Screen& s) {
     s.image("EarnCoin_Coin1.png", rl::kHeaderCoin);
     s.label("2200", 340, 848, 48); // centred here; the game draws it from x = 300
     s.sized(-1, "EarnCoin_Popup_Back.png", panelBackOnScreen);
-    const int panel = s.image("EarnCoin_Popup.png", rl::kPopupCentre);
-    s.sized(panel, "EarnCoin_Light.png", fromSizeOf("EarnCoin_Popup.png", rl::panelLightPosition),
-            rl::kPanelLightScale);
+    s.image("EarnCoin_Popup.png", rl::kPopupCentre);
 }
 
 ScreenLayout rewardDoneScreen() {
@@ -332,6 +330,8 @@ ScreenLayout rewardDoneScreen() {
     Screen s("reward_done_popup");
     lobbyBase(s);
     rewardHeader(s);
+    // Over the panel, behind the coin.
+    s.image("EarnCoin_Light.png", rl::kRewardCoinWithAllowance, rl::kRewardLightScale);
     s.image("EarnCoin_Coin.png", rl::kRewardCoinWithAllowance);
     s.label("200 COINS\nRewarded", rl::kCaptionWithAllowance, 55);
     const int watch = s.button("EarnCoin_Watch_Again.png", rl::kWatchAgainButton);
