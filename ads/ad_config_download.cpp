@@ -100,7 +100,7 @@ void AdNetwork::onHttpRequestCompleted(engine::HttpClient& /*client*/,
 
 void AdNetwork::applyAdConfiguration(const AdConfigAnswer& answer) {
     AD_SHOW_COUNTER = answer.adShowCounter;
-    CommanBridge::getInstance().SetIntUserDefault(store_keys::kAdShowCounter, AD_SHOW_COUNTER);
+    bridge_.SetIntUserDefault(store_keys::kAdShowCounter, AD_SHOW_COUNTER);
     if (answer.intertialAdSequence) {
         intertialAdSequence = *answer.intertialAdSequence;
     }
@@ -110,5 +110,5 @@ void AdNetwork::applyAdConfiguration(const AdConfigAnswer& answer) {
     if (answer.rewardAdSequence) {
         rewardAdSequence = *answer.rewardAdSequence;
     }
-    storeAdSequences();
+    storeAdSequences(bridge_);
 }

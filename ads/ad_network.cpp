@@ -50,7 +50,7 @@ AdNetwork& AdNetwork::getInstance() {
     auto& slot = instanceSlot();
     if (!slot) {
         static uint64_t createdServices = 0;
-        slot.reset(new AdNetwork());
+        slot.reset(new AdNetwork(CommanBridge::getInstance()));
         slot->serial_ = ++createdServices;
         slot->init();
     }
@@ -68,13 +68,13 @@ void AdNetwork::destroyInstance() {
 void AdNetwork::init() {
     fullAdSequenceIndex = 0;
     bannerAdSequenceIndex = 0;
-    loadAdSequences();
+    loadAdSequences(bridge_);
     getAdValues();
     lastFullAdTime = nowSeconds() - AD_SHOW_COUNTER;
 }
 
 int64_t AdNetwork::nowSeconds() const {
-    return CommanBridge::getInstance().getCurrentTime() / 1000;
+    return bridge_.getCurrentTime() / 1000;
 }
 
 void AdNetwork::showFullAd() {
@@ -140,12 +140,11 @@ void AdNetwork::setPackageName() {
 }
 
 void AdNetwork::setViewScaleRatio(float ratio, int /*unused*/) {
-    auto& bridge = CommanBridge::getInstance();
-    if (bridge.GetFloatUserDefault(store_keys::kAdScaleRatio) == ratio) {
+    if (bridge_.GetFloatUserDefault(store_keys::kAdScaleRatio) == ratio) {
         return;
     }
-    bridge.SetFloatUserDefault(store_keys::kAdScaleRatio, ratio);
-    squeezeRunningScene(bridge.GetFloatUserDefault(store_keys::kAdScaleRatio));
+    bridge_.SetFloatUserDefault(store_keys::kAdScaleRatio, ratio);
+    squeezeRunningScene(bridge_.GetFloatUserDefault(store_keys::kAdScaleRatio));
 }
 
 // An entry that names no network counts as a refusal, like a network that cannot serve: the

@@ -2,11 +2,13 @@
 // The one object through which every screen asks for ads. It walks the ordered network lists of
 // ad_sequences.h, asks the host to show each network's ad, carries the outcome of the last
 // rewarded-video request and squeezes the running scene to make room for a banner.
-// Created on first use; lives for the process.
+// Created on first use, over the bridge to the running engine's store and clock; lives for the
+// process.
 #include <cstddef>
 #include <cstdint>
 
 struct AdConfigAnswer;
+class CommanBridge;
 
 namespace engine {
 class HttpClient;
@@ -75,12 +77,13 @@ public:
     AdNetwork& operator=(const AdNetwork&) = delete;
 
 private:
-    AdNetwork() = default;
+    explicit AdNetwork(CommanBridge& bridge) : bridge_(bridge) {}
     void init();
     int64_t nowSeconds() const;
     void applyAdConfiguration(const AdConfigAnswer& answer);
     void tellAdMobToHideItsBanner();
 
+    CommanBridge& bridge_; // the store the lists and the banner's ratio are kept in, and the clock
     // Tells this service from one created later, so that an answer to an earlier service's
     // request is not taken for its own.
     uint64_t serial_ = 0;

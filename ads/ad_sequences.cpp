@@ -27,26 +27,24 @@ std::string entryKey(std::string_view prefix, std::size_t n) {
     return std::string(prefix) + "_" + std::to_string(n);
 }
 
-void storeEntries(const StoredSequence& sequence) {
-    auto& bridge = CommanBridge::getInstance();
+void storeEntries(CommanBridge& bridge, const StoredSequence& sequence) {
     for (std::size_t n = 1; n <= sequence.list.size(); ++n) {
         bridge.SetStringUserDefault(entryKey(sequence.keyPrefix, n), sequence.list[n - 1]);
     }
 }
 
-void storeCounter(const StoredSequence& sequence) {
-    CommanBridge::getInstance().SetIntUserDefault(counterKey(sequence.keyPrefix),
-                                                  static_cast<int>(sequence.list.size()));
+void storeCounter(CommanBridge& bridge, const StoredSequence& sequence) {
+    bridge.SetIntUserDefault(counterKey(sequence.keyPrefix),
+                             static_cast<int>(sequence.list.size()));
 }
 
-void loadSequence(const StoredSequence& sequence) {
-    auto& bridge = CommanBridge::getInstance();
+void loadSequence(CommanBridge& bridge, const StoredSequence& sequence) {
     const int storedCount = bridge.GetIntUserDefault(counterKey(sequence.keyPrefix));
     sequence.list.clear();
     if (storedCount < 1) {
         sequence.list.emplace_back("ADMOB");
-        storeCounter(sequence);
-        storeEntries(sequence);
+        storeCounter(bridge, sequence);
+        storeEntries(bridge, sequence);
         return;
     }
     const std::size_t count =
@@ -56,8 +54,7 @@ void loadSequence(const StoredSequence& sequence) {
     }
 }
 
-void loadInterval() {
-    auto& bridge = CommanBridge::getInstance();
+void loadInterval(CommanBridge& bridge) {
     const int stored = bridge.GetIntUserDefault(store_keys::kAdShowCounter);
     if (stored >= 1) {
         AD_SHOW_COUNTER = stored;
@@ -69,21 +66,21 @@ void loadInterval() {
 
 } // namespace
 
-void loadAdSequences() {
-    loadInterval();
-    loadSequence({bannerAdSequence, "bannerAdSequence"});
-    loadSequence({intertialAdSequence, "intertialAdSequence"});
-    loadSequence({rewardAdSequence, "rewardAdSequence"});
+void loadAdSequences(CommanBridge& bridge) {
+    loadInterval(bridge);
+    loadSequence(bridge, {bannerAdSequence, "bannerAdSequence"});
+    loadSequence(bridge, {intertialAdSequence, "intertialAdSequence"});
+    loadSequence(bridge, {rewardAdSequence, "rewardAdSequence"});
 }
 
-void storeAdSequences() {
+void storeAdSequences(CommanBridge& bridge) {
     const StoredSequence banner{bannerAdSequence, "bannerAdSequence"};
     const StoredSequence interstitial{intertialAdSequence, "intertialAdSequence"};
     const StoredSequence rewarded{rewardAdSequence, "rewardAdSequence"};
-    storeCounter(interstitial);
-    storeCounter(banner);
-    storeCounter(rewarded);
-    storeEntries(banner);
-    storeEntries(interstitial);
-    storeEntries(rewarded);
+    storeCounter(bridge, interstitial);
+    storeCounter(bridge, banner);
+    storeCounter(bridge, rewarded);
+    storeEntries(bridge, banner);
+    storeEntries(bridge, interstitial);
+    storeEntries(bridge, rewarded);
 }

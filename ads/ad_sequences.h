@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class CommanBridge;
+
 extern std::vector<std::string>& bannerAdSequence;
 extern std::vector<std::string>& intertialAdSequence;
 extern std::vector<std::string>& rewardAdSequence;
@@ -19,8 +21,8 @@ inline constexpr int kDefaultAdShowCounter = 35;
 
 // Loads AD_SHOW_COUNTER and the three lists from the store. A list without a stored counter of
 // at least 1 becomes ["ADMOB"] and is stored; an interval below 1 becomes 35 and is stored.
-void loadAdSequences();
+void loadAdSequences(CommanBridge& bridge);
 
 // Stores the three counters (interstitial, banner, rewarded), then every entry (banner,
 // interstitial, rewarded), each write flushed.
-void storeAdSequences();
+void storeAdSequences(CommanBridge& bridge);

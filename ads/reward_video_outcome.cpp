@@ -9,9 +9,26 @@ VideoOutcome takeRewardOutcome(int& status) {
     return rewarded ? VideoOutcome::Rewarded : VideoOutcome::Failed;
 }
 
+void AwaitedRewardVideo::giveUp(int& status) {
+    if (awaited_) {
+        status = reward_ad_status::kTaken;
+    }
+    forget();
+}
+
 VideoOutcome AwaitedRewardVideo::take(int& status) {
     if (!awaited_) {
-        return VideoOutcome::None;
+        if (unawaited_ == Unawaited::LeftAlone) {
+            return VideoOutcome::None;
+        }
+        switch (takeRewardOutcome(status)) {
+        case VideoOutcome::Rewarded:
+            return VideoOutcome::DroppedReward;
+        case VideoOutcome::Failed:
+            return VideoOutcome::DroppedFailure;
+        default:
+            return VideoOutcome::None;
+        }
     }
     const VideoOutcome outcome = takeRewardOutcome(status);
     if (outcome != VideoOutcome::None) {

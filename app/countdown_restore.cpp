@@ -7,16 +7,15 @@
 
 namespace {
 
-int64_t storedMilliseconds(const char* key) {
-    return parseStoredMilliseconds(CommanBridge::getInstance().GetStringUserDefault(key));
+int64_t storedMilliseconds(const CommanBridge& bridge, const char* key) {
+    return parseStoredMilliseconds(bridge.GetStringUserDefault(key));
 }
 
 } // namespace
 
-void restoreRewardAdTimer() {
-    auto& bridge = CommanBridge::getInstance();
-    nextRewardAdSeconds = storedMilliseconds(store_keys::kNextRewardAdSeconds);
-    nextRewardAdTime = storedMilliseconds(store_keys::kNextRewardAdTime);
+void restoreRewardAdTimer(CommanBridge& bridge) {
+    nextRewardAdSeconds = storedMilliseconds(bridge, store_keys::kNextRewardAdSeconds);
+    nextRewardAdTime = storedMilliseconds(bridge, store_keys::kNextRewardAdTime);
     const bool allowanceUsedUp = avalableNoOfChanceToViewVideo <= 0;
     if (nextRewardAdSeconds == 0 || nextRewardAdTime == 0) {
         // The game ended after the last video was granted but before its wait was recorded:
@@ -38,10 +37,9 @@ void restoreRewardAdTimer() {
     engine::logDebug("Video Chance : %d", avalableNoOfChanceToViewVideo);
 }
 
-void restoreSpinTimer() {
-    auto& bridge = CommanBridge::getInstance();
-    nextSpinSeconds = storedMilliseconds(store_keys::kNextSpinSeconds);
-    nextSpinTime = storedMilliseconds(store_keys::kNextSpinTime);
+void restoreSpinTimer(CommanBridge& bridge) {
+    nextSpinSeconds = storedMilliseconds(bridge, store_keys::kNextSpinSeconds);
+    nextSpinTime = storedMilliseconds(bridge, store_keys::kNextSpinTime);
     if (nextSpinSeconds == 0 || nextSpinTime == 0) {
         // A store from a version that kept the spin as taken without its wait would never get
         // the wheel back.

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "app/launch_steps.h"
-#include "engine/scene/engine.h"
 #include "engine/system/wall_clock.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
@@ -29,9 +28,8 @@ bool wasSeen(const CommanBridge& bridge, const engine::LocalDate& date) {
 
 } // namespace
 
-void rollDailyCounters() {
-    auto& bridge = CommanBridge::getInstance();
-    const engine::LocalDate today = engine::Engine::current().clock().localDate();
+void rollDailyCounters(CommanBridge& bridge) {
+    const engine::LocalDate today = bridge.clock().localDate();
     if (wasSeen(bridge, today)) {
         return;
     }
@@ -44,8 +42,7 @@ void rollDailyCounters() {
     bridge.SetBoolUserDefault(store_keys::kCheckWhichMaxAmount, false);
 }
 
-void loadAllowances() {
-    auto& bridge = CommanBridge::getInstance();
+void loadAllowances(CommanBridge& bridge) {
     isSpinEnable = bridge.GetBoolUserDefault(store_keys::kIsSpinEnable);
     avalableNoOfChanceToViewVideo =
         bridge.GetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideo);

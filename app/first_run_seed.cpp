@@ -1,7 +1,6 @@
 #include <cstdio>
 
 #include "app/launch_steps.h"
-#include "engine/scene/engine.h"
 #include "engine/system/settings_store.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
@@ -29,14 +28,13 @@ void seedStatistics(CommanBridge& bridge) {
 
 } // namespace
 
-void seedFirstRun() {
-    auto& bridge = CommanBridge::getInstance();
+void seedFirstRun(CommanBridge& bridge) {
     if (bridge.GetBoolUserDefault(store_keys::kIsGameLaunchFirstTime)) {
         return;
     }
     // All of it or none: a first launch killed half-way would otherwise leave the marker set and
     // the balance never seeded.
-    engine::SettingsStore::Transaction seeding(engine::Engine::current().store());
+    engine::SettingsStore::Transaction seeding(bridge.store());
     bridge.SetBoolUserDefault(store_keys::kIsGameLaunchFirstTime, true);
     bridge.SetBoolUserDefault(store_keys::kIsMusicOn, true);
     bridge.SetBoolUserDefault(store_keys::kIsSoundOn, true);

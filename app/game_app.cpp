@@ -41,8 +41,9 @@ constexpr const char* kEffectFiles[] = {
 } // namespace
 
 GameApp::GameApp(HostBridge& host, engine::HttpClient& http, const GameSettings& settings)
-    : services_(host, http, settings), callbacks_(engine::Engine::current().mainQueue()),
-      previous_(currentApp) {
+    : services_(host, http, settings),
+      bridge_(engine::Engine::current().store(), engine::Engine::current().clock()),
+      callbacks_(engine::Engine::current().mainQueue()), previous_(currentApp) {
     freshProcessValues(); // a new game starts from the values a new process has
     currentApp = this;
     addGameScreens(screens_);
@@ -67,15 +68,12 @@ bool GameApp::exists() {
 
 bool GameApp::launch() {
     adaptToWindow();
-    CommanBridge::getInstance().SetFloatUserDefault(store_keys::kAdScaleRatio, 1.0f);
-    seedFirstRun();
+    bridge_.SetFloatUserDefault(store_keys::kAdScaleRatio, 1.0f);
+    seedFirstRun(bridge_);
     copyLevelFile();
     // A round killed after its SPIN is paid before any screen can show the balance.
-    settleUnsettledRound(CommanBridge::getInstance());
-    rollDailyCounters();
-    loadAllowances();
-    restoreRewardAdTimer();
-    restoreSpinTimer();
+    settleUnsettledRound(bridge_);
+    restoreDailyState(bridge_);
     restoreAudioSwitches();
     for (const char* file : kEffectFiles) {
         audio().preloadEffect(file);
@@ -95,10 +93,9 @@ void GameApp::adaptToWindow() {
 }
 
 void GameApp::restoreAudioSwitches() {
-    auto& bridge = CommanBridge::getInstance();
-    isMusicOn = bridge.GetBoolUserDefault(store_keys::kIsMusicOn);
+    isMusicOn = bridge_.GetBoolUserDefault(store_keys::kIsMusicOn);
     setMusicStatus(isMusicOn ? 1.0f : 0.0f);
-    isSoundOn = bridge.GetBoolUserDefault(store_keys::kIsSoundOn);
+    isSoundOn = bridge_.GetBoolUserDefault(store_keys::kIsSoundOn);
     setSoundStatus(isSoundOn ? 1.0f : 0.0f);
 }
 
@@ -124,9 +121,8 @@ void GameApp::foreground() {
     audio().resumeMusic();
     applyAudioSwitches(kMusicVolumeOn, kEffectsVolumeOnReturn);
     // The device clock may have been set back while the game was away.
-    auto& bridge = CommanBridge::getInstance();
-    bridge.keepRewardAdTimerWithinItsLength();
-    bridge.keepSpinTimerWithinItsLength();
+    bridge_.keepRewardAdTimerWithinItsLength();
+    bridge_.keepSpinTimerWithinItsLength();
 }
 
 void GameApp::destroy() {

@@ -6,6 +6,7 @@
 #include "app/native_callbacks.h"
 #include "bridge/game_services.h"
 #include "router/screen_router.h"
+#include "state/comman_bridge.h"
 
 struct GameSettings;
 
@@ -62,6 +63,7 @@ private:
     void runFirstScene();
 
     GameServices services_;
+    CommanBridge bridge_; // over the engine's store and clock, for the launch steps
     ScreenRouter screens_;
     NativeCallbackRouter callbacks_;
     GameApp* previous_;

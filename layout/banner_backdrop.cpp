@@ -8,6 +8,6 @@
 void addBannerBackdrop(engine::Node& screen) {
     auto* backdrop =
         screen.addChild(std::make_unique<engine::Sprite>("Ad_Size.png"), kBannerBackdropZ);
-    backdrop->setAnchorPoint({0.5f, 1.0f});
-    backdrop->setPosition(design::onView(320, 0));
+    backdrop->setAnchorPoint(kBannerBackdropAnchor);
+    backdrop->setPosition(design::onView(kBannerBackdropPosition.x, kBannerBackdropPosition.y));
 }

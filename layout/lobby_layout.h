@@ -48,8 +48,21 @@ inline constexpr engine::Vec2 kWheelButtonChips{572, 154};
 inline constexpr engine::Vec2 kWheelButtonFront{576, 168};
 inline constexpr engine::Vec2 kWheelButtonPanel{572, 107};
 
-// The rewarded-video button and its panel.
+// The rewarded-video button and its panel. The badge sits on the panel's top-right corner at 0.7;
+// the text takes the part of the panel left of the badge, with a margin on either side, so that
+// no digit is under the badge.
 inline constexpr engine::Vec2 kVideoButton{64, 164};
 inline constexpr engine::Vec2 kVideoButtonPanel{70, 106};
+inline constexpr float kVideoBadgeScale = 0.7f;
+inline constexpr float kVideoTextMargin = 4.0f;
+constexpr engine::Vec2 videoBadgePosition(engine::Size panel) {
+    return {panel.width, panel.height};
+}
+constexpr float videoTextWidth(engine::Size panel, engine::Size badge) {
+    return panel.width - badge.width * kVideoBadgeScale / 2 - 2 * kVideoTextMargin;
+}
+constexpr engine::Vec2 videoTextPosition(engine::Size panel, engine::Size badge) {
+    return {kVideoTextMargin + videoTextWidth(panel, badge) / 2, panel.height / 2};
+}
 
 } // namespace lobby_layout

@@ -5,12 +5,25 @@
 
 #include "engine/scene/geometry.h"
 #include "layout/axis_factors.h"
+#include "layout/image_centre.h"
 #include "layout/screen_adaptation.h"
 
 namespace table_layout {
 
 inline constexpr const char* kFont = "ARLRDBD.ttf";
+
+// The background and the board, anchored at their bottom centre.
+inline constexpr engine::Vec2 kBackgroundPosition{320, 0};
+inline constexpr engine::Vec2 kBoardPosition{320, 185};
+
+// The wheel (its rotor at the centre of its base), the ball where its run starts, and the result
+// display over the wheel with the number a little left of the display's centre.
 inline constexpr engine::Vec2 kWheelCentre{320, 1402};
+inline constexpr engine::Vec2 kBallStart{485, 1494};
+inline constexpr engine::Vec2 kResultDisplayPosition{322, 1403};
+constexpr engine::Vec2 resultNumberPosition(engine::Size display) {
+    return imageCentre(display) - engine::Vec2{7, 0};
+}
 inline constexpr int kEffectsZ = 101;
 inline constexpr int kChipInHandZ = 10;
 inline constexpr int kCursorZ = 100;
@@ -72,6 +85,9 @@ inline constexpr float kHudCounterDrop = 21;
 // The recent column's plate and the result popup.
 inline constexpr engine::Vec2 kRecentPanelPosition{66, 664};
 inline constexpr engine::Vec2 kResultPopupPosition{314, 630};
+// The result popup's lines about its centre: the title above it, the bet at it, the win below.
+inline constexpr engine::Vec2 kResultTitleOffset{0, 65};
+inline constexpr engine::Vec2 kResultWinOffset{0, -55};
 
 // The five chip buttons on the chip panel, in the panel's own space.
 inline constexpr std::array<engine::Vec2, 5> kChipButtonPositions = {

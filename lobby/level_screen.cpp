@@ -50,7 +50,8 @@ void press(engine::Node& button) {
 
 } // namespace
 
-LevelScreen::LevelScreen() : rewardFlow(std::make_unique<RewardVideoFlow>(*this)) {}
+LevelScreen::LevelScreen()
+    : rewardFlow(std::make_unique<RewardVideoFlow>(*this, CommanBridge::getInstance())) {}
 LevelScreen::~LevelScreen() = default;
 
 void LevelScreen::init() {

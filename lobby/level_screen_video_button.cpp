@@ -26,14 +26,14 @@ void VideoRewardButton::build(engine::Node& screen, int earned, int chances) {
     videoPanelLabel = panel_->addChild(whiteLabel("", 25, true));
     // The badge sits on the panel's top-right corner.
     auto* badge = panel_->addChild(std::make_unique<engine::Sprite>("MN_red.png"));
-    badge->setScale(kBadgeScale);
-    badge->setPosition(panel_->contentSize().width, panel_->contentSize().height);
+    badge->setScale(lobby_layout::kVideoBadgeScale);
+    badge->setPosition(lobby_layout::videoBadgePosition(panel_->contentSize()));
     videoChancesLabel = badge->addChild(whiteLabel(decimal(chances), 36, true));
     videoChancesLabel->setPosition(centreOf(*badge));
     // The text takes the part of the panel left of the badge, so that no digit is under it.
-    const float badgeHalf = badge->contentSize().width * kBadgeScale / 2;
-    textWidth_ = panel_->contentSize().width - badgeHalf - 2 * kTextMargin;
-    videoPanelLabel->setPosition({kTextMargin + textWidth_ / 2, panel_->contentSize().height / 2});
+    textWidth_ = lobby_layout::videoTextWidth(panel_->contentSize(), badge->contentSize());
+    videoPanelLabel->setPosition(
+        lobby_layout::videoTextPosition(panel_->contentSize(), badge->contentSize()));
     showPanelText("+ " + storedAmountText(earned));
 }
 

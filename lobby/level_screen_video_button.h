@@ -28,9 +28,6 @@ public:
     const engine::Sprite& panel() const { return *panel_; }
 
 private:
-    static constexpr float kBadgeScale = 0.7f;
-    static constexpr float kTextMargin = 4.0f;
-
     engine::Sprite* panel_ = nullptr;
     float textWidth_ = 0;
     // Owned by the tree.

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Gap between the plate's lower edge and the centre of the frames.
-constexpr float kFramesBelowPlate = 30;
-
 engine::Animation loadingFrames() {
     engine::Animation animation;
     animation.frameDelay = LoadingPanel::kFrameSeconds;
@@ -37,14 +34,12 @@ LoadingPanel::LoadingPanel(engine::Vec2 containerPosition) {
     plate_ = addPopupSprite(*this, "MN_Loading_bg.png", kPopupCentre);
 
     const engine::Size plateSize = plate_->contentSize();
-    spinner_ =
-        addPopupSprite(*plate_, "MN_Loading_0.png", {plateSize.width / 2, plateSize.height / 2});
+    spinner_ = addPopupSprite(*plate_, "MN_Loading_0.png", imageCentre(plateSize));
     spinner_->runAction(engine::repeatForever(engine::rotateBy(1.0f, kSpinnerDegreesPerSecond)));
 
     const engine::Animation animation = loadingFrames();
-    frames_ =
-        addPopupSprite(*this, animation.frames.front().c_str(),
-                       {kPopupCentre.x, kPopupCentre.y - plateSize.height / 2 - kFramesBelowPlate});
+    frames_ = addPopupSprite(*this, animation.frames.front().c_str(),
+                             reward_popup_layout::loadingFramesPosition(plateSize));
     frames_->runAction(engine::repeatForever(engine::animate(animation)));
 }
 

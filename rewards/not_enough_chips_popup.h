@@ -1,12 +1,14 @@
 #pragma once
 // The popup that opens when the balance is too low for the chosen table or bet, and offers a
 // rewarded video instead.
+#include "layout/reward_popup_layout.h"
 #include "rewards/offer_popup.h"
 
 class NotEnoughChipsPopup : public OfferPopup {
 public:
     static constexpr int kTag = 6470;
-    static constexpr Look kLook{kTag, "Popup_POP.png", {549, 738}, {444, 550}};
+    static constexpr Look kLook{kTag, "Popup_POP.png", reward_popup_layout::kNotEnoughChipsClose,
+                                reward_popup_layout::kNotEnoughChipsWatch};
 
     // Shows the popup on `screen` (or returns the one already shown); the design's container
     // sits at `containerPosition`. The screen keeps the pointer as a non-owning one.

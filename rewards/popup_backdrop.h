@@ -1,14 +1,14 @@
 #pragma once
 // The dark full-screen picture behind the reward popups and the loading panel.
 #include "engine/scene/geometry.h"
+#include "layout/reward_popup_layout.h"
 
 namespace engine {
 class Node;
 class Sprite;
 } // namespace engine
 
-// Centre of the 640 x 1136 design, where the popup panels sit.
-inline constexpr engine::Vec2 kPopupCentre{320, 568};
+using reward_popup_layout::kPopupCentre;
 // The popups' font.
 inline constexpr const char* kPopupFont = "ARLRDBD.ttf";
 

@@ -12,7 +12,10 @@
 #include "engine/scene/sprite.h"
 #include "layout/axis_factors.h"
 #include "layout/label_fit.h"
+#include "layout/reward_popup_layout.h"
 #include "rewards/popup_backdrop.h"
+
+namespace layout = reward_popup_layout;
 
 namespace {
 
@@ -51,7 +54,7 @@ engine::Sprite* addVideoIcon(engine::Node& parent, engine::Vec2 position) {
 }
 
 engine::Vec2 centreOf(const engine::Node& node) {
-    return {node.contentSize().width / 2, node.contentSize().height / 2};
+    return imageCentre(node.contentSize());
 }
 
 } // namespace
@@ -77,37 +80,38 @@ RewardDonePopup::RewardDonePopup(engine::Node& screen, engine::Vec2 containerPos
 }
 
 void RewardDonePopup::buildHeader(const RewardDoneView& initial) {
-    addPopupSprite(*rewardPopup, "EarnCoin_Coin1.png", {230, 850});
-    rewardBalanceLabel = addLabel(*rewardPopup, "", 48, {300, 848}, 2);
+    addPopupSprite(*rewardPopup, "EarnCoin_Coin1.png", layout::kHeaderCoin);
+    rewardBalanceLabel = addLabel(*rewardPopup, "", 48, layout::kHeaderBalance, 2);
     rewardBalanceLabel->setAnchorPoint({0, 0.5f});
     setBalance(initial.balanceText);
 }
 
 void RewardDonePopup::buildPanel() {
     engine::Sprite* panel = addPopupSprite(*rewardPopup, "EarnCoin_Popup.png", kPopupCentre);
-    engine::Sprite* back =
-        addPopupSprite(*panel, "EarnCoin_Popup_Back.png", centreOf(*panel) + engine::Vec2{-5, 60});
+    engine::Sprite* back = addPopupSprite(*panel, "EarnCoin_Popup_Back.png",
+                                          layout::panelBackPosition(panel->contentSize()));
     back->setZOrder(-1);
     // The panel is opaque: the light turns over it, behind the coin it follows.
-    rewardLight = addPopupSprite(*rewardPopup, "EarnCoin_Light.png", {230, 876});
-    rewardLight->setScale(0.8f);
+    rewardLight = addPopupSprite(*rewardPopup, "EarnCoin_Light.png", layout::kRewardCoinAtBuild);
+    rewardLight->setScale(layout::kRewardLightScale);
     rewardLight->runAction(engine::repeatForever(engine::rotateBy(1.0f, 360)));
 
-    rewardCoin = addPopupSprite(*rewardPopup, "EarnCoin_Coin.png", {230, 876});
+    rewardCoin = addPopupSprite(*rewardPopup, "EarnCoin_Coin.png", layout::kRewardCoinAtBuild);
     rewardCoin->setScale(0.8f * normalScale());
 }
 
 void RewardDonePopup::buildCaptionAndBox(const RewardDoneView& initial) {
-    rewardCaption = addLabel(*rewardPopup, coinsCaption(initial.coins), 55, {250, 670}, 2);
+    rewardCaption =
+        addLabel(*rewardPopup, coinsCaption(initial.coins), 55, layout::kCaptionAllowanceUsedUp, 2);
     rewardCaption->setAlignment(engine::TextAlignment::Center);
 
-    coinBox = addPopupSprite(*rewardPopup, "MN_coin_box.png", {320, 670});
+    coinBox = addPopupSprite(*rewardPopup, "MN_coin_box.png", layout::kCoinBox);
     coinBox->setVisible(false);
     addVideoIcon(*coinBox, centreOf(*coinBox));
 }
 
 void RewardDonePopup::buildTimeButton() {
-    timeButton = addPopupSprite(*rewardPopup, "EarnCoin_Time_Btn.png", {320, 550});
+    timeButton = addPopupSprite(*rewardPopup, "EarnCoin_Time_Btn.png", layout::kTimeButton);
     nextVideoLabel = addLabel(*timeButton, "", 40, centreOf(*timeButton), 2);
     nextVideoLabel->setBold(true);
 }
@@ -117,22 +121,25 @@ void RewardDonePopup::buildButtons(const RewardDoneView& initial) {
     ownMenu->setPosition(0, 0);
     menu = rewardPopup->addChild(std::move(ownMenu));
 
-    watchAgainItem = addButton("EarnCoin_Watch_Again.png", {320, 430}, kWatchAgainTag);
+    watchAgainItem =
+        addButton("EarnCoin_Watch_Again.png", layout::kWatchAgainButton, kWatchAgainTag);
     const engine::Size watchSize = watchAgainItem->contentSize();
-    engine::Sprite* badge = addPopupSprite(*watchAgainItem, "MN_red.png",
-                                           {watchSize.width - 18, watchSize.height - 18});
-    rewardChancesLabel = addLabel(*badge, "", 36, centreOf(*badge), 0);
+    engine::Sprite* badge =
+        addPopupSprite(*watchAgainItem, "MN_red.png", layout::watchAgainBadgePosition(watchSize));
+    rewardChancesLabel =
+        addLabel(*badge, "", layout::kWatchAgainBadgeTextSize, centreOf(*badge), 0);
     rewardChancesLabel->setBold(true);
     watchAgainLabel =
-        addLabel(*watchAgainItem, "", 28, {watchSize.width * 0.55f, watchSize.height * 0.28f}, 1);
-    addVideoIcon(*watchAgainItem, {20, 60})->setRotation(kVideoIconTilt);
+        addLabel(*watchAgainItem, "", 28, layout::watchAgainCaptionPosition(watchSize), 1);
+    addVideoIcon(*watchAgainItem, layout::kWatchAgainIcon)->setRotation(kVideoIconTilt);
 
-    reduceTimeItem = addButton("EarnCoin_Reduce_Time.png", {320, 430}, kReduceTimeTag);
-    engine::Sprite* icon = addVideoIcon(*reduceTimeItem, {20, 90});
-    icon->setScale(0.5f);
+    reduceTimeItem =
+        addButton("EarnCoin_Reduce_Time.png", layout::kReduceTimeButton, kReduceTimeTag);
+    engine::Sprite* icon = addVideoIcon(*reduceTimeItem, layout::kReduceTimeIcon);
+    icon->setScale(layout::kReduceTimeIconScale);
     icon->setRotation(kVideoIconTilt);
 
-    closeItem = addButton("EarnCoin_close.png", {587, 754}, kCloseTag);
+    closeItem = addButton("EarnCoin_close.png", layout::kCloseButton, kCloseTag);
 
     setCounts(initial);
     showWatchAgain(initial.allowance >= 1);
@@ -231,12 +238,12 @@ void RewardDonePopup::showChipsRewarded(const RewardDoneView& values) {
     timeButton->setVisible(!allowanceLeft);
     if (allowanceLeft) {
         coinBox->setVisible(false);
-        placeRewardCoin({484, 627}, normalScale());
-        rewardCaption->setPosition(250, 640);
+        placeRewardCoin(layout::kRewardCoinWithAllowance, normalScale());
+        rewardCaption->setPosition(layout::kCaptionWithAllowance);
     } else {
         // This video used the allowance up: the wait shows on the time button.
-        placeRewardCoin({484, 677}, 0.8f * normalScale());
-        rewardCaption->setPosition(250, 670);
+        placeRewardCoin(layout::kRewardCoinAllowanceUsedUp, 0.8f * normalScale());
+        rewardCaption->setPosition(layout::kCaptionAllowanceUsedUp);
     }
 }
 
@@ -244,7 +251,7 @@ void RewardDonePopup::showTimeReducedOrWaiting(const RewardDoneView& values) {
     rewardCoin->setVisible(false);
     rewardLight->setVisible(false);
     rewardCaption->setText(kReducedCaption);
-    rewardCaption->setPosition(320, 670);
+    rewardCaption->setPosition(layout::kCaptionCentred);
     if (values.allowance < 1)
         showWatchAgain(false);
 }
@@ -260,5 +267,5 @@ void RewardDonePopup::showAllowanceRefilled(const RewardDoneView& values) {
     showWatchAgain(allowanceLeft);
     timeButton->setVisible(!allowanceLeft);
     rewardCaption->setText(kReducedCaption);
-    rewardCaption->setPosition(320, 670);
+    rewardCaption->setPosition(layout::kCaptionCentred);
 }

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_network.h"
-#include "ads/reward_video_outcome.h"
 #include "effects/helper_class.h"
 #include "engine/scene/label.h"
 #include "engine/scene/menu_item.h"
@@ -24,14 +23,10 @@ namespace {
 
 constexpr const char* kAllowanceKey = store_keys::kAvalableNoOfChanceToViewVideo;
 
-CommanBridge& bridge() {
-    return CommanBridge::getInstance();
-}
-
 // The allowance is kept in the store and the global reloaded from it.
-void storeAllowance(int allowance) {
-    bridge().SetIntUserDefault(kAllowanceKey, allowance);
-    avalableNoOfChanceToViewVideo = bridge().GetIntUserDefault(kAllowanceKey);
+void storeAllowance(CommanBridge& bridge, int allowance) {
+    bridge.SetIntUserDefault(kAllowanceKey, allowance);
+    avalableNoOfChanceToViewVideo = bridge.GetIntUserDefault(kAllowanceKey);
 }
 
 bool allowanceUsedUp() {
@@ -43,13 +38,14 @@ void clickAndBounce(engine::Node& button) {
     helper_class::Scale_in_out_once(&button);
 }
 
-std::string remainingWaitText() {
-    return bridge().getSecondsToHoures(nextRewardAdTime - bridge().getCurrentTime());
+std::string remainingWaitText(const CommanBridge& bridge) {
+    return bridge.getSecondsToHoures(nextRewardAdTime - bridge.getCurrentTime());
 }
 
 } // namespace
 
-RewardVideoFlow::RewardVideoFlow(RewardScreen& screen) : screen_(screen) {}
+RewardVideoFlow::RewardVideoFlow(RewardScreen& screen, CommanBridge& bridge)
+    : screen_(screen), bridge_(bridge) {}
 
 void RewardVideoFlow::createRewardDonePopup() {
     if (popup_)
@@ -75,6 +71,12 @@ void RewardVideoFlow::createNotEnoughChipsPopup() {
 void RewardVideoFlow::createLoddingPanel() {
     if (!loadingPanel())
         LoadingPanel::open(screen_.rewardHost(), screen_.rewardContainerPosition());
+    video_.requested();
+}
+
+void RewardVideoFlow::closeLoadingPanel() {
+    if (LoadingPanel* panel = loadingPanel())
+        panel->close();
 }
 
 LoadingPanel* RewardVideoFlow::loadingPanel() const {
@@ -111,15 +113,15 @@ void RewardVideoFlow::showRewardDonePopup(int mode) {
     if (startsWait && allowanceUsedUp()) {
         startOrResumeRewardWait();
         if (mode == RewardDonePopup::ChipsRewarded)
-            screen_.showVideoPanelText(remainingWaitText());
+            screen_.showVideoPanelText(remainingWaitText(bridge_));
     }
 }
 
 void RewardVideoFlow::startOrResumeRewardWait() {
     if (nextRewardAdSeconds != 0)
-        bridge().resumeRewardAdTimer();
+        bridge_.resumeRewardAdTimer();
     else
-        bridge().startRewardAdTimer(nextRewardAdSeconds_value);
+        bridge_.startRewardAdTimer(nextRewardAdSeconds_value);
 }
 
 void RewardVideoFlow::menuWatchAgainCallback(int tag, engine::MenuItem& item) {
@@ -134,8 +136,8 @@ void RewardVideoFlow::menuWatchAgainCallback(int tag, engine::MenuItem& item) {
     }
     if (tag != RewardDonePopup::kWatchAgainTag && tag != RewardDonePopup::kReduceTimeTag)
         return;
-    if (!bridge().isInternetConnected()) {
-        bridge().showNetworkErrorMessage();
+    if (!bridge_.isInternetConnected()) {
+        bridge_.showNetworkErrorMessage();
         return;
     }
     rewardKind = tag == RewardDonePopup::kReduceTimeTag ? ReduceTime : Chips;
@@ -153,6 +155,7 @@ bool RewardVideoFlow::backKeyReleased() {
     // arriving later grants nothing.
     if (LoadingPanel* panel = loadingPanel()) {
         panel->close();
+        video_.forget();
         return true;
     }
     if (!isRewardPopupOpen())
@@ -210,8 +213,8 @@ void RewardVideoFlow::notEnoughChipsTouched(NotEnoughChipsPopup& popup, engine::
         screen_.notEnoughChipsDismissed();
         popup.removeNow();
         screen_.rewardControlUsed();
-        if (!bridge().isInternetConnected())
-            bridge().showNetworkErrorMessage();
+        if (!bridge_.isInternetConnected())
+            bridge_.showNetworkErrorMessage();
         else if (screen_.rewardRules().notEnoughChipsOpensOffer)
             Create_Video_popup();
         else
@@ -220,8 +223,8 @@ void RewardVideoFlow::notEnoughChipsTouched(NotEnoughChipsPopup& popup, engine::
 }
 
 void RewardVideoFlow::watchOfferedVideo() {
-    if (!bridge().isInternetConnected()) {
-        bridge().showNetworkErrorMessage();
+    if (!bridge_.isInternetConnected()) {
+        bridge_.showNetworkErrorMessage();
         return;
     }
     // While the allowance is used up only a chosen reduce-time video plays; otherwise the video
@@ -244,43 +247,45 @@ void RewardVideoFlow::update() {
 void RewardVideoFlow::takeVideoOutcome() {
     if (!AdNetwork::hasInstance())
         return;
-    // The lobby and the table take every outcome, awaited or not, so that a stale one cannot be
-    // granted later; the video they await is the one their loading panel stands for.
-    const VideoOutcome outcome = takeRewardOutcome(AdNetwork::getInstance().rewardAdStatus);
-    if (outcome == VideoOutcome::Rewarded) {
-        // The reward belongs to the request this screen has in flight: without its panel
-        // (taken already, or asked for by a screen that has gone) nothing is granted.
-        if (LoadingPanel* panel = loadingPanel()) {
-            panel->close();
-            if (rewardKind == ReduceTime)
-                grantReduction();
-            else if (rewardKind == Chips)
-                grantChips();
-        }
+    switch (video_.take(AdNetwork::getInstance().rewardAdStatus)) {
+    case VideoOutcome::Rewarded:
+        closeLoadingPanel();
+        if (rewardKind == ReduceTime)
+            grantReduction();
+        else if (rewardKind == Chips)
+            grantChips();
         screen_.refreshRewardBalance();
-    } else if (outcome == VideoOutcome::Failed) {
-        if (LoadingPanel* panel = loadingPanel())
-            panel->close();
+        break;
+    case VideoOutcome::DroppedReward:
+        // Asked for by a screen that has gone, or given up here: nothing is granted.
+        screen_.refreshRewardBalance();
+        break;
+    case VideoOutcome::Failed:
+        closeLoadingPanel();
+        break;
+    case VideoOutcome::DroppedFailure:
+    case VideoOutcome::None:
+        break;
     }
 }
 
 void RewardVideoFlow::grantChips() {
-    storeAllowance(bridge().GetIntUserDefault(kAllowanceKey) - 1);
+    storeAllowance(bridge_, bridge_.GetIntUserDefault(kAllowanceKey) - 1);
     screen_.showVideoChances(avalableNoOfChanceToViewVideo);
     screen_.creditRewardChips(rewardCoins);
     showRewardDonePopup(RewardDonePopup::ChipsRewarded);
 }
 
 void RewardVideoFlow::grantReduction() {
-    bridge().reduceRewardAdTimerHours(1);
-    if (bridge().getCurrentTime() < nextRewardAdTime) {
+    bridge_.reduceRewardAdTimerHours(1);
+    if (bridge_.getCurrentTime() < nextRewardAdTime) {
         if (popup_)
             popup_->showCoinBox(false);
         showRewardDonePopup(RewardDonePopup::TimeReducedOrWaiting);
         return;
     }
     // The reduction ended the wait.
-    bridge().stopRewardAdTimer();
+    bridge_.stopRewardAdTimer();
     refillAllowance();
     if (screen_.rewardRules().offerFollowsReductions) {
         rewardCoins = earnCoinForVideoShow - kReducedRefillDiscount;
@@ -296,15 +301,15 @@ void RewardVideoFlow::followRewardWait() {
     if (nextRewardAdSeconds == 0 || nextRewardAdTime == 0 || !allowanceUsedUp())
         return;
     // A clock set back while the game is in front: the same limit as at launch.
-    bridge().keepRewardAdTimerWithinItsLength();
-    if (bridge().getCurrentTime() < nextRewardAdTime) {
-        const std::string remaining = remainingWaitText();
+    bridge_.keepRewardAdTimerWithinItsLength();
+    if (bridge_.getCurrentTime() < nextRewardAdTime) {
+        const std::string remaining = remainingWaitText(bridge_);
         if (popup_)
             popup_->setNextVideoTime(remaining);
         screen_.showVideoPanelText(remaining);
         return;
     }
-    bridge().stopRewardAdTimer();
+    bridge_.stopRewardAdTimer();
     refillAllowance();
     rewardCoins = earnCoinForVideoShow;
     showRewardDonePopup(RewardDonePopup::AllowanceRefilled);
@@ -314,7 +319,7 @@ void RewardVideoFlow::followRewardWait() {
 }
 
 void RewardVideoFlow::refillAllowance() {
-    storeAllowance(firstTimeAvalableNoOfChanceToViewVideo);
+    storeAllowance(bridge_, firstTimeAvalableNoOfChanceToViewVideo);
     screen_.showVideoChances(avalableNoOfChanceToViewVideo);
 }
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "ads/reward_video_outcome.h"
 #include "engine/scene/geometry.h"
 #include "rewards/reward_done_popup.h"
 
@@ -15,6 +16,7 @@ namespace engine {
 class MenuItem;
 }
 
+class CommanBridge;
 class LoadingPanel;
 class NotEnoughChipsPopup;
 class RewardScreen;
@@ -26,7 +28,8 @@ public:
     static constexpr float kPopupCloseLockSeconds = 0.95f;
     static constexpr int kReducedRefillDiscount = 50; // the lobby's offer after a reduction
 
-    explicit RewardVideoFlow(RewardScreen& screen);
+    // `bridge` is the store the allowance and the wait are kept in, and their clock.
+    RewardVideoFlow(RewardScreen& screen, CommanBridge& bridge);
     RewardVideoFlow(const RewardVideoFlow&) = delete;
     RewardVideoFlow& operator=(const RewardVideoFlow&) = delete;
 
@@ -39,7 +42,8 @@ public:
     // The popups.
     void Create_Video_popup();
     void createNotEnoughChipsPopup();
-    // Shows the loading panel (one at a time) until the request's outcome arrives.
+    // Shows the loading panel (one at a time) until the request's outcome arrives; the outcome
+    // is awaited while the panel is shown.
     void createLoddingPanel();
     // Asks for a rewarded video granting `coins`; with `refuse` set and the allowance used up,
     // opens the waiting view instead.
@@ -80,7 +84,12 @@ private:
     void startOrResumeRewardWait();
     void refillAllowance();
     void hideRewardPopup();
+    void closeLoadingPanel();
 
     RewardScreen& screen_;
+    CommanBridge& bridge_;
+    // The request the loading panel stands for. Every outcome is taken, awaited or not, so that a
+    // stale one cannot be granted later.
+    AwaitedRewardVideo video_{AwaitedRewardVideo::Unawaited::Dropped};
     std::optional<RewardDonePopup> popup_;
 };

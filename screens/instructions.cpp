@@ -20,12 +20,14 @@
 #include "layout/screen_adaptation.h"
 #include "layout/touch_hits.h"
 #include "router/screen_router.h"
+#include "screens/instructions_layout.h"
 
 namespace {
 
 constexpr uint8_t kEnabled = 255;
 constexpr uint8_t kDimmed = 150;
-constexpr float kPageButtonScale = 0.8f;
+namespace layout = instructions_layout;
+constexpr float kPageButtonScale = layout::kPageButtonScale;
 constexpr int kEffectsZ = 101;
 // The platform's key code of the back button, for the log line.
 constexpr int kBackKeyCode = 4;
@@ -50,7 +52,7 @@ void Instructions::init() {
     hints->Hint_main();
     effects = help_instruction = hints;
     background = addChild(std::make_unique<engine::Sprite>("Instructions_bg.png"));
-    background->setPosition(design::onView(320, 568));
+    background->setPosition(design::onView(layout::kBackground.x, layout::kBackground.y));
     background->setScale(design::backgroundScale());
     background->runAction(engine::delay(kStartupGuardSeconds));
 
@@ -70,31 +72,33 @@ void Instructions::buildContent() {
     const engine::Vec2 factors = design::axisFactors();
     content->setPosition(GameLayerPositionX * factors.x, GameLayerPositionY * factors.y);
     auto* title = content->addChild(std::make_unique<engine::Sprite>("Instructions_text_1.png"));
-    title->setPosition(320, 983);
+    title->setPosition(layout::kTitle);
     title->runAction(engine::repeatForever(engine::animate(titleFrames())));
     for (int page = 1; page <= kPageCount; ++page) {
         pageSprites[page] = content->addChild(std::make_unique<engine::Sprite>(pageImage(page)));
-        pageSprites[page]->setPosition(305, 551);
+        pageSprites[page]->setPosition(layout::kPage);
         pageSprites[page]->setScale(page == 1 ? 1.0f : 0.0f);
     }
 }
 
 void Instructions::buildButtons() {
-    const float top = 1084 - LongdeviceScaleYDiff;
+    const float top = layout::kHomeButton.y - LongdeviceScaleYDiff;
     privacyButton = addChild(std::make_unique<engine::Sprite>("INstration_Btn_Privacy.png"));
-    privacyButton->setPosition(design::onView(534, 1085 - LongdeviceScaleYDiff));
+    privacyButton->setPosition(
+        design::onView(layout::kPrivacyButton.x, layout::kPrivacyButton.y - LongdeviceScaleYDiff));
 
     nextButton = addChild(std::make_unique<engine::Sprite>("Level_btn_Next.png"));
-    nextButton->setPosition(design::onView(563, 163));
+    nextButton->setPosition(design::onView(layout::kNextButton.x, layout::kNextButton.y));
     nextButton->setScale(kPageButtonScale);
     previousButton = addChild(std::make_unique<engine::Sprite>("Level_btn_Pre.png"));
-    previousButton->setPosition(design::onView(73, 163));
+    previousButton->setPosition(
+        design::onView(layout::kPreviousButton.x, layout::kPreviousButton.y));
     previousButton->setScale(kPageButtonScale);
     previousButton->setOpacity(kDimmed);
 
     const float m = design::meanAxisFactor();
     homeButton = addChild(std::make_unique<engine::Sprite>("Level_btn_Home.png"));
-    homeButton->setPosition(design::onView(68, top));
+    homeButton->setPosition(design::onView(layout::kHomeButton.x, top));
     homeButton->setScale(m);
     const float pause = 0.5f + 0.5f * engine::Engine::current().random().unitFloat();
     homeButton->runAction(engine::repeatForever(

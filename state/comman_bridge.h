@@ -1,24 +1,33 @@
 #pragma once
 // The game's helper: typed access to the settings store, the wall-clock countdowns and the host
-// calls the screens need. The screens use the instance over the running engine's store; a rule
-// is handed a bridge, so its test builds one over a store of its own and needs no engine.
+// calls the screens need. The screens use the instance over the running engine's store and clock;
+// a rule or a launch step is handed a bridge, so its test builds one over a store and a clock of
+// its own and needs no engine.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace engine {
 class SettingsStore;
+class WallClock;
 } // namespace engine
 
 class CommanBridge {
 public:
-    // The bridge over the running engine's store; created on first use, lives for the process.
+    // The bridge over the running engine's store and clock; created on first use, lives for the
+    // process.
     static CommanBridge& getInstance();
-    // A bridge over `store` alone: its store accessors never reach the engine.
+    // A bridge over `store` alone: its store accessors never reach the engine (its time is the
+    // running engine's clock).
     explicit CommanBridge(engine::SettingsStore& store) : store_(&store) {}
+    // A bridge over `store` and `clock`: nothing it does reaches the engine.
+    CommanBridge(engine::SettingsStore& store, const engine::WallClock& clock)
+        : store_(&store), clock_(&clock) {}
 
     // The store this bridge reads and writes.
     engine::SettingsStore& store() const;
+    // The clock its time and its waits are measured by.
+    const engine::WallClock& clock() const;
 
     // Settings store. Every set is followed by a flush; an absent key reads as 0, false, 0.0, "".
     void SetIntUserDefault(std::string_view key, int value);
@@ -73,5 +82,6 @@ public:
 private:
     CommanBridge() = default;
 
-    engine::SettingsStore* store_ = nullptr; // null: the running engine's
+    engine::SettingsStore* store_ = nullptr;   // null: the running engine's
+    const engine::WallClock* clock_ = nullptr; // null: the running engine's
 };

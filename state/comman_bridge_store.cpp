@@ -2,6 +2,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/system/settings_store.h"
+#include "engine/system/wall_clock.h"
 #include "state/comman_bridge.h"
 
 CommanBridge& CommanBridge::getInstance() {
@@ -11,6 +12,10 @@ CommanBridge& CommanBridge::getInstance() {
 
 engine::SettingsStore& CommanBridge::store() const {
     return store_ != nullptr ? *store_ : engine::Engine::current().store();
+}
+
+const engine::WallClock& CommanBridge::clock() const {
+    return clock_ != nullptr ? *clock_ : engine::Engine::current().clock();
 }
 
 void CommanBridge::SetIntUserDefault(std::string_view key, int value) {

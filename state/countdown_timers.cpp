@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <limits>
 
-#include "engine/scene/engine.h"
 #include "engine/system/wall_clock.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
@@ -28,8 +27,8 @@ int64_t hoursToMs(int hours) {
     return int64_t{hours} * kMsPerHour;
 }
 
-void persist(const char* key, int64_t ms) {
-    CommanBridge::getInstance().SetStringUserDefault(key, std::to_string(ms));
+void persist(CommanBridge& bridge, const char* key, int64_t ms) {
+    bridge.SetStringUserDefault(key, std::to_string(ms));
 }
 
 // now + length, saturating: stored lengths are read from the store and may be anything.
@@ -71,7 +70,7 @@ int64_t parseStoredMilliseconds(std::string_view text) {
 }
 
 int64_t CommanBridge::getCurrentTime() const {
-    return engine::Engine::current().clock().nowMs();
+    return clock().nowMs();
 }
 
 std::string CommanBridge::getSecondsToHoures(int64_t ms) const {
@@ -89,35 +88,35 @@ std::string CommanBridge::getSecondsToHoures(int64_t ms) const {
 void CommanBridge::startRewardAdTimer(int hours) {
     nextRewardAdSeconds = hoursToMs(hours);
     nextRewardAdTime = getCurrentTime() + nextRewardAdSeconds;
-    persist(store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
-    persist(store_keys::kNextRewardAdTime, nextRewardAdTime);
+    persist(*this, store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
+    persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
 }
 
 void CommanBridge::resumeRewardAdTimer() {
     nextRewardAdTime = getCurrentTime() + nextRewardAdSeconds;
-    persist(store_keys::kNextRewardAdTime, nextRewardAdTime);
+    persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
 }
 
 void CommanBridge::reduceRewardAdTimerHours(int hours) {
     nextRewardAdSeconds -= hoursToMs(hours);
     nextRewardAdTime -= hoursToMs(hours);
-    persist(store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
-    persist(store_keys::kNextRewardAdTime, nextRewardAdTime);
+    persist(*this, store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
+    persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
 }
 
 void CommanBridge::stopRewardAdTimer() {
     nextRewardAdSeconds = 0;
     nextRewardAdTime = 0;
-    persist(store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
-    persist(store_keys::kNextRewardAdTime, nextRewardAdTime);
+    persist(*this, store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
+    persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
 }
 
 void CommanBridge::startSpinTimer(int hours) {
     isSpinTimerStart = true;
     nextSpinSeconds = hoursToMs(hours);
     nextSpinTime = getCurrentTime() + nextSpinSeconds;
-    persist(store_keys::kNextSpinSeconds, nextSpinSeconds);
-    persist(store_keys::kNextSpinTime, nextSpinTime);
+    persist(*this, store_keys::kNextSpinSeconds, nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
 }
 
 void CommanBridge::pauseSpinTimer() {
@@ -128,40 +127,40 @@ void CommanBridge::pauseSpinTimer() {
     nextSpinSeconds = nextSpinTime - getCurrentTime();
     // A second reading of the clock: the deadline stays where it was.
     nextSpinTime = nextSpinSeconds + getCurrentTime();
-    persist(store_keys::kNextSpinSeconds, nextSpinSeconds);
-    persist(store_keys::kNextSpinTime, nextSpinTime);
+    persist(*this, store_keys::kNextSpinSeconds, nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
 }
 
 void CommanBridge::resumeSpinTimer() {
     isSpinTimerStart = true;
     nextSpinTime = getCurrentTime() + nextSpinSeconds;
-    persist(store_keys::kNextSpinTime, nextSpinTime);
+    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
 }
 
 void CommanBridge::addSpinTimerHours(int hours) {
     isSpinTimerStart = true;
     nextSpinSeconds += hoursToMs(hours);
     nextSpinTime = getCurrentTime() + nextSpinSeconds;
-    persist(store_keys::kNextSpinSeconds, nextSpinSeconds);
-    persist(store_keys::kNextSpinTime, nextSpinTime);
+    persist(*this, store_keys::kNextSpinSeconds, nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
 }
 
 void CommanBridge::stopSpinTimer() {
     isSpinTimerStart = false;
     nextSpinSeconds = 0;
     nextSpinTime = 0;
-    persist(store_keys::kNextSpinSeconds, nextSpinSeconds);
-    persist(store_keys::kNextSpinTime, nextSpinTime);
+    persist(*this, store_keys::kNextSpinSeconds, nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
 }
 
 void CommanBridge::keepRewardAdTimerWithinItsLength() {
     if (limitDeadline(getCurrentTime(), nextRewardAdSeconds, nextRewardAdTime)) {
-        persist(store_keys::kNextRewardAdTime, nextRewardAdTime);
+        persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
     }
 }
 
 void CommanBridge::keepSpinTimerWithinItsLength() {
     if (limitDeadline(getCurrentTime(), nextSpinSeconds, nextSpinTime)) {
-        persist(store_keys::kNextSpinTime, nextSpinTime);
+        persist(*this, store_keys::kNextSpinTime, nextSpinTime);
     }
 }

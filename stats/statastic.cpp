@@ -56,7 +56,8 @@ void Statastic::init() {
     keyListener = listenToBackKey([this] { goHome(); });
 
     statsBackground = addChild(std::make_unique<engine::Sprite>("Statastic_BG.png"));
-    statsBackground->setPosition(design::onView(320, 568));
+    statsBackground->setPosition(
+        design::onView(layout::kBackgroundPosition.x, layout::kBackgroundPosition.y));
     statsBackground->setScale(design::backgroundScale());
 
     content = addChild(std::make_unique<engine::Node>());
@@ -70,7 +71,7 @@ void Statastic::init() {
 
 void Statastic::buildPanels() {
     auto* title = content->addChild(std::make_unique<engine::Sprite>("Statastic_Text_1.png"));
-    title->setPosition(320, 1091);
+    title->setPosition(layout::kTitlePosition);
     title->runAction(engine::repeatForever(
         engine::animate(engine::Animation::numbered("Statastic_Text_%d.png", 13, 0.2f))));
 
@@ -141,7 +142,9 @@ void Statastic::buildHotCold() {
 void Statastic::buildHomeButton() {
     const float m = design::meanAxisFactor();
     statsHomeButton = addChild(std::make_unique<engine::Sprite>("Level_btn_Home.png"));
-    statsHomeButton->setPosition(design::onView(68, 1092 * Check_Pos_Y - LongdeviceScaleYDiff));
+    statsHomeButton->setPosition(
+        design::onView(layout::kHomeButtonPosition.x,
+                       layout::kHomeButtonPosition.y * Check_Pos_Y - LongdeviceScaleYDiff));
     statsHomeButton->setScale(m);
     const float pause = 0.5f + 0.5f * engine::Engine::current().random().unitFloat();
     statsHomeButton->runAction(engine::repeatForever(engine::sequence(

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/scene/geometry.h"
 #include "state/store_keys.h"
 
 namespace game::statistics_layout {
@@ -14,6 +15,12 @@ struct CounterPosition {
     int y = 0;
     constexpr bool operator==(const CounterPosition&) const = default;
 };
+
+// The background, the title and the home button on the 640 x 1136 screen. The home button's y is
+// scaled by Check_Pos_Y and moves down by LongdeviceScaleYDiff on tall devices.
+inline constexpr engine::Vec2 kBackgroundPosition{320, 568};
+inline constexpr engine::Vec2 kTitlePosition{320, 1091};
+inline constexpr engine::Vec2 kHomeButtonPosition{68, 1092};
 
 // Panel positions on the 640 x 1136 screen.
 inline constexpr CounterPosition kSummaryPanelPosition = {320, 849}; // "Statastic_line.png"

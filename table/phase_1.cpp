@@ -72,9 +72,11 @@ void Phase_1::buildGameLayer() {
     effects->Hint_main();
     gameLayer->setPosition(GameLayerPositionX, 0);
 
-    tableBackground = table_nodes::addSprite(*gameLayer, "Play_area_bg.png", at(320, 0));
+    tableBackground = table_nodes::addSprite(*gameLayer, "Play_area_bg.png",
+                                             at(kBackgroundPosition.x, kBackgroundPosition.y));
     tableBackground->setAnchorPoint({0.5f, 0});
-    board = table_nodes::addSprite(*gameLayer, "Play_area_Board.png", at(320, 185));
+    board = table_nodes::addSprite(*gameLayer, "Play_area_Board.png",
+                                   at(kBoardPosition.x, kBoardPosition.y));
     board->setAnchorPoint({0.5f, 0});
     board->setVisible(true);
 }

@@ -18,6 +18,7 @@
 #include "layout/screen_layer.h"
 #include "rewards/reward_screen.h"
 #include "rewards/reward_video_flow.h"
+#include "state/comman_bridge.h"
 #include "table/bet_layout.h"
 #include "table/chip_panel.h"
 #include "table/recent_column.h"
@@ -215,5 +216,5 @@ private:
     uint64_t lastRoundWin = 0;
 
     // --- Reward videos: rewardKind, rewardCoins, the popups ---
-    RewardVideoFlow rewardFlow{*this};
+    RewardVideoFlow rewardFlow{*this, CommanBridge::getInstance()};
 };

@@ -33,7 +33,7 @@ void ResultPopup::show(engine::Node& gameLayer, Outcome outcome, uint64_t bet, u
     resultPopup->setScale(0);
     resultPopup->runAction(popInAndOut(0, kShownFor));
     const engine::Size size = resultPopup->contentSize();
-    const Vec2 centre{size.width / 2, size.height / 2};
+    const Vec2 centre = imageCentre(size);
 
     std::array<engine::ParticleSystem*, 5> sparkles{};
     const std::array<Vec2, 5> corners = {centre, Vec2{0, size.height}, Vec2{0, 0},
@@ -49,7 +49,7 @@ void ResultPopup::show(engine::Node& gameLayer, Outcome outcome, uint64_t bet, u
     if (outcome != Outcome::Untitled) {
         auto* title = resultPopup->addChild(std::make_unique<engine::Label>(
             outcome == Outcome::Won ? "You Win" : "You Lost", kFont, 60));
-        title->setPosition(centre + Vec2{0, 65});
+        title->setPosition(centre + kResultTitleOffset);
         if (outcome == Outcome::Won) {
             title->runAction(
                 engine::sequence(engine::delay(kSparklesAfter), engine::callback([sparkles] {
@@ -64,5 +64,5 @@ void ResultPopup::show(engine::Node& gameLayer, Outcome outcome, uint64_t bet, u
     betLabel->setPosition(centre);
     auto* winLabel = resultPopup->addChild(
         std::make_unique<engine::Label>("Win :- " + amountText(win), kFont, 35));
-    winLabel->setPosition(centre - Vec2{0, 55});
+    winLabel->setPosition(centre + kResultWinOffset);
 }

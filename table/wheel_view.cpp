@@ -39,23 +39,24 @@ const char* resultDisplayImage(int pocket) {
 } // namespace
 
 void WheelView::build(engine::Node& gameLayer) {
-    resultDisplay_ = addSprite(gameLayer, "Sping_display_1.png", at(322, 1403), 10);
+    resultDisplay_ = addSprite(gameLayer, "Sping_display_1.png",
+                               at(kResultDisplayPosition.x, kResultDisplayPosition.y), 10);
     resultDisplay_->setScale(0);
     const engine::Size display = resultDisplay_->contentSize();
     auto* rays =
         resultDisplay_->addChild(std::make_unique<engine::Sprite>("Play_Area_Rayes.png"), -1);
-    rays->setPosition(display.width / 2, display.height / 2);
+    rays->setPosition(imageCentre(display));
     rays->setVisible(true);
     rays->runAction(engine::repeatForever(engine::rotateBy(10.0f, -360.0f)));
     resultLabel_ = resultDisplay_->addChild(std::make_unique<engine::Label>("15", kFont, 100));
-    resultLabel_->setPosition(display.width / 2 - 7, display.height / 2);
+    resultLabel_->setPosition(resultNumberPosition(display));
 
     wheelBase = addSprite(gameLayer, "Spin_ani_1.png", at(kWheelCentre.x, kWheelCentre.y));
     wheelFrame = addSprite(gameLayer, "Spin_ani_1.png", at(kWheelCentre.x, kWheelCentre.y));
     wheelFrame->setOpacity(0);
     const engine::Size wheel = wheelBase->contentSize();
-    wheelRotor = addSprite(*wheelBase, "Spin_ani_2.png", {wheel.width / 2, wheel.height / 2});
-    ball_ = addSprite(gameLayer, "Spin_ball.png", at(485, 1494));
+    wheelRotor = addSprite(*wheelBase, "Spin_ani_2.png", imageCentre(wheel));
+    ball_ = addSprite(gameLayer, "Spin_ball.png", at(kBallStart.x, kBallStart.y));
     for (int pocket = 0; pocket < game::wheel_pockets::kPocketCount; ++pocket) {
         const auto point = game::wheel_pockets::pocketPoints[static_cast<std::size_t>(pocket)];
         auto* marker = addSprite(*wheelFrame, "Spin_ball.png",

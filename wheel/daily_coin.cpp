@@ -122,8 +122,8 @@ void Daily_Coin::closeScreen() {
     closing_ = true;
     Is_Check_Spin = 1;
     unscheduleUpdate();
-    if (extraSpinVideo_.isAwaited() && AdNetwork::hasInstance()) {
-        AdNetwork::getInstance().rewardAdStatus = reward_ad_status::kTaken;
+    if (AdNetwork::hasInstance()) {
+        extraSpinVideo_.giveUp(AdNetwork::getInstance().rewardAdStatus);
     }
     extraSpinVideo_.forget();
 }

@@ -66,7 +66,6 @@ private:
     void grantExtraSpin();
     void watchNextSpinWait();
     void storeSpinPrize();
-    void startNextSpinWait();
     void closeScreen();
     void onBackKey();
     bool isVideoPopupOpen() const;

@@ -24,7 +24,9 @@ inline constexpr Vec2 kPopupPanel{320, 568};
 // The back plate frames the panel evenly.
 inline constexpr Vec2 kPopupBack{320, 568};
 inline constexpr Vec2 kPrize{320, 705}; // glow and coin, above the win text
+inline constexpr float kPrizeGlowScale = 0.8f;
 inline constexpr Vec2 kWonLabel{320, 565};
+inline constexpr float kWonTextSize = 40;
 // A spin that won nothing has no coin to show: its caption takes the middle of the space.
 inline constexpr Vec2 kNoWinLabel{320, 630};
 inline constexpr Vec2 kVideoBox{320, 630};

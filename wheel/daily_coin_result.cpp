@@ -22,6 +22,7 @@
 #include "wheel/daily_coin.h"
 #include "wheel/daily_coin_layout.h"
 #include "wheel/daily_coin_nodes.h"
+#include "wheel/daily_spin_store.h"
 
 namespace dw = game::daily_wheel;
 namespace layout = game::daily_wheel::layout;
@@ -133,6 +134,8 @@ void Daily_Coin::takeVideoOutcome() {
         CommanBridge::getInstance().resumeSpinTimer();
         break;
     case dw::VideoOutcome::None:
+    case dw::VideoOutcome::DroppedReward: // never: the wheel leaves what it does not await
+    case dw::VideoOutcome::DroppedFailure:
         break;
     }
 }
@@ -140,12 +143,7 @@ void Daily_Coin::takeVideoOutcome() {
 void Daily_Coin::grantExtraSpin() {
     unscheduleUpdate();
     removeVideoPopup();
-    auto& bridge = CommanBridge::getInstance();
-    avalableNoOfChanceToViewVideoForSpin = std::max(0, avalableNoOfChanceToViewVideoForSpin - 1);
-    bridge.SetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideoForSpin,
-                             avalableNoOfChanceToViewVideoForSpin);
-    isSpinEnable = true;
-    bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
+    grantExtraDailySpin(CommanBridge::getInstance());
     showSpinWheel();
 }
 

@@ -23,13 +23,12 @@ constexpr uint8_t kDimAlpha = 170;
 constexpr int kResultDimZ = 4999;
 constexpr int kResultZ = 5000;
 constexpr int kBadgeZ = 5;
-constexpr float kGlowScale = 0.8f;
+constexpr float kGlowScale = layout::kPrizeGlowScale;
 constexpr float kGlowTurnSeconds = 4.0f;
 constexpr float kMediaIconSeconds = 0.5f;
 constexpr engine::Color4 kTextOutline{140, 29, 160, 255};
 constexpr int kTextOutlineWidth = 2;
 // Three lines under the coin and above the extra-spin button.
-constexpr float kWonTextSize = 40;
 
 // A segment that pays nothing is not congratulated.
 std::string wonText(int prize) {
@@ -60,7 +59,7 @@ void DailyResultPopup::addArt(engine::Layer& popup) {
     resultGlow = popup.addChild(spriteAt("EarnCoin_Light.png", layout::kPrize));
     resultGlow->runAction(engine::repeatForever(engine::rotateBy(kGlowTurnSeconds, 360.f)));
     resultCoin = popup.addChild(spriteAt("EarnCoin_Coin.png", layout::kPrize));
-    wonLabel_ = popup.addChild(labelAt(wonText(0), kWonTextSize,
+    wonLabel_ = popup.addChild(labelAt(wonText(0), layout::kWonTextSize,
                                        dw::designPoint(layout::kWonLabel.x, layout::kWonLabel.y)));
     wonLabel_->setOutline(kTextOutline, kTextOutlineWidth);
     videoBox_ = popup.addChild(spriteAt("MN_coin_box.png", layout::kVideoBox));

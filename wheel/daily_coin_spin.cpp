@@ -11,6 +11,7 @@
 #include "state/game_globals.h"
 #include "state/store_keys.h"
 #include "wheel/daily_coin.h"
+#include "wheel/daily_spin_store.h"
 #include "wheel/free_chip.h"
 #include "wheel/wheel_stop.h"
 
@@ -99,26 +100,11 @@ void Daily_Coin::sound_true() {
 // screen or losing the process during the turn can neither re-spin nor lose the prize.
 void Daily_Coin::storeSpinPrize() {
     spinPrize = free_Chip[static_cast<std::size_t>(stopSegment - 1)];
-    auto& bridge = CommanBridge::getInstance();
-    bridge.SetAmountUserDefault(store_keys::kBalance,
-                                bridge.GetAmountUserDefault(store_keys::kBalance) + spinPrize);
-    isSpinEnable = false;
-    bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, false);
-    startNextSpinWait();
+    storeDailySpinPrize(spinPrize, CommanBridge::getInstance());
 }
 
 void Daily_Coin::spinWheelDone() {
     stopAllActions();
     runAction(engine::sequence(engine::delay(kPrizePopupDelaySeconds),
                                engine::callback([this] { showSpinWheelDonePopup(kPrizeMode); })));
-}
-
-// A wait still recorded (an extra spin was granted during it) is lengthened rather than restarted.
-void Daily_Coin::startNextSpinWait() {
-    auto& bridge = CommanBridge::getInstance();
-    if (nextSpinSeconds != 0) {
-        bridge.addSpinTimerHours(nextSpinSeconds_value);
-    } else {
-        bridge.startSpinTimer(nextSpinSeconds_value);
-    }
 }

@@ -23,6 +23,7 @@
 #include "engine/system/activity_log.h"
 #include "engine/system/http_client.h"
 #include "platform/host/scripted_host.h"
+#include "state/comman_bridge.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
@@ -211,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     walkTheLists(run);
 
     clearMemory();
-    loadAdSequences();
+    loadAdSequences(CommanBridge::getInstance());
     FUZZ_EXPECT(inMemory() == reloaded(expected));
     clearMemory();
     return 0;

@@ -41,7 +41,8 @@ public:
 // Lobby-like or table-like, by its rules.
 class StandInScreen : public engine::Layer, public RewardScreen {
 public:
-    explicit StandInScreen(RewardRules rules) : rules_(rules), flow(*this) {}
+    explicit StandInScreen(RewardRules rules)
+        : rules_(rules), flow(*this, CommanBridge::getInstance()) {}
 
     RewardRules rewardRules() const override { return rules_; }
     engine::Node& rewardHost() override { return *this; }

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "app/launch_steps.h"
-#include "engine/scene/engine.h"
+#include "engine/system/settings_store.h"
 #include "state/comman_bridge.h"
 #include "tests/soak/killing_store.h"
 #include "tests/support/temp_dir.h"
@@ -20,25 +20,19 @@ using soak_test::KillingStore;
 // How many sets seeding makes, counted in this process.
 int seedingSets() {
     TempDir folder;
-    engine::EngineSetup setup;
-    setup.writableDir = folder.path();
-    auto store = std::make_unique<KillingStore>(SettingsStore::open(folder / "settings.db"), 0);
-    const KillingStore& counter = *store;
-    setup.store = std::move(store);
-    engine::Engine engine(std::move(setup));
-    seedFirstRun();
-    return counter.sets();
+    KillingStore store(SettingsStore::open(folder / "settings.db"), 0);
+    CommanBridge bridge(store);
+    seedFirstRun(bridge);
+    return store.sets();
 }
 
 void seedInAChildKilledAfter(const std::filesystem::path& file, int setsBeforeKill) {
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
-        engine::EngineSetup setup;
-        setup.writableDir = file.parent_path();
-        setup.store = std::make_unique<KillingStore>(SettingsStore::open(file), setsBeforeKill);
-        engine::Engine engine(std::move(setup));
-        seedFirstRun();
+        KillingStore store(SettingsStore::open(file), setsBeforeKill);
+        CommanBridge bridge(store);
+        seedFirstRun(bridge);
         raise(SIGKILL);
         _exit(0);
     }
@@ -58,12 +52,10 @@ TEST(FirstRunKill, AKillWhileSeedingLeavesNothingAndTheNextLaunchSeedsAgain) {
         seedInAChildKilledAfter(folder / "settings.db", kill);
         EXPECT_TRUE(SettingsStore::open(folder / "settings.db")->entries().empty());
 
-        engine::EngineSetup setup;
-        setup.writableDir = folder.path();
-        setup.store = SettingsStore::open(folder / "settings.db");
-        engine::Engine engine(std::move(setup));
-        seedFirstRun();
-        EXPECT_EQ(CommanBridge::getInstance().GetAmountUserDefault("Balance"), 2000);
-        EXPECT_EQ(CommanBridge::getInstance().GetIntUserDefault("Display_tag"), 100);
+        const auto store = SettingsStore::open(folder / "settings.db");
+        CommanBridge bridge(*store);
+        seedFirstRun(bridge);
+        EXPECT_EQ(bridge.GetAmountUserDefault("Balance"), 2000);
+        EXPECT_EQ(bridge.GetIntUserDefault("Display_tag"), 100);
     }
 }

@@ -37,15 +37,6 @@ void writeLevelFile(const std::filesystem::path& assets) {
 )";
 }
 
-void useUtc() {
-    static const bool done = [] {
-        setenv("TZ", "UTC", 1);
-        tzset();
-        return true;
-    }();
-    (void)done;
-}
-
 } // namespace
 
 void ManualHttpClient::post(std::string url, std::string body, Completion onDone) {

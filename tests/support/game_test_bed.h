@@ -18,12 +18,9 @@
 #include "engine/system/wall_clock.h"
 #include "platform/host/scripted_host.h"
 #include "platform/http/curl_http_client.h"
+#include "tests/support/store_bed.h"
 
 namespace testbed {
-
-// 2023-11-14 22:13:20 UTC; the tests run with TZ=UTC.
-inline constexpr int64_t kStartMs = 1'700'000'000'000;
-inline constexpr int64_t kDayMs = 86'400'000;
 
 // Records requests; the test answers them with answer(), on the game thread.
 class ManualHttpClient final : public engine::HttpClient {

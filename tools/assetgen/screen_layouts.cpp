@@ -1,17 +1,36 @@
 #include "tools/assetgen/screen_layouts.h"
 
+#include "layout/banner_backdrop.h"
 #include "layout/lobby_layout.h"
+#include "layout/reward_popup_layout.h"
 #include "layout/table_layout.h"
+#include "screens/instructions_layout.h"
+#include "screens/loading_look_layout.h"
 #include "stats/statistics_layout_data.h"
 #include "table/bet_spots_data.h"
 #include "table/recent_numbers.h"
 #include "table/wheel_pockets_data.h"
+#include "wheel/daily_coin_layout.h"
 
 #include <array>
 #include <string>
 
 namespace assetgen {
 namespace {
+
+using engine::Vec2;
+
+engine::Size imageSize(const ImageSizeLookup& sizeOf, const std::string& image) {
+    const auto [width, height] = sizeOf(image);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+// A position the game works out from the size of one image.
+SizedPosition fromSizeOf(std::string image, Vec2 (*position)(engine::Size)) {
+    return [image = std::move(image), position](const ImageSizeLookup& sizeOf) {
+        return position(imageSize(sizeOf, image));
+    };
+}
 
 class Screen {
 public:
@@ -20,6 +39,9 @@ public:
         layout_.panY = panY;
     }
 
+    int image(const std::string& name, Vec2 at, double scale = 1.0) {
+        return image(name, at.x, at.y, scale);
+    }
     int image(const std::string& name, double x, double y, double scale = 1.0) {
         LayoutItem item;
         item.image = name;
@@ -39,9 +61,21 @@ public:
         item.scale = scale;
         return push(item);
     }
+    int button(const std::string& name, Vec2 at, double scale = 1.0) {
+        return button(name, at.x, at.y, scale);
+    }
     int button(const std::string& name, double x, double y, double scale = 1.0) {
         const int index = image(name, x, y, scale);
         layout_.items[index].button = true;
+        return index;
+    }
+    int child(int parent, const std::string& name, Vec2 at, double scale = 1.0) {
+        return child(parent, name, at.x, at.y, scale);
+    }
+    // An image placed where the game puts it from an image's size.
+    int sized(int parent, const std::string& name, SizedPosition at, double scale = 1.0) {
+        const int index = child(parent, name, 0, 0, scale);
+        layout_.items[index].sizedPosition = std::move(at);
         return index;
     }
     int child(int parent, const std::string& name, double x, double y, double scale = 1.0,
@@ -52,6 +86,13 @@ public:
         return index;
     }
     // A label; `parent` < 0 places it on the screen, else in the parent's image space.
+    void label(const std::string& text, Vec2 at, double size, int parent = -1) {
+        label(text, at.x, at.y, size, parent);
+    }
+    void sizedLabel(const std::string& text, SizedPosition at, double size, int parent) {
+        label(text, 0, 0, size, parent);
+        layout_.items.back().sizedPosition = std::move(at);
+    }
     void label(const std::string& text, double x, double y, double size, int parent = -1,
                bool dark = false) {
         LayoutItem item;
@@ -75,8 +116,9 @@ private:
 };
 
 void tableBase(Screen& s) {
-    s.anchored("Play_area_bg.png", 320, 0, 0.5, 0);
-    s.anchored("Play_area_Board.png", 320, 185, 0.5, 0);
+    namespace tl = table_layout;
+    s.anchored("Play_area_bg.png", tl::kBackgroundPosition.x, tl::kBackgroundPosition.y, 0.5, 0);
+    s.anchored("Play_area_Board.png", tl::kBoardPosition.x, tl::kBoardPosition.y, 0.5, 0);
 }
 
 ScreenLayout tableScreen() {
@@ -134,36 +176,44 @@ ScreenLayout tableScreen() {
 }
 
 ScreenLayout tableWheelScreen() {
+    namespace tl = table_layout;
     Screen s("table_wheel", 560);
     tableBase(s);
-    s.anchored("Play_area_Number.png", 319, 272, 0.5, 0);
-    const int base =
-        s.image("Spin_ani_1.png", table_layout::kWheelCentre.x, table_layout::kWheelCentre.y);
-    s.child(base, "Spin_ani_2.png", 259, 256);
+    s.anchored("Play_area_Number.png", tl::kNumberStripPosition.x, tl::kNumberStripPosition.y, 0.5,
+               0);
+    const int base = s.image("Spin_ani_1.png", tl::kWheelCentre);
+    s.sized(base, "Spin_ani_2.png", fromSizeOf("Spin_ani_1.png", imageCentre));
     const auto marker = game::wheel_pockets::pocketPoints[17];
     s.child(base, "Spin_ball.png", marker.x, marker.y);
-    s.image("Spin_ball.png", 536, 1401);
-    s.image("Play_Area_Rayes.png", 322 + 170, 1403 + 130, 0.6);
-    const int display = s.image("Sping_display_2.png", 322 + 170, 1403 + 130, 0.6);
-    s.label("17", 100 - 7, 100, 100, display);
+    s.image("Spin_ball.png", 536, 1401); // a ball in its run, on no fixed place
+    // The result display, its rays behind it at its centre, and its number.
+    s.image("Play_Area_Rayes.png", tl::kResultDisplayPosition);
+    const int display = s.image("Sping_display_2.png", tl::kResultDisplayPosition);
+    s.sizedLabel("17", fromSizeOf("Sping_display_2.png", tl::resultNumberPosition), 100, display);
     return s.done();
 }
 
 ScreenLayout winPopupScreen() {
+    namespace tl = table_layout;
     Screen s("table_result_popup");
     tableBase(s);
-    s.anchored("Play_area_Number.png", 319, 272, 0.5, 0);
-    const int popup = s.image("Play_Area_Win_popup.png", table_layout::kResultPopupPosition.x,
-                              table_layout::kResultPopupPosition.y);
-    s.label("You Win", 220, 150 + 65, 60, popup);
-    s.label("Bet :- 100", 220, 150, 35, popup);
-    s.label("Win :- 3600", 220, 150 - 55, 35, popup);
+    s.anchored("Play_area_Number.png", tl::kNumberStripPosition.x, tl::kNumberStripPosition.y, 0.5,
+               0);
+    const int popup = s.image("Play_Area_Win_popup.png", tl::kResultPopupPosition);
+    const auto line = [](Vec2 offset) -> SizedPosition {
+        return [offset](const ImageSizeLookup& sizeOf) {
+            return imageCentre(imageSize(sizeOf, "Play_Area_Win_popup.png")) + offset;
+        };
+    };
+    s.sizedLabel("You Win", line(tl::kResultTitleOffset), 60, popup);
+    s.sizedLabel("Bet :- 100", line({0, 0}), 35, popup);
+    s.sizedLabel("Win :- 3600", line(tl::kResultWinOffset), 35, popup);
     return s.done();
 }
 
 void lobbyBase(Screen& s) {
     namespace ll = lobby_layout;
-    s.image("Level_bg.png", 320, 568);
+    s.image("Level_bg.png", 320, 568); // the centre of the view, which is the design here
     const int title = s.image("Level_Title_1.png", ll::kTitle.x, ll::kTitle.y);
     s.child(title, "Level_Title_Back.png", ll::kTitleRings.x, ll::kTitleRings.y);
     s.child(title, "Level_Title_Front.png", ll::kTitleRings.x, ll::kTitleRings.y);
@@ -179,7 +229,8 @@ void lobbyBase(Screen& s) {
     s.button("level_btn_Next_1.png", ll::kNextButton.x, ll::kNextButton.y);
     s.button("level_btn_Pre_1.png", ll::kPrevButton.x, ll::kPrevButton.y);
     const int status = s.image("Image_Player_Status_Ani_1.png", ll::kAvatar.x, ll::kAvatar.y);
-    s.child(status, "Image_Player_Status.png", 320, 85);
+    s.sized(status, "Image_Player_Status.png",
+            fromSizeOf("Image_Player_Status_Ani_1.png", imageCentre));
     const std::array<const char*, 3> captions = {
         "Level_Btn_Biggest_Win.png", "Level_Btn_Last_Win.png", "Level_Btn_Net_Worth.png"};
     const std::array<const char*, 3> numbers = {"3600", "3600", "5300"};
@@ -194,16 +245,24 @@ void lobbyBase(Screen& s) {
     s.image("Level_Spiner_Chips.png", ll::kWheelButtonChips.x, ll::kWheelButtonChips.y);
     const int front =
         s.button("Level_Spiner_Front.png", ll::kWheelButtonFront.x, ll::kWheelButtonFront.y);
-    s.child(front, "Level_Spiner_Ani_1.png", 48, 48);
+    s.sized(front, "Level_Spiner_Ani_1.png", fromSizeOf("Level_Spiner_Front.png", imageCentre));
     s.image("Level_Spiner_Panel.png", ll::kWheelButtonPanel.x, ll::kWheelButtonPanel.y);
     s.label("00:42:17", ll::kWheelButtonPanel.x, ll::kWheelButtonPanel.y, 25);
     s.image("Level_Video_Btn_back.png", ll::kVideoButton.x, ll::kVideoButton.y);
     s.image("Level_Video_Btn_Chip.png", ll::kVideoButton.x, ll::kVideoButton.y);
     s.button("Level_Video_Btn_Ani_1.png", ll::kVideoButton.x, ll::kVideoButton.y);
-    s.image("Level_Video_Btn_Panel.png", ll::kVideoButtonPanel.x, ll::kVideoButtonPanel.y);
-    s.label("+ 200", ll::kVideoButtonPanel.x, ll::kVideoButtonPanel.y, 25);
-    s.image("MN_red.png", 106, 200, 0.7);
-    s.label("7", 106, 200, 25);
+    const int panel = s.image("Level_Video_Btn_Panel.png", ll::kVideoButtonPanel);
+    s.sizedLabel(
+        "+ 200",
+        [](const ImageSizeLookup& sizeOf) {
+            return ll::videoTextPosition(imageSize(sizeOf, "Level_Video_Btn_Panel.png"),
+                                         imageSize(sizeOf, "MN_red.png"));
+        },
+        25, panel);
+    const int badge = s.sized(panel, "MN_red.png",
+                              fromSizeOf("Level_Video_Btn_Panel.png", ll::videoBadgePosition),
+                              ll::kVideoBadgeScale);
+    s.sizedLabel("7", fromSizeOf("MN_red.png", imageCentre), 25, badge);
 }
 
 ScreenLayout lobbyScreen() {
@@ -212,131 +271,160 @@ ScreenLayout lobbyScreen() {
     return s.done();
 }
 
-ScreenLayout videoOfferScreen() {
-    Screen s("video_offer_popup");
+// The dark backdrop at the design's centre, as every reward popup and the loading panel have it.
+void popupBackdrop(Screen& s) {
+    s.image("BG_BLACK.png", reward_popup_layout::kPopupCentre);
+}
+
+ScreenLayout offerScreen(const char* name, const char* panel, Vec2 close, Vec2 watch) {
+    Screen s(name);
     lobbyBase(s);
-    s.image("BG_BLACK.png", 320, 568);
-    s.image("Video_popup_New.png", 320, 568);
-    s.button("EarnCoin_close.png", 543, 732);
-    s.button("Popup_Watch_Vidseo.png", 320, 498);
+    popupBackdrop(s);
+    s.image(panel, reward_popup_layout::kPopupCentre);
+    s.button("EarnCoin_close.png", close);
+    s.button("Popup_Watch_Vidseo.png", watch);
     return s.done();
+}
+
+ScreenLayout videoOfferScreen() {
+    namespace rl = reward_popup_layout;
+    return offerScreen("video_offer_popup", "Video_popup_New.png", rl::kVideoOfferClose,
+                       rl::kVideoOfferWatch);
 }
 
 ScreenLayout notEnoughChipsScreen() {
-    Screen s("not_enough_chips_popup");
-    lobbyBase(s);
-    s.image("BG_BLACK.png", 320, 568);
-    s.image("Popup_POP.png", 320, 568);
-    s.button("EarnCoin_close.png", 549, 738);
-    s.button("Popup_Watch_Vidseo.png", 444, 550);
-    return s.done();
+    namespace rl = reward_popup_layout;
+    return offerScreen("not_enough_chips_popup", "Popup_POP.png", rl::kNotEnoughChipsClose,
+                       rl::kNotEnoughChipsWatch);
 }
 
 ScreenLayout loadingPanelScreen() {
+    namespace rl = reward_popup_layout;
     Screen s("loading_panel");
     lobbyBase(s);
-    s.image("BG_BLACK.png", 320, 568);
-    const int plate = s.image("MN_Loading_bg.png", 320, 568);
-    s.child(plate, "MN_Loading_0.png", 110, 110);
-    s.image("MN_Loading_3.png", 320, 430);
+    popupBackdrop(s);
+    const int plate = s.image("MN_Loading_bg.png", rl::kPopupCentre);
+    s.sized(plate, "MN_Loading_0.png", fromSizeOf("MN_Loading_bg.png", imageCentre));
+    s.sized(-1, "MN_Loading_3.png", fromSizeOf("MN_Loading_bg.png", rl::loadingFramesPosition));
     return s.done();
 }
 
+// The panel's back plate, behind it, placed on the screen where the panel's own space puts it.
+Vec2 panelBackOnScreen(const ImageSizeLookup& sizeOf) {
+    namespace rl = reward_popup_layout;
+    const engine::Size panel = imageSize(sizeOf, "EarnCoin_Popup.png");
+    return rl::kPopupCentre - imageCentre(panel) + rl::panelBackPosition(panel);
+}
+
 void rewardHeader(Screen& s) {
-    s.image("BG_BLACK.png", 320, 568);
-    s.image("EarnCoin_Coin1.png", 230, 850);
-    s.label("2200", 340, 848, 48);
-    s.image("EarnCoin_Popup_Back.png", 315, 628);
-    s.image("EarnCoin_Popup.png", 320, 568);
+    namespace rl = reward_popup_layout;
+    popupBackdrop(s);
+    s.image("EarnCoin_Coin1.png", rl::kHeaderCoin);
+    s.label("2200", 340, 848, 48); // centred here; the game draws it from x = 300
+    s.sized(-1, "EarnCoin_Popup_Back.png", panelBackOnScreen);
+    s.image("EarnCoin_Popup.png", rl::kPopupCentre);
 }
 
 ScreenLayout rewardDoneScreen() {
+    namespace rl = reward_popup_layout;
     Screen s("reward_done_popup");
     lobbyBase(s);
     rewardHeader(s);
-    s.image("EarnCoin_Light.png", 484, 627, 0.8); // over the panel, behind the coin
-    s.image("EarnCoin_Coin.png", 484, 627);
-    s.label("200 COINS\nRewarded", 250, 640, 55);
-    const int watch = s.button("EarnCoin_Watch_Again.png", 320, 430);
-    s.label("Get 200 Coins", 0.55 * 300, 0.28 * 104, 28, watch);
-    s.child(watch, "MN_red.png", 300 - 18, 104 - 18);
-    s.label("6", 300 - 18, 104 - 18, 30, watch);
-    s.child(watch, "MN_media1.png", 20, 60);
-    s.button("EarnCoin_close.png", 587, 754);
+    // Over the panel, behind the coin.
+    s.image("EarnCoin_Light.png", rl::kRewardCoinWithAllowance, rl::kRewardLightScale);
+    s.image("EarnCoin_Coin.png", rl::kRewardCoinWithAllowance);
+    s.label("200 COINS\nRewarded", rl::kCaptionWithAllowance, 55);
+    const int watch = s.button("EarnCoin_Watch_Again.png", rl::kWatchAgainButton);
+    s.sizedLabel("Get 200 Coins",
+                 fromSizeOf("EarnCoin_Watch_Again.png", rl::watchAgainCaptionPosition), 28, watch);
+    const SizedPosition badge = fromSizeOf("EarnCoin_Watch_Again.png", rl::watchAgainBadgePosition);
+    s.sized(watch, "MN_red.png", badge);
+    s.sizedLabel("6", badge, rl::kWatchAgainBadgeTextSize, watch);
+    s.child(watch, "MN_media1.png", rl::kWatchAgainIcon);
+    s.button("EarnCoin_close.png", rl::kCloseButton);
     return s.done();
 }
 
 ScreenLayout rewardWaitingScreen() {
+    namespace rl = reward_popup_layout;
     Screen s("reward_waiting_popup");
     lobbyBase(s);
     rewardHeader(s);
-    const int box = s.image("MN_coin_box.png", 320, 670);
-    s.child(box, "MN_media2.png", 100, 75);
-    s.image("EarnCoin_Time_Btn.png", 320, 550);
-    s.label("Next Video : 02:59:59", 320, 550, 40);
-    const int reduce = s.button("EarnCoin_Reduce_Time.png", 320, 430);
-    s.child(reduce, "MN_media1.png", 20, 90, 0.5);
-    s.button("EarnCoin_close.png", 587, 754);
+    const int box = s.image("MN_coin_box.png", rl::kCoinBox);
+    s.sized(box, "MN_media2.png", fromSizeOf("MN_coin_box.png", imageCentre));
+    s.image("EarnCoin_Time_Btn.png", rl::kTimeButton);
+    s.label("Next Video : 02:59:59", rl::kTimeButton, 40); // at the time button's centre
+    const int reduce = s.button("EarnCoin_Reduce_Time.png", rl::kReduceTimeButton);
+    s.child(reduce, "MN_media1.png", rl::kReduceTimeIcon, rl::kReduceTimeIconScale);
+    s.button("EarnCoin_close.png", rl::kCloseButton);
     return s.done();
 }
 
-// The light panel, its title and the spin hint have no fixed place on the daily wheel's screen;
-// these are the places the artwork is drawn for.
 void dailyWheelBase(Screen& s) {
-    s.image("Daily_Reword_Bg_2.png", 320, 568);
-    s.image("Daily_Reword_Ligh_Panel.png", 320, 1030);
-    s.image("Daily_Reword_Light_1.png", 320, 1030);
-    s.image("Daily_Reword_Text_main.png", 320, 1030);
-    s.image("Daily_Reword_Spinner_Frame.png", 320, 568);
-    s.image("Daily_Reword_Spinner_Light_1.png", 320, 568);
-    s.image("Daily_Reword_Spinner_Main.png", 320, 525);
-    s.anchored("Daily_Reword_Spinner_Arrow.png", 321.999298, 849.996521, 0.5, 0.75);
+    namespace dl = game::daily_wheel::layout;
+    s.image("Daily_Reword_Bg_2.png", dl::kScreenCentre);
+    s.image("Daily_Reword_Ligh_Panel.png", dl::kLightPanel);
+    s.image("Daily_Reword_Light_1.png", dl::kLightPanel);
+    s.image("Daily_Reword_Text_main.png", dl::kLightPanel);
+    s.image("Daily_Reword_Spinner_Frame.png", dl::kSpinnerFrame);
+    s.image("Daily_Reword_Spinner_Light_1.png", dl::kSpinnerFrame);
+    s.image("Daily_Reword_Spinner_Main.png", dl::kWheel);
+    s.anchored("Daily_Reword_Spinner_Arrow.png", dl::kPointer.x, dl::kPointer.y,
+               dl::kPointerAnchor.x, dl::kPointerAnchor.y);
 }
 
 ScreenLayout dailyWheelScreen() {
+    namespace dl = game::daily_wheel::layout;
     Screen s("daily_wheel");
     dailyWheelBase(s);
-    s.button("Daily_Reword_Spinner_Btn.png", 320, 525);
-    s.button("spin_wheel_spin_earrow.png", 470, 525);
-    s.button("Level_btn_Home.png", 320, 150);
+    s.button("Daily_Reword_Spinner_Btn.png", dl::kWheel);
+    s.button("spin_wheel_spin_earrow.png", dl::kSpinHint);
+    s.button("Level_btn_Home.png", dl::kHomeButton);
     return s.done();
 }
 
 ScreenLayout dailyResultScreen() {
+    namespace dl = game::daily_wheel::layout;
     Screen s("daily_wheel_result");
     dailyWheelBase(s);
-    s.image("BG_BLACK.png", 320, 568);
-    s.image("Daily_Reword_Congress_1.png", 320, 885);
-    s.image("EarnCoin_Popup_Back.png", 320, 568);
-    s.image("EarnCoin_Popup.png", 320, 568);
-    s.image("EarnCoin_Light.png", 320, 705, 0.8);
-    s.image("EarnCoin_Coin.png", 320, 705);
-    s.label("YOU WON ! \n200 \nCoins", 320, 565, 40);
-    s.image("EarnCoin_Time_Btn.png", 320, 250);
-    s.label("Next Spin 00:59:59", 320, 250, 40);
-    const int again = s.button("EarnCoin_Spin_Again.png", 320, 430);
-    s.child(again, "MN_red.png", 300 - 13, 104 - 13);
-    s.label("7", 300 - 13, 104 - 13, 36, again);
-    s.button("EarnCoin_close.png", 587, 754); // placed as on the reward popup
+    s.image("BG_BLACK.png", dl::kScreenCentre);
+    s.image("Daily_Reword_Congress_1.png", dl::kCongratulations);
+    s.image("EarnCoin_Popup_Back.png", dl::kPopupBack);
+    s.image("EarnCoin_Popup.png", dl::kPopupPanel);
+    s.image("EarnCoin_Light.png", dl::kPrize, dl::kPrizeGlowScale);
+    s.image("EarnCoin_Coin.png", dl::kPrize);
+    s.label("YOU WON ! \n200 \nCoins", dl::kWonLabel, dl::kWonTextSize);
+    s.image("EarnCoin_Time_Btn.png", dl::kTimerPlate);
+    s.label("Next Spin 00:59:59", dl::kTimerPlate, 40); // at the plate's centre
+    const int again = s.button("EarnCoin_Spin_Again.png", dl::kExtraSpinButton);
+    const SizedPosition badge = [](const ImageSizeLookup& sizeOf) {
+        const engine::Size button = imageSize(sizeOf, "EarnCoin_Spin_Again.png");
+        return Vec2{button.width - dl::kBadgeInset.x, button.height - dl::kBadgeInset.y};
+    };
+    s.sized(again, "MN_red.png", badge);
+    s.sizedLabel("7", badge, 36, again);
+    s.button("EarnCoin_close.png", dl::kResultClose);
     return s.done();
 }
 
 ScreenLayout extraSpinVideoScreen() {
+    namespace dl = game::daily_wheel::layout;
     Screen s("extra_spin_video_popup");
     dailyWheelBase(s);
-    s.image("BG_BLACK.png", 320, 568);
-    s.image("text_popup.png", 320, 568);
-    s.label("Watch Rewarded Ads \n    And Get 1 Spin Free.", 320, 568 + 45, 33);
-    s.button("EarnCoin_close.png", 543, 732);
-    s.button("Popup_Watch_Vidseo.png", 320, 498);
+    s.image("BG_BLACK.png", dl::kScreenCentre);
+    s.image("text_popup.png", dl::kVideoPanel);
+    s.label("Watch Rewarded Ads \n    And Get 1 Spin Free.", dl::kVideoPanel.x,
+            dl::kVideoPanel.y + dl::kVideoTextAbovePanel, 33);
+    s.button("EarnCoin_close.png", dl::kVideoClose);
+    s.button("Popup_Watch_Vidseo.png", dl::kVideoWatch);
     return s.done();
 }
 
 ScreenLayout statisticsScreen() {
     namespace sl = game::statistics_layout;
     Screen s("statistics");
-    s.image("Statastic_BG.png", 320, 568);
-    s.image("Statastic_Text_1.png", 320, 1091);
+    s.image("Statastic_BG.png", sl::kBackgroundPosition);
+    s.image("Statastic_Text_1.png", sl::kTitlePosition);
     const int summary =
         s.image("Statastic_line.png", sl::kSummaryPanelPosition.x, sl::kSummaryPanelPosition.y);
     const std::array<const char*, 9> values = {"128", "52410", "61300", "31", "27",
@@ -351,29 +439,32 @@ ScreenLayout statisticsScreen() {
         const auto p = sl::numberSlotPositions[slot];
         s.label(std::to_string((slot * 7) % 13), p.x, p.y, 25, numbers, true);
     }
-    s.button("Level_btn_Home.png", 68, 1092);
+    s.button("Level_btn_Home.png", sl::kHomeButtonPosition);
     return s.done();
 }
 
 ScreenLayout instructionsScreen() {
+    namespace il = instructions_layout;
     Screen s("instructions");
-    s.image("Instructions_bg.png", 320, 568);
-    s.button("INstration_Btn_Privacy.png", 534, 1085);
-    s.image("Instructions_text_1.png", 320, 983);
-    s.image("Instructions_frame_1.png", 305, 551);
-    s.button("Level_btn_Next.png", 563, 163, 0.8);
-    s.button("Level_btn_Pre.png", 73, 163, 0.8);
-    s.button("Level_btn_Home.png", 68, 1084);
+    s.image("Instructions_bg.png", il::kBackground);
+    s.button("INstration_Btn_Privacy.png", il::kPrivacyButton);
+    s.image("Instructions_text_1.png", il::kTitle);
+    s.image("Instructions_frame_1.png", il::kPage);
+    s.button("Level_btn_Next.png", il::kNextButton, il::kPageButtonScale);
+    s.button("Level_btn_Pre.png", il::kPreviousButton, il::kPageButtonScale);
+    s.button("Level_btn_Home.png", il::kHomeButton);
     return s.done();
 }
 
 ScreenLayout splashScreen() {
+    namespace ll = loading_look_layout;
     Screen s("splash");
-    s.image("SP_Bg.png", 320, 568);
-    s.image("SP_Loading_1.png", 345, 484);
-    s.image("SP_Loading_Back.png", 320, 250);
-    s.image("SP_Loading_Progress.png", 320, 250);
-    s.anchored("Ad_Size.png", 320, 0, 0.5, 1.0);
+    s.image("SP_Bg.png", ll::kBackground);
+    s.image("SP_Loading_1.png", ll::kSpinner);
+    s.image("SP_Loading_Back.png", ll::kProgressBar);
+    s.image("SP_Loading_Progress.png", ll::kProgressBar);
+    s.anchored("Ad_Size.png", kBannerBackdropPosition.x, kBannerBackdropPosition.y,
+               kBannerBackdropAnchor.x, kBannerBackdropAnchor.y);
     return s.done();
 }
 
@@ -401,8 +492,15 @@ std::vector<ScreenBox> layoutBoxes(const ScreenLayout& screen, const ImageSizeLo
         }
         ScreenBox box;
         box.scale = item.scale * parentScale;
-        const double x = originX + item.x * parentScale;
-        const double y = originY + item.y * parentScale;
+        double itemX = item.x;
+        double itemY = item.y;
+        if (item.sizedPosition) {
+            const Vec2 at = item.sizedPosition(sizeOf);
+            itemX = at.x;
+            itemY = at.y;
+        }
+        const double x = originX + itemX * parentScale;
+        const double y = originY + itemY * parentScale;
         if (!item.image.empty()) {
             const auto [w, h] = sizeOf(item.image);
             box.width = w * box.scale;

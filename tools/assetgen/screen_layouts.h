@@ -7,12 +7,20 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/geometry.h"
+
 namespace assetgen {
+
+// The width and height of a pack image, in pixels.
+using ImageSizeLookup = std::function<std::pair<int, int>(const std::string& image)>;
+// A position the game works out from the sizes of the images it loads.
+using SizedPosition = std::function<engine::Vec2(const ImageSizeLookup& sizeOf)>;
 
 struct LayoutItem {
     std::string image; // asset name; empty for a text label
     double x = 0;      // anchor position in the parent's space (the screen when parent < 0)
     double y = 0;
+    SizedPosition sizedPosition; // when set, it gives x and y
     double anchorX = 0.5;
     double anchorY = 0.5;
     double scale = 1;
@@ -41,8 +49,6 @@ struct ScreenBox {
     double right() const { return left + width; }
     double top() const { return bottom + height; }
 };
-
-using ImageSizeLookup = std::function<std::pair<int, int>(const std::string& image)>;
 
 // The box of every item of `screen`, in item order; labels get a box of no size at their point.
 std::vector<ScreenBox> layoutBoxes(const ScreenLayout& screen, const ImageSizeLookup& sizeOf);

@@ -3,11 +3,11 @@
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "tests/support/case_names.h"
-#include "tests/support/game_test_bed.h"
+#include "tests/support/store_bed.h"
 
 namespace {
 
-using testbed::GameTestBed;
+using testbed::StoreBed;
 
 constexpr int64_t kHourMs = 3'600'000;
 
@@ -19,7 +19,8 @@ struct DurationCase {
 class DurationTextTest : public ::testing::TestWithParam<DurationCase> {};
 
 TEST_P(DurationTextTest, PrintsHoursMinutesSeconds) {
-    EXPECT_EQ(CommanBridge::getInstance().getSecondsToHoures(GetParam().ms), GetParam().text);
+    StoreBed bed;
+    EXPECT_EQ(bed.bridge().getSecondsToHoures(GetParam().ms), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class CountdownTest : public ::testing::Test {
 protected:
-    GameTestBed bed;
-    CommanBridge& bridge = CommanBridge::getInstance();
+    StoreBed bed;
+    CommanBridge& bridge = bed.bridge();
     int64_t now() { return bed.clock().nowMs(); }
     std::string stored(const char* key) { return bed.store().getString(key); }
 };
@@ -86,21 +87,6 @@ TEST_F(CountdownTest, ResumeRewardWaitRestartsTheRecordedLengthFromNow) {
     bridge.resumeRewardAdTimer();
     EXPECT_EQ(nextRewardAdTime, now() + 2 * kHourMs);
     EXPECT_EQ(stored("nextRewardAdTime"), std::to_string(nextRewardAdTime));
-}
-
-TEST_F(CountdownTest, StoppedWaitsAreRestoredAsNothing) {
-    bed.app().launch();
-    bridge.startRewardAdTimer(3);
-    bridge.startSpinTimer(1);
-    bridge.stopRewardAdTimer();
-    bridge.stopSpinTimer();
-    EXPECT_FALSE(isSpinTimerStart);
-    bed.relaunch();
-    EXPECT_EQ(nextRewardAdSeconds, 0);
-    EXPECT_EQ(nextRewardAdTime, 0);
-    EXPECT_EQ(nextSpinSeconds, 0);
-    EXPECT_EQ(nextSpinTime, 0);
-    EXPECT_FALSE(isSpinTimerStart);
 }
 
 TEST_F(CountdownTest, PauseKeepsTheDeadlineAndHoldsTheTimeLeft) {
