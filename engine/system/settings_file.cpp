@@ -108,6 +108,14 @@ bool headerForbidsWriting(const fs::path& file) {
     return in && static_cast<unsigned char>(header[18]) > 2;
 }
 
+// A refusal to write that comes from the header's write version, whether SQLite said so on the
+// first statement that writes (a file whose table is not there yet) or only by opening read-only.
+void noteAForbiddingHeader(const fs::path& file, FileProblem& problem) {
+    if (problem.trouble == FileTrouble::Unwritable && headerForbidsWriting(file)) {
+        problem = {FileTrouble::Unwritable, "its header asks for a newer SQLite to write it", true};
+    }
+}
+
 bool logWasLeft(const fs::path& file) {
     fs::path log = file;
     log += "-wal";
@@ -165,19 +173,19 @@ std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& file, FileProbl
     // sync (a new file only; an existing one keeps its page size).
     if (!execute(raw, "PRAGMA page_size = 1024", problem) || !passesIntegrityCheck(raw, problem) ||
         !execute(raw, kSettingsSchema, problem)) {
+        noteAForbiddingHeader(file, problem);
         return nullptr;
     }
     // WAL with NORMAL sync: a commit is one append to the log, no sync per write.
     if (!store->prepareStatements(problem) || !execute(raw, "PRAGMA journal_mode = WAL", problem) ||
         !execute(raw, "PRAGMA synchronous = NORMAL", problem)) {
+        noteAForbiddingHeader(file, problem);
         return nullptr;
     }
     if (sqlite3_db_readonly(raw, "main") == 1) {
-        const bool header = headerForbidsWriting(file);
-        problem = {FileTrouble::Unwritable,
-                   header ? "its header asks for a newer SQLite to write it"
-                          : "SQLite opened it read-only (the file's permissions)",
-                   header};
+        problem = {FileTrouble::Unwritable, "SQLite opened it read-only (the file's permissions)",
+                   false};
+        noteAForbiddingHeader(file, problem);
         return store;
     }
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

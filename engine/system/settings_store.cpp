@@ -249,7 +249,11 @@ void Settings::launch() {
 void Settings::useReadableButUnwritable(std::unique_ptr<SettingsFile> file,
                                         const FileProblem& problem) {
     if (!file) { // refused before it could be read (a folder SQLite cannot make its log in)
-        playOnFromWhatReads(problem);
+        if (problem.headerForbidsWriting) {
+            setAsideAndRebuild(problem.reason);
+        } else {
+            playOnFromWhatReads(problem);
+        }
         return;
     }
     std::string error;

@@ -6,6 +6,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <csignal>
 #include <fcntl.h>
@@ -259,6 +260,30 @@ TEST(SettingsStoreFaults, AStoreThatReadsButCannotBeWrittenBehavesOneWay) {
         });
         EXPECT_EQ(failedCheck, 0);
     }
+}
+
+// A file that SQLite refuses to write on the first statement, before the store's table could be
+// read: its header's write version is one this SQLite does not know. It is kept aside as it was
+// and the game's changes go into a store of their own, not into memory only.
+TEST(SettingsStoreFaults, AHeaderAskingForANewerWriterIsRebuiltBeforeItsTableIsRead) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE other (x)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    std::string bytes = readFile(file);
+    bytes[18] = 18;
+    writeFile(file, bytes);
+
+    testing::internal::CaptureStderr();
+    SettingsStore::open(file)->setInt("Balance", 2500);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("newer SQLite"), std::string::npos) << log;
+
+    EXPECT_EQ(SettingsStore::open(file)->getInt("Balance"), 2500);
+    ASSERT_EQ(setAside(dir.path()).size(), 1u);
+    EXPECT_EQ(readFile(setAside(dir.path()).front()), bytes);
 }
 
 TEST(SettingsStoreFaults, AnEmptiedFileBesideItsLogKeepsWhatTheLogCommitted) {
