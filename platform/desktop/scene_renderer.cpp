@@ -57,16 +57,40 @@ void SceneRenderer::drawTree(const engine::Node& root, const engine::View& view)
 
 void SceneRenderer::draw(const engine::DrawList& list) {
     images_.preload(list);
-    auto command = list.commands.begin();
-    if (command != list.commands.end() && drawBackdrop(list, *command)) {
-        ++command;
-    } else {
-        clear();
+    std::size_t next = 0, keepAfter = 0;
+    if (drawsByHand()) {
+        SDL_RenderFlush(&renderer_);
+        next = still_.restore(list, *target_);
+        const std::size_t unchanged = still_.unchangedSinceLastFrame(list);
+        if (unchanged > next && StillLayers::worthKeeping(list, unchanged)) {
+            keepAfter = unchanged;
+        }
     }
-    for (; command != list.commands.end(); ++command) {
-        drawCommand(list, *command);
+    if (next == 0) {
+        if (!list.commands.empty() && drawBackdrop(list, list.commands.front())) {
+            next = 1;
+        } else {
+            clear();
+        }
+    }
+    for (;; ++next) {
+        if (keepAfter != 0 && next == keepAfter) {
+            SDL_RenderFlush(&renderer_);
+            still_.keep(list, keepAfter, *target_);
+        }
+        if (next == list.commands.size()) {
+            break;
+        }
+        drawCommand(list, list.commands[next]);
+    }
+    if (drawsByHand()) {
+        still_.remember(list);
     }
     labels_.endFrame();
+}
+
+bool SceneRenderer::drawsByHand() const {
+    return target_ != nullptr && !SDL_MUSTLOCK(target_);
 }
 
 // A first image without alpha of its own that covers the whole frame leaves nothing of the
@@ -141,7 +165,7 @@ void SceneRenderer::drawImage(const engine::DrawCommand& command) {
 // A turned picture (the wheel turns every frame) drawn into the target surface by hand, in one
 // pass, once what SDL has queued has reached it.
 bool SceneRenderer::drawTurned(const engine::DrawCommand& command, const engine::Rect& local) {
-    if (target_ == nullptr || isAxisAligned(command.toPixel) || SDL_MUSTLOCK(target_)) {
+    if (!drawsByHand() || isAxisAligned(command.toPixel)) {
         return false;
     }
     const SDL_Surface* source = images_.pixels(command.image);

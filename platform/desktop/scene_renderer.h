@@ -7,6 +7,7 @@
 #include "platform/desktop/label_textures.h"
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/quad_painter.h"
+#include "platform/desktop/still_layers.h"
 
 namespace engine {
 class Director;
@@ -20,7 +21,8 @@ namespace desktop {
 class SceneRenderer {
 public:
     // `target`, when given, is the surface `renderer` draws into (a software renderer's): turned
-    // pictures are then drawn straight into it in one pass.
+    // pictures are then drawn straight into it in one pass, and the first layers of a frame that
+    // stand as in the frame before are copied from a picture kept of them.
     SceneRenderer(SDL_Renderer& renderer, engine::TextureCache& images,
                   SDL_Surface* target = nullptr);
 
@@ -35,6 +37,7 @@ public:
     const LabelTextures& labels() const { return labels_; }
 
 private:
+    bool drawsByHand() const;
     void clear();
     bool drawBackdrop(const engine::DrawList& list, const engine::DrawCommand& command);
     void drawCommand(const engine::DrawList& list, const engine::DrawCommand& command);
@@ -48,6 +51,7 @@ private:
     LabelTextures labels_;
     QuadPainter painter_;
     SDL_Surface* target_;
+    StillLayers still_;
     engine::DrawList list_; // kept to reuse its storage from frame to frame
 };
 
