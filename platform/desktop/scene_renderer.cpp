@@ -41,9 +41,9 @@ PixelSize framePixels(const engine::View& view) {
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer& renderer, engine::TextureCache& images,
-                             SDL_Surface* target)
+                             SDL_Surface* target, bool keepStill)
     : renderer_(renderer), images_(renderer, images), labels_(renderer), painter_(renderer),
-      target_(target) {}
+      target_(target), keepStill_(keepStill) {}
 
 void SceneRenderer::drawFrame(const engine::Director& director, const engine::View& view) {
     engine::buildDrawList(director, view, list_);
@@ -58,7 +58,8 @@ void SceneRenderer::drawTree(const engine::Node& root, const engine::View& view)
 void SceneRenderer::draw(const engine::DrawList& list) {
     images_.preload(list);
     std::size_t next = 0, keepAfter = 0;
-    if (drawsByHand()) {
+    const bool keepsStill = keepStill_ && drawsByHand();
+    if (keepsStill) {
         SDL_RenderFlush(&renderer_);
         next = still_.restore(list, *target_);
         const std::size_t unchanged = still_.unchangedSinceLastFrame(list);
@@ -83,7 +84,7 @@ void SceneRenderer::draw(const engine::DrawList& list) {
         }
         drawCommand(list, list.commands[next]);
     }
-    if (drawsByHand()) {
+    if (keepsStill) {
         still_.remember(list);
     }
     labels_.endFrame();

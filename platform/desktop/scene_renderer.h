@@ -23,8 +23,9 @@ public:
     // `target`, when given, is the surface `renderer` draws into (a software renderer's): turned
     // pictures are then drawn straight into it in one pass, and the first layers of a frame that
     // stand as in the frame before are copied from a picture kept of them.
+    // `keepStill` false draws every layer every frame (to measure what keeping them saves).
     SceneRenderer(SDL_Renderer& renderer, engine::TextureCache& images,
-                  SDL_Surface* target = nullptr);
+                  SDL_Surface* target = nullptr, bool keepStill = true);
 
     // Clears the current render target (the view's frame, in pixels) and draws what the
     // director shows now: the scene to draw and, during a fade, the fade colour over it.
@@ -52,6 +53,7 @@ private:
     QuadPainter painter_;
     SDL_Surface* target_;
     StillLayers still_;
+    bool keepStill_;
     engine::DrawList list_; // kept to reuse its storage from frame to frame
 };
 
