@@ -1,8 +1,24 @@
 #include "platform/desktop/effect_decoder.h"
 
 #include <SDL2/SDL_mixer.h>
+#include <SDL2/SDL_thread.h>
 
 namespace desktop {
+
+// The file is opened and closed here: SDL_mixer does not close a file it was handed when the
+// file is no sound it knows.
+DecodedEffect decodeEffect(const std::string& path) {
+    DecodedEffect decoded;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file != nullptr) {
+        decoded.chunk.reset(Mix_LoadWAV_RW(file, 0));
+        SDL_RWclose(file);
+    }
+    if (!decoded.chunk) {
+        decoded.error = Mix_GetError();
+    }
+    return decoded;
+}
 
 EffectDecoder::EffectDecoder() : thread_([this] { run(); }) {}
 
@@ -39,16 +55,13 @@ void EffectDecoder::run() {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return finishing_ || !queue_.empty(); });
             if (queue_.empty()) {
+                SDL_TLSCleanup(); // SDL's error text of this thread, which SDL did not start
                 return;
             }
             request = std::move(queue_.front());
             queue_.pop_front();
         }
-        DecodedEffect decoded{ChunkPtr(Mix_LoadWAV(request.path.c_str())), {}};
-        if (!decoded.chunk) {
-            decoded.error = Mix_GetError();
-        }
-        request.result.set_value(std::move(decoded));
+        request.result.set_value(decodeEffect(request.path));
     }
 }
 

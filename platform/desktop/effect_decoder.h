@@ -18,6 +18,9 @@ struct DecodedEffect {
     std::string error; // SDL_mixer's reason, read on the thread that failed
 };
 
+// Decodes one effect file on the calling thread.
+DecodedEffect decodeEffect(const std::string& path);
+
 class EffectDecoder {
 public:
     EffectDecoder();

@@ -95,10 +95,7 @@ Mix_Chunk* SdlAudioDevice::effect(std::string_view file) {
     std::string path;
     if (const auto found = files_->resourcePath(file)) {
         path = found->string();
-        decoded.chunk.reset(Mix_LoadWAV(path.c_str()));
-        if (!decoded.chunk) {
-            decoded.error = Mix_GetError();
-        }
+        decoded = decodeEffect(path);
     }
     keepEffect(file, std::move(decoded), path);
     return effectCache_.find(file)->second.get();
