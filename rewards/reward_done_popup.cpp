@@ -85,13 +85,11 @@ void RewardDonePopup::buildHeader(const RewardDoneView& initial) {
 
 void RewardDonePopup::buildPanel() {
     engine::Sprite* panel = addPopupSprite(*rewardPopup, "EarnCoin_Popup.png", kPopupCentre);
-    const engine::Size size = panel->contentSize();
     engine::Sprite* back =
         addPopupSprite(*panel, "EarnCoin_Popup_Back.png", centreOf(*panel) + engine::Vec2{-5, 60});
     back->setZOrder(-1);
-    rewardLight =
-        addPopupSprite(*panel, "EarnCoin_Light.png", {size.width * 0.4f, size.height * 0.6f});
-    rewardLight->setZOrder(-1);
+    // The panel is opaque: the light turns over it, behind the coin it follows.
+    rewardLight = addPopupSprite(*rewardPopup, "EarnCoin_Light.png", {230, 876});
     rewardLight->setScale(0.8f);
     rewardLight->runAction(engine::repeatForever(engine::rotateBy(1.0f, 360)));
 
@@ -200,6 +198,7 @@ void RewardDonePopup::showWatchAgain(bool watchAgain) {
 
 void RewardDonePopup::placeRewardCoin(engine::Vec2 position, float scale) {
     rewardCoin->setPosition(position);
+    rewardLight->setPosition(position);
     rewardCoin->setScale(scale);
 }
 

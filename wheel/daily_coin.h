@@ -71,6 +71,8 @@ private:
     void onBackKey();
     bool isVideoPopupOpen() const;
     void removeVideoPopup();
+    // The video popup has left the screen (slid away or removed).
+    void videoPopupGone();
 
     // Wheel screen.
     DailyWheelView wheel_;

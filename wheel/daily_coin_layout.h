@@ -25,6 +25,8 @@ inline constexpr Vec2 kPopupPanel{320, 568};
 inline constexpr Vec2 kPopupBack{320, 568};
 inline constexpr Vec2 kPrize{320, 705}; // glow and coin, above the win text
 inline constexpr Vec2 kWonLabel{320, 565};
+// A spin that won nothing has no coin to show: its caption takes the middle of the space.
+inline constexpr Vec2 kNoWinLabel{320, 630};
 inline constexpr Vec2 kVideoBox{320, 630};
 inline constexpr Vec2 kTimerPlate{320, 250};
 inline constexpr Vec2 kExtraSpinButton{320, 430};

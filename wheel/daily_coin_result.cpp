@@ -77,6 +77,7 @@ void Daily_Coin::Create_Video_popup() {
     menu->addChild(buttonAt("Popup_Watch_Vidseo.png", layout::kVideoWatch, kVideoWatchTag, onTap));
     popup->addChild(std::move(menu));
     videoPopup = addChild(std::move(popup), kVideoPopupZ, kVideoPopupTag);
+    result_.showCloseButton(false);
 }
 
 // A popup on its way out takes no more taps.
@@ -93,7 +94,7 @@ void Daily_Coin::menuvideocallback(engine::MenuItem& item) {
         videoPopup->runAction(engine::sequence(
             engine::delay(kPopupLeaveDelaySeconds),
             engine::easeBackInOut(engine::moveTo(kPopupLeaveSeconds, layout::kPopupGone)),
-            engine::callback([this] { videoPopup = nullptr; }), engine::removeSelf()));
+            engine::callback([this] { videoPopupGone(); }), engine::removeSelf()));
     }
 }
 
@@ -105,8 +106,13 @@ void Daily_Coin::removeVideoPopup() {
     if (videoPopup != nullptr) {
         videoPopup->stopAllActions();
         videoPopup->removeFromParent();
-        videoPopup = nullptr;
+        videoPopupGone();
     }
+}
+
+void Daily_Coin::videoPopupGone() {
+    videoPopup = nullptr;
+    result_.showCloseButton(true);
 }
 
 void Daily_Coin::update(float /*dt*/) {

@@ -91,17 +91,20 @@ void DailyResultPopup::addButtons(engine::Layer& popup, int extraSpinTag, int cl
     videosLeftLabel_ =
         badge->addChild(labelAt("0", 36, {badgeSize.width / 2, badgeSize.height / 2}));
     videosLeftLabel_->setBold(true);
-    menu->addChild(buttonAt("EarnCoin_close.png", layout::kResultClose, closeTag, onTap));
+    closeButton_ =
+        menu->addChild(buttonAt("EarnCoin_close.png", layout::kResultClose, closeTag, onTap));
     popup.addChild(std::move(menu));
 }
 
 void DailyResultPopup::show(bool withPrize, int prize, int videosLeft) {
     videosLeftLabel_->setText(std::to_string(videosLeft));
     wonLabel_->setText(wonText(prize));
+    const engine::Vec2 caption = prize != 0 ? layout::kWonLabel : layout::kNoWinLabel;
+    wonLabel_->setPosition(dw::designPoint(caption.x, caption.y));
     congratulations_->setVisible(prize != 0);
     resultLayer->setScale(1);
     resultDim->setScale(1);
-    showPrizeParts(withPrize);
+    showPrizeParts(withPrize, prize != 0);
     showExtraSpinButton(withPrize, videosLeft);
 }
 
@@ -114,14 +117,20 @@ void DailyResultPopup::showCountdown(const std::string& text) {
     nextSpinLabel_->setText(text);
 }
 
+void DailyResultPopup::showCloseButton(bool shown) {
+    closeButton_->setVisible(shown);
+}
+
 bool DailyResultPopup::isShown() const {
     return resultLayer->scale() > 0.5f;
 }
 
-void DailyResultPopup::showPrizeParts(bool shown) {
+// The coin and its light shine only on chips won.
+void DailyResultPopup::showPrizeParts(bool shown, bool chipsWon) {
     const float f = meanAxisFactor();
-    resultGlow->setScale(shown ? kGlowScale : 0.f);
-    resultCoin->setScale(shown ? f : 0.f);
+    const bool coinShown = shown && chipsWon;
+    resultGlow->setScale(coinShown ? kGlowScale : 0.f);
+    resultCoin->setScale(coinShown ? f : 0.f);
     wonLabel_->setScale(shown ? f : 0.f);
     videoBox_->setScale(shown ? 0.f : f);
 }

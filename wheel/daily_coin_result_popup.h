@@ -1,7 +1,7 @@
 #pragma once
-// The daily wheel's result popup over its dim: the prize won (glow, coin and "YOU WON"), or the
-// video box when there is no prize to show; the next-spin countdown; the extra-spin button with
-// its badge of videos left, and the close button.
+// The daily wheel's result popup over its dim: the prize won (glow, coin and "YOU WON"; a spin
+// that won nothing says so without them), or the video box when there is no prize to show; the
+// next-spin countdown; the extra-spin button with its badge of videos left, and the close button.
 #include <string>
 
 #include "engine/scene/menu_item.h"
@@ -26,6 +26,8 @@ public:
     void show(bool withPrize, int prize, int videosLeft);
     void hide();
     void showCountdown(const std::string& text);
+    // The extra-spin offer brings its own close button: this one steps aside while it is open.
+    void showCloseButton(bool shown);
 
     bool isShown() const;
     const engine::MenuItem& extraSpinButton() const { return *extraSpinButton_; }
@@ -33,6 +35,7 @@ public:
     const engine::Label& nextSpinLabel() const { return *nextSpinLabel_; }
     const engine::Label& videosLeftLabel() const { return *videosLeftLabel_; }
     const engine::Sprite& coin() const { return *resultCoin; }
+    const engine::Sprite& glow() const { return *resultGlow; }
     const engine::Sprite& congratulations() const { return *congratulations_; }
     const engine::Sprite& videoBox() const { return *videoBox_; }
 
@@ -40,7 +43,7 @@ private:
     void addArt(engine::Layer& popup);
     void addButtons(engine::Layer& popup, int extraSpinTag, int closeTag,
                     const engine::MenuItem::Callback& onTap);
-    void showPrizeParts(bool shown);
+    void showPrizeParts(bool shown, bool chipsWon);
     void showExtraSpinButton(bool withPrize, int videosLeft);
 
     // Owned by the tree.
@@ -53,5 +56,6 @@ private:
     engine::Sprite* videoBox_ = nullptr;
     engine::Label* nextSpinLabel_ = nullptr;
     engine::MenuItem* extraSpinButton_ = nullptr;
+    engine::MenuItem* closeButton_ = nullptr;
     engine::Label* videosLeftLabel_ = nullptr;
 };

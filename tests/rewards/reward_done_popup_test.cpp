@@ -134,6 +134,33 @@ TEST_F(RewardDonePopupTest, CoinScaleFollowsTheMeanAxisFactor) {
     EXPECT_FLOAT_EQ(popup->rewardCoin->scale(), 0.8f * meanAxisFactor());
 }
 
+// The panel is opaque: the light turns beside it in the popup, drawn after it and before the
+// coin, wherever the coin is placed.
+TEST_F(RewardDonePopupTest, TheLightTurnsOverThePanelBehindTheCoin) {
+    for (int allowance : {6, 0}) {
+        SCOPED_TRACE(allowance);
+        popup->showMode(RewardDonePopup::ChipsRewarded, {"2200", 200, allowance});
+        const engine::Node* light = popup->rewardLight;
+        ASSERT_EQ(light->parent(), popup->rewardPopup);
+        EXPECT_GE(light->zOrder(), 0);
+        EXPECT_EQ(light->position(), popup->rewardCoin->position());
+        const auto& siblings = popup->rewardPopup->children();
+        const auto indexOf = [&](const engine::Node* node) {
+            for (std::size_t i = 0; i < siblings.size(); ++i)
+                if (siblings[i].get() == node)
+                    return i;
+            return siblings.size();
+        };
+        const std::size_t lightAt = indexOf(light);
+        ASSERT_GT(lightAt, 0u);
+        ASSERT_LT(lightAt, siblings.size());
+        const auto* panel = dynamic_cast<const engine::Sprite*>(siblings[lightAt - 1].get());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->image(), "EarnCoin_Popup.png") << "drawn just after the panel";
+        EXPECT_LT(lightAt, indexOf(popup->rewardCoin));
+    }
+}
+
 TEST_F(RewardDonePopupTest, TimeReducedShowsTheCaptionAndKeepsTheBalance) {
     popup->showMode(RewardDonePopup::ChipsRewarded, {"2200", 200, 0});
     popup->hide();

@@ -28,6 +28,7 @@
 #include "platform/host/scripted_host.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/main/game_under_script.h"
+#include "popup_checks.h"
 #include "screen_scripts.h"
 
 namespace runner_test {
@@ -154,6 +155,7 @@ std::vector<Stop> walk() {
                          ASSERT_EQ(scenes.size(), 2u);
                          EXPECT_TRUE(showsTag(scenes[0], kRewardDone));
                          EXPECT_TRUE(showsNode(scenes[0], "text", "200 COINS\nRewarded"));
+                         expectRewardLightSeenBehindTheCoin(scenes[0]);
                          EXPECT_FALSE(showsTag(scenes[1], kRewardDone)) << "its close button";
                      }});
     stops.push_back({"lobby: video offer",
@@ -162,6 +164,7 @@ std::vector<Stop> walk() {
                          const auto scenes = out.all("scene");
                          ASSERT_EQ(scenes.size(), 2u);
                          EXPECT_TRUE(showsTag(scenes[0], kVideoOffer));
+                         expectWatchButtonWhereThePanelLeavesRoom(scenes[0]);
                          EXPECT_TRUE(nodeWithTag(scenes[1], kVideoOffer).is_null());
                      }});
     stops.push_back({"table", tap(P::play) + "wait 1.5\ndump screen\n", [](const StopOutput& out) {
@@ -187,10 +190,12 @@ std::vector<Stop> walk() {
                          ASSERT_EQ(scenes.size(), 3u);
                          ASSERT_EQ(screens.size(), 2u);
                          EXPECT_TRUE(showsTag(scenes[0], kVideoOffer));
+                         expectWatchButtonWhereThePanelLeavesRoom(scenes[0]);
                          EXPECT_EQ(screens[0]["loadingPanel"], true);
                          EXPECT_TRUE(showsTag(scenes[1], kLoadingPanel));
                          EXPECT_EQ(screens[1]["balance"], 400);
                          EXPECT_TRUE(showsTag(scenes[2], kRewardDone));
+                         expectRewardLightSeenBehindTheCoin(scenes[2]);
                      }});
     stops.push_back({"table: chips down and a spin",
                      std::string(kChipPanel) + kFirstChip + kOnSeventeen + "dump screen\n" + kSpin +
@@ -243,12 +248,14 @@ std::vector<Stop> walk() {
                          EXPECT_EQ(screens[1]["resultMode"], 2) << "a prize was won";
                          EXPECT_TRUE(
                              showsNode(out.first("scene"), "image", "Daily_Reword_Congress_1.png"));
+                         expectPrizePopupPartsApart(out.first("scene"));
                      }});
     stops.push_back({"daily wheel: extra-spin video popup",
                      std::string(kExtraSpin) + "dump scene\n" + kWatchOnVideoOffer + kVideoWatched +
                          "dump screen\n" + kWheelSpinToPopup + kCloseWheel + "dump screen\n",
                      [](const StopOutput& out) {
                          EXPECT_TRUE(showsTag(out.first("scene"), kVideoOffer));
+                         expectOneCloseButton(out.first("scene"));
                          const auto screens = out.all("screen");
                          ASSERT_EQ(screens.size(), 2u);
                          EXPECT_EQ(screens[0]["spinReady"], true) << "the video gave a spin";

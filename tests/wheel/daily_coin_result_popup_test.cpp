@@ -76,14 +76,24 @@ TEST_F(DailyResultPopupTest, TheExtraSpinButtonFollowsThePrizeAndTheVideosLeft) 
     }
 }
 
-// A segment that pays nothing shows no "YOU WON" and no congratulations.
+// A segment that pays nothing shows no "YOU WON", no congratulations and no shining coin; its
+// caption stands clear above the extra-spin button. A win after it brings them back.
 TEST_F(DailyResultPopupTest, NothingWonIsNotCongratulated) {
     popup.show(true, 0, 3);
     EXPECT_EQ(popup.wonLabel().text(), "NO WIN \nTHIS TIME");
     EXPECT_FALSE(popup.congratulations().isVisible());
+    EXPECT_FLOAT_EQ(popup.coin().scale(), 0);
+    EXPECT_FLOAT_EQ(popup.glow().scale(), 0);
+    EXPECT_FLOAT_EQ(popup.wonLabel().scale(), 1);
+    const engine::Rect caption = popup.wonLabel().worldBoundingBox();
+    EXPECT_GE(caption.minY(), popup.extraSpinButton().worldBoundingBox().maxY());
+
     popup.show(true, 200, 3);
     EXPECT_EQ(popup.wonLabel().text(), "YOU WON ! \n200 \nCoins");
     EXPECT_TRUE(popup.congratulations().isVisible());
+    EXPECT_FLOAT_EQ(popup.coin().scale(), 1);
+    EXPECT_FLOAT_EQ(popup.glow().scale(), 0.8f);
+    EXPECT_LE(popup.wonLabel().worldBoundingBox().maxY(), popup.coin().worldBoundingBox().minY());
 }
 
 // The win text stands clear of the coin above it and of the extra-spin button below it.

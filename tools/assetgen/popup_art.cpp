@@ -61,13 +61,15 @@ TextStyle bodyText(double size = 28) {
 }
 
 // The video offer: title and text above the WATCH button, close button on the top-right corner.
+// The button's top edge stands 212 units below the panel's top: the text's descenders and shadow
+// end well above it.
 Canvas drawVideoOffer() {
     Canvas c(480, 360);
     cairo_t* cr = c.cr();
     panel(cr, 0, 18, 480, 342, 34, palette::kPurple);
     titleRibbon(cr, 240, 30, 300, "FREE CHIPS");
-    videoIcon(cr, 240, 110, 56, hex(0x0f9bb8));
-    drawText(cr, "Watch a short video\nand get free chips!", 240, 182, bodyText());
+    videoIcon(cr, 240, 100, 52, hex(0x0f9bb8));
+    drawText(cr, "Watch a short video\nand get free chips!", 240, 162, bodyText());
     return c;
 }
 

@@ -247,14 +247,14 @@ void rewardHeader(Screen& s) {
     s.image("EarnCoin_Coin1.png", 230, 850);
     s.label("2200", 340, 848, 48);
     s.image("EarnCoin_Popup_Back.png", 315, 628);
-    const int panel = s.image("EarnCoin_Popup.png", 320, 568);
-    s.child(panel, "EarnCoin_Light.png", 0.4 * 520, 0.6 * 440, 0.8);
+    s.image("EarnCoin_Popup.png", 320, 568);
 }
 
 ScreenLayout rewardDoneScreen() {
     Screen s("reward_done_popup");
     lobbyBase(s);
     rewardHeader(s);
+    s.image("EarnCoin_Light.png", 484, 627, 0.8); // over the panel, behind the coin
     s.image("EarnCoin_Coin.png", 484, 627);
     s.label("200 COINS\nRewarded", 250, 640, 55);
     const int watch = s.button("EarnCoin_Watch_Again.png", 320, 430);
@@ -307,11 +307,11 @@ ScreenLayout dailyResultScreen() {
     dailyWheelBase(s);
     s.image("BG_BLACK.png", 320, 568);
     s.image("Daily_Reword_Congress_1.png", 320, 885);
-    s.image("EarnCoin_Popup_Back.png", 315, 628);
+    s.image("EarnCoin_Popup_Back.png", 320, 568);
     s.image("EarnCoin_Popup.png", 320, 568);
-    s.image("EarnCoin_Light.png", 320, 690, 0.8);
-    s.image("EarnCoin_Coin.png", 320, 690);
-    s.label("YOU WON ! \n200 \nCoins", 320, 590, 55);
+    s.image("EarnCoin_Light.png", 320, 705, 0.8);
+    s.image("EarnCoin_Coin.png", 320, 705);
+    s.label("YOU WON ! \n200 \nCoins", 320, 565, 40);
     s.image("EarnCoin_Time_Btn.png", 320, 250);
     s.label("Next Spin 00:59:59", 320, 250, 40);
     const int again = s.button("EarnCoin_Spin_Again.png", 320, 430);
