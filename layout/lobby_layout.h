@@ -36,6 +36,9 @@ inline constexpr std::array<float, 3> kTotalGlowX = {108, 322, 538};
 inline constexpr float kTotalPlateY = 335;
 inline constexpr float kTotalCaptionY = 356;
 inline constexpr std::array<engine::Vec2, 3> kTotalNumbers = {{{102, 322}, {319, 322}, {534, 322}}};
+// The widest a number may run on its plate's dark field (176 wide, the number up to 6 off its
+// middle) before it is drawn smaller.
+inline constexpr float kTotalTextWidth = 150;
 
 inline constexpr engine::Vec2 kPlayButton{322, 178};
 

@@ -24,6 +24,7 @@
 #include "rewards/reward_rules.h"
 #include "rewards/reward_video_flow.h"
 #include "router/screen_router.h"
+#include "state/amount_text.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
@@ -69,6 +70,7 @@ void LevelScreen::init() {
 
     buildLayout();
     carousel_.showOpening(tableIndex);
+    buildKeyFocus();
 
     listenToBackKey([this] { onBackKey(); });
 
@@ -257,7 +259,7 @@ engine::Vec2 LevelScreen::rewardContainerPosition() const {
 }
 
 std::string LevelScreen::rewardBalanceText() const {
-    return std::to_string(lobbyBalance);
+    return storedAmountText(lobbyBalance);
 }
 
 void LevelScreen::creditRewardChips(int coins) {
@@ -316,4 +318,5 @@ void LevelScreen::describeMembers(nlohmann::json& out) const {
     out["lobbyBalance"] = lobbyBalance;
     out["touchEnabled"] = touchListener && touchListener->isEnabled();
     rewardFlow->describeMembers(out);
+    keyFocus_.describe(out);
 }

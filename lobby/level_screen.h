@@ -8,6 +8,7 @@
 #include "engine/scene/geometry.h"
 #include "layout/screen_layer.h"
 #include "lobby/level_screen_carousel.h"
+#include "lobby/level_screen_focus.h"
 #include "lobby/level_screen_totals.h"
 #include "lobby/level_screen_video_button.h"
 #include "lobby/level_screen_wheel_button.h"
@@ -21,6 +22,7 @@ class Scene;
 class Sprite;
 class TouchListener;
 struct Touch;
+enum class Key;
 } // namespace engine
 
 // createScene() makes a new scene holding a new lobby, on table 1.
@@ -82,6 +84,11 @@ private:
     bool routeButtonTouch(engine::Vec2 point);
     void onBackKey();
     bool isStartupGuardRunning() const;
+    // Keyboard play (level_screen_keys.cpp).
+    void buildKeyFocus();
+    void onPlayKey(engine::Key key);
+    bool pressableByKey(const LobbyKeyFocus::Button& button) const;
+    void tapByKey(engine::Vec2 world);
     void disableTouches();
 
     // What the buttons do.
@@ -112,6 +119,7 @@ private:
     LobbyTotals totals_;
     DailyWheelButton wheelButton_;
     VideoRewardButton videoButton_;
+    LobbyKeyFocus keyFocus_;
     engine::TouchListener* touchListener = nullptr;
     engine::Sprite* lobbyBackground = nullptr;
 

@@ -1,20 +1,27 @@
 #include "lobby/level_screen_totals.h"
 
 #include <memory>
-#include <string>
 
 #include "engine/scene/animation.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "layout/design_space.h"
+#include "layout/label_fit.h"
 #include "layout/lobby_layout.h"
 #include "lobby/level_screen_nodes.h"
+#include "state/amount_text.h"
 
 using namespace lobby_nodes;
 
 namespace {
 
 constexpr float kTotalsGlowFrameSeconds = 0.2f;
+
+// Shows a stored amount with its thousands apart, drawn smaller when it would leave its plate.
+void showTotal(engine::Label& label, int amount) {
+    label.setText(storedAmountText(amount));
+    fitLabelWithin(label, lobby_layout::kTotalTextWidth * design::meanAxisFactor());
+}
 
 } // namespace
 
@@ -30,8 +37,9 @@ void LobbyTotals::build(engine::Node& screen, int biggestWin, int lastWin, int b
             ->runAction(framesWithPause("Level_Btn_Ani_%d.png", 9, kTotalsGlowFrameSeconds));
     }
     const auto addTotal = [&screen](int value, engine::Vec2 at) {
-        auto* label = screen.addChild(std::make_unique<engine::Label>(decimal(value), kFont, 30));
+        auto* label = screen.addChild(std::make_unique<engine::Label>("", kFont, 30));
         label->setPosition(design::onExtendedView(at.x, at.y));
+        showTotal(*label, value);
         return label;
     };
     biggestWinLabel = addTotal(biggestWin, kTotalNumbers[0]);
@@ -40,5 +48,5 @@ void LobbyTotals::build(engine::Node& screen, int biggestWin, int lastWin, int b
 }
 
 void LobbyTotals::showBalance(int balance) {
-    balanceLabel->setText(std::to_string(balance));
+    showTotal(*balanceLabel, balance);
 }

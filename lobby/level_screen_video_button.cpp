@@ -10,6 +10,7 @@
 #include "layout/lobby_layout.h"
 #include "layout/touch_hits.h"
 #include "lobby/level_screen_nodes.h"
+#include "state/amount_text.h"
 
 using namespace lobby_nodes;
 
@@ -33,7 +34,7 @@ void VideoRewardButton::build(engine::Node& screen, int earned, int chances) {
     const float badgeHalf = badge->contentSize().width * kBadgeScale / 2;
     textWidth_ = panel_->contentSize().width - badgeHalf - 2 * kTextMargin;
     videoPanelLabel->setPosition({kTextMargin + textWidth_ / 2, panel_->contentSize().height / 2});
-    showPanelText(engine::numberedName("+ %d", earned));
+    showPanelText("+ " + storedAmountText(earned));
 }
 
 bool VideoRewardButton::hit(engine::Vec2 point) const {

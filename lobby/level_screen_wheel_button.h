@@ -25,6 +25,7 @@ public:
     void showCountdown(const std::string& timeLeft);
 
     bool isCountdownShown() const;
+    const engine::Sprite& button() const { return *spinWheelButton; }
     const engine::Label& countdown() const { return *spinCountdownLabel; }
 
 private:

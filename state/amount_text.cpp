@@ -12,3 +12,9 @@ std::string amountText(uint64_t amount) {
     }
     return out;
 }
+
+std::string storedAmountText(int value) {
+    const int64_t wide = value;
+    return wide < 0 ? "-" + amountText(static_cast<uint64_t>(-wide))
+                    : amountText(static_cast<uint64_t>(wide));
+}

@@ -15,8 +15,10 @@
 #include "engine/system/random_source.h"
 #include "layout/banner_backdrop.h"
 #include "layout/design_space.h"
+#include "layout/label_fit.h"
 #include "layout/screen_adaptation.h"
 #include "router/screen_router.h"
+#include "state/amount_text.h"
 #include "state/comman_bridge.h"
 #include "state/store_keys.h"
 #include "stats/statistics_layout_data.h"
@@ -31,13 +33,15 @@ constexpr int kEffectsZ = 101;
 
 using engine::numberedName;
 
+// A counter as stored, grouped in thousands like every amount, kept within its field.
 engine::Label* addCounter(engine::Node& panel, std::string_view key, layout::CounterPosition at,
-                          engine::Color3 colour) {
+                          int textWidth, engine::Color3 colour) {
     const int value = CommanBridge::getInstance().GetIntUserDefault(key);
     auto* label = panel.addChild(
-        std::make_unique<engine::Label>(numberedName("%d", value), kFont, kCounterFontSize));
+        std::make_unique<engine::Label>(storedAmountText(value), kFont, kCounterFontSize));
     label->setColor(colour);
     label->setPosition(static_cast<float>(at.x), static_cast<float>(at.y));
+    fitLabelWithin(*label, static_cast<float>(textWidth));
     return label;
 }
 
@@ -81,12 +85,12 @@ void Statastic::buildPanels() {
 void Statastic::buildCounters() {
     for (int slot = 0; slot < layout::kNumberSlotCount; ++slot) {
         const std::string key = numberedName(store_keys::kStatasticNumberPattern, slot);
-        numberLabels.push_back(
-            addCounter(*numbersPanel, key, layout::numberSlotPositions[slot], {0, 0, 0}));
+        numberLabels.push_back(addCounter(*numbersPanel, key, layout::numberSlotPositions[slot],
+                                          layout::kNumberTextWidth, {0, 0, 0}));
     }
     for (const auto& counter : layout::summaryCounters) {
-        summaryLabels.push_back(
-            addCounter(*summaryPanel, counter.key, counter.position, {255, 255, 255}));
+        summaryLabels.push_back(addCounter(*summaryPanel, counter.key, counter.position,
+                                           layout::kSummaryTextWidth, {255, 255, 255}));
     }
 }
 

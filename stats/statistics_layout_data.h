@@ -19,6 +19,16 @@ struct CounterPosition {
 inline constexpr CounterPosition kSummaryPanelPosition = {320, 849}; // "Statastic_line.png"
 inline constexpr CounterPosition kNumbersPanelPosition = {320, 375}; // "Statastic_Number_%d.png"
 
+// The field each counter is printed on, centred at the counter's position: the panel artwork draws
+// it, and the screen draws a counter smaller when its text would run wider than the field allows
+// (clear of the field's rounded ends: the summary's are half circles, the numbers' corners
+// smaller).
+inline constexpr int kSummaryFieldWidth = 180;
+inline constexpr int kNumberFieldWidth = 80;
+inline constexpr int kCounterFieldHeight = 30;
+inline constexpr int kSummaryTextWidth = kSummaryFieldWidth - kCounterFieldHeight;
+inline constexpr int kNumberTextWidth = kNumberFieldWidth - 12;
+
 struct SummaryCounter {
     std::string_view key;     // settings-store key of the counter
     CounterPosition position; // in the summary panel's space

@@ -43,6 +43,7 @@ bool Phase_1::init() {
     highlights_.build(*gameLayer);
     recent_.build(*gameLayer);
     stakes_.build(*gameLayer);
+    focusFrame_.build(*gameLayer, kCursorZ - 1);
 
     listenToKeyReleases([this](engine::Key key) { onKeyReleased(key); });
 

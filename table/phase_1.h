@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
+#include "layout/focus_frame.h"
 #include "layout/screen_layer.h"
 #include "rewards/reward_screen.h"
 #include "rewards/reward_video_flow.h"
@@ -22,6 +23,7 @@
 #include "table/recent_column.h"
 #include "table/result_popup.h"
 #include "table/round_buttons.h"
+#include "table/spot_focus.h"
 #include "table/spot_highlights.h"
 #include "table/stake_labels.h"
 #include "table/table_bets.h"
@@ -134,6 +136,7 @@ private:
     void startDrag(engine::Vec2 inGameLayer);
     void drag(engine::Vec2 inGameLayer);
     void drop();
+    void dropOn(int spot);
     void removeChipInHand();
     void doubleBets();
     void undoOnePlacement();
@@ -151,6 +154,16 @@ private:
     bool rebetOffered() const;
     void refreshClearButton();
     void rebetBets();
+
+    // Keyboard play (phase_1_keys.cpp): the focus on the layout and the keys of the controls.
+    void onPlayKey(engine::Key key);
+    bool keysReachTheTable();
+    void showKeyFocus();
+    void hideKeyFocus();
+    void moveKeyFocus(SpotFocus::Direction direction);
+    void placeChipOnKeyFocus();
+    void pressButtonByKey(int number);
+    void describeKeyFocus(nlohmann::json& out) const;
 
     // Settlement.
     void stageWinningSpots(const Settlement& settlement);
@@ -174,6 +187,8 @@ private:
     RecentColumn recent_;
     ResultPopup resultPopup_;
     StakeLabels stakes_;
+    SpotFocus spotFocus_;
+    FocusFrame focusFrame_;
 
     // The last spun round's bets at this table, for REBET.
     std::vector<Placement> rebetLayout_;

@@ -43,6 +43,7 @@ void Phase_1::onTouchesBegan(const std::vector<engine::Touch>& touches) {
     }
     const engine::Touch& touch = touches.front();
     const Vec2 world = touch.location;
+    hideKeyFocus(); // the player has a finger or a mouse on the table
     if (tableBackground->runningActionCount() > 0 || rewardFlow.touchBegan(world)) {
         return;
     }
@@ -223,6 +224,13 @@ void Phase_1::onTouchCancelled(const std::vector<engine::Touch>& touches) {
 }
 
 void Phase_1::drop() {
+    if (chipInHand != nullptr) {
+        dropOn(layout_.findSpot(highlights_.probeBox()));
+    }
+}
+
+// The chip in hand goes onto `spot` (0: none) when the rules let it.
+void Phase_1::dropOn(int spot) {
     if (chipInHand == nullptr) {
         return;
     }
@@ -231,7 +239,6 @@ void Phase_1::drop() {
         chipInHand = nullptr;
         return;
     }
-    const int spot = layout_.findSpot(highlights_.probeBox());
     if (spot != 0) {
         hide_shadow_images();
         const int chip = chips_.selectedChip();
@@ -372,6 +379,7 @@ void Phase_1::setTouche(float) {
 void Phase_1::onKeyReleased(engine::Key key) {
     engine::logDebug("Key with keycode %d released", engine::keyCode(key));
     if (key != engine::Key::Back) {
+        onPlayKey(key);
         return;
     }
     if (rewardFlow.backKeyReleased()) {

@@ -47,6 +47,7 @@ engine::RandomSource& gameRandom() {
 
 void Phase_1::startSpin() {
     spinInProgress_ = true;
+    hideKeyFocus(); // the winning number's light is the layout's during the round
     winFlag = 0;
     ++Check_Total_Spin;
 

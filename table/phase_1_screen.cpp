@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "rewards/reward_credit.h"
 #include "router/screen_router.h"
+#include "state/amount_text.h"
 #include "state/comman_bridge.h"
 #include "table/phase_1.h"
 
@@ -75,6 +76,7 @@ void Phase_1::describeMembers(nlohmann::json& out) const {
     out["rebetLayout"] = rebet;
     out["rebetOffered"] = rebetOffered();
     out["undoStepSize"] = bets_->empty() ? 0 : bets_->undoStepSize();
+    describeKeyFocus(out);
 }
 
 void Phase_1::update(float) {
@@ -93,7 +95,7 @@ void Phase_1::showInterstitialOverTable() {
 }
 
 std::string Phase_1::rewardBalanceText() const {
-    return std::to_string(bets_->balance());
+    return amountText(bets_->balance());
 }
 
 // The chips on the layout stay counted in the stored balance until SPIN takes them out of it.

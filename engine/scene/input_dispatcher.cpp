@@ -234,21 +234,21 @@ void InputDispatcher::deliver(Phase phase, std::vector<Touch> touches) {
     compact();
 }
 
-void InputDispatcher::backKeyPressed() {
-    deliverKey(true);
+void InputDispatcher::keyPressed(Key key) {
+    deliverKey(key, true);
 }
-void InputDispatcher::backKeyReleased() {
-    deliverKey(false);
+void InputDispatcher::keyReleased(Key key) {
+    deliverKey(key, false);
 }
 
-void InputDispatcher::deliverKey(bool pressed) {
+void InputDispatcher::deliverKey(Key key, bool pressed) {
     if (director_.isFading())
         return;
     ++dispatching_;
     for (KeyListener* l : keyListenersInOrder()) {
         const auto& handler = pressed ? l->onPressed : l->onReleased;
         if (handler && deliverable(l->owner_, l->enabled_, l->removed_))
-            handler(Key::Back);
+            handler(key);
     }
     --dispatching_;
     compact();

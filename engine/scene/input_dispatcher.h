@@ -26,15 +26,66 @@ struct Touch {
     Vec2 startLocation;    // where it began
 };
 
-enum class Key { Back };
+// The phone's back key, and the keys of a keyboard that a game may use to be played without a
+// touch screen.
+enum class Key {
+    Back,
+    Up,
+    Down,
+    Left,
+    Right,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Enter,
+    Space,
+    Tab,
+    U,
+    C,
+    D
+};
 
 // The number a key goes by in logs: the phone's own key code.
 constexpr int keyCode(Key key) {
     switch (key) {
     case Key::Back:
         return 4;
+    case Key::Up:
+        return 19;
+    case Key::Down:
+        return 20;
+    case Key::Left:
+        return 21;
+    case Key::Right:
+        return 22;
+    case Key::Digit1:
+    case Key::Digit2:
+    case Key::Digit3:
+    case Key::Digit4:
+    case Key::Digit5:
+        return 8 + (static_cast<int>(key) - static_cast<int>(Key::Digit1));
+    case Key::Enter:
+        return 66;
+    case Key::Space:
+        return 62;
+    case Key::Tab:
+        return 61;
+    case Key::U:
+        return 49;
+    case Key::C:
+        return 31;
+    case Key::D:
+        return 32;
     }
     return 0;
+}
+
+// The digit key 1-5 stands for, 0 for any other key.
+constexpr int digitOf(Key key) {
+    const int offset = static_cast<int>(key) - static_cast<int>(Key::Digit1);
+    return offset >= 0 && offset < 5 ? offset + 1 : 0;
 }
 
 // All touches of one event at once. Handlers left empty are skipped.
@@ -96,8 +147,10 @@ public:
     void touchCancelled(int id, Vec2 point);
     enum class Phase { Began, Moved, Ended, Cancelled };
     void touches(Phase phase, const std::vector<std::pair<int, Vec2>>& points);
-    void backKeyPressed();
-    void backKeyReleased();
+    void keyPressed(Key key);
+    void keyReleased(Key key);
+    void backKeyPressed() { keyPressed(Key::Back); }
+    void backKeyReleased() { keyReleased(Key::Back); }
 
     // Touches down now.
     std::vector<Touch> activeTouches() const;
@@ -112,7 +165,7 @@ private:
     std::vector<TouchListener*> touchListenersInOrder() const;
     std::vector<KeyListener*> keyListenersInOrder() const;
     void deliver(Phase phase, std::vector<Touch> touches);
-    void deliverKey(bool pressed);
+    void deliverKey(Key key, bool pressed);
     void compact();
 
     Director& director_;

@@ -3,6 +3,7 @@
 #include "engine/scene/input_dispatcher.h"
 #include "engine/scene/view.h"
 #include "platform/desktop/desktop_panels.h"
+#include "platform/desktop/game_keys.h"
 #include "platform/desktop/session_recorder.h"
 
 namespace desktop {
@@ -162,6 +163,7 @@ void InputRouter::pointerUp(engine::Vec2 windowPoint) {
 
 void InputRouter::keyDown(const SDL_KeyboardEvent& key) {
     if (key.repeat != 0) {
+        repeatKey(key);
         return;
     }
     if (key.keysym.sym == SDLK_F9) {
@@ -170,6 +172,10 @@ void InputRouter::keyDown(const SDL_KeyboardEvent& key) {
     }
     if (key.keysym.sym == SDLK_F3) {
         call(hooks_.toggleFrameCounter);
+        return;
+    }
+    if (const auto game = gameKey(key.keysym.sym)) {
+        gameKeyDown(*game);
         return;
     }
     if (!isBackKey(key.keysym.sym) || backOwner_ != Owner::None) {
@@ -184,6 +190,10 @@ void InputRouter::keyDown(const SDL_KeyboardEvent& key) {
 }
 
 void InputRouter::keyUp(const SDL_KeyboardEvent& key) {
+    if (const auto game = gameKey(key.keysym.sym)) {
+        gameKeyUp(*game);
+        return;
+    }
     if (!isBackKey(key.keysym.sym)) {
         return;
     }
@@ -194,6 +204,34 @@ void InputRouter::keyUp(const SDL_KeyboardEvent& key) {
         }
     }
     backOwner_ = Owner::None;
+}
+
+// Two keyboard keys that stand for one game key (Enter and the keypad's) count as one.
+void InputRouter::gameKeyDown(engine::Key key) {
+    if (panels_.hasModal() || gameKeysDown_.contains(key)) {
+        return;
+    }
+    gameKeysDown_.insert(key);
+    input_.keyPressed(key);
+}
+
+// An arrow held down walks on, a press at each of the keyboard's repeats; no other key repeats.
+void InputRouter::repeatKey(const SDL_KeyboardEvent& key) {
+    const auto game = gameKey(key.keysym.sym);
+    if (game && isArrow(*game) && gameKeysDown_.contains(*game)) {
+        gameKeyUp(*game);
+        gameKeyDown(*game);
+    }
+}
+
+void InputRouter::gameKeyUp(engine::Key key) {
+    if (gameKeysDown_.erase(key) == 0) {
+        return;
+    }
+    input_.keyReleased(key);
+    if (recorder_ != nullptr) {
+        recorder_->key(key);
+    }
 }
 
 } // namespace desktop

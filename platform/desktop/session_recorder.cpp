@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/key_names.h"
 #include "engine/system/log.h"
 #include "platform/desktop/adjustable_wall_clock.h"
 
@@ -145,7 +146,11 @@ void SessionRecorder::touch(runner::TouchPhase phase, engine::Vec2 point) {
 }
 
 void SessionRecorder::backKey() {
-    add(frames_, "key back", true);
+    key(engine::Key::Back);
+}
+
+void SessionRecorder::key(engine::Key key) {
+    add(frames_, "key " + std::string(engine::keyName(key)), true);
 }
 
 void SessionRecorder::background() {

@@ -1,7 +1,7 @@
 #pragma once
 // Writes a session played in the window as a runner script that replays it without a window:
 // a header (seed, start clock, window, settings, the store and the host's answers at launch),
-// then every touch, back key, focus change, host callback, host answer and network answer at
+// then every touch, key, focus change, host callback, host answer and network answer at
 // the frame where the game received it.
 //
 // While recording, the game's wall clock follows the frames as the headless runner's does; when
@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
+#include "engine/scene/input_dispatcher.h"
 #include "engine/system/settings_store.h"
 #include "platform/headless/recording_header.h"
 #include "platform/headless/script_command.h"
@@ -65,7 +66,8 @@ public:
 
     // The window's input that reached the game (view points).
     void touch(runner::TouchPhase phase, engine::Vec2 point);
-    void backKey(); // pressed and released
+    void backKey();            // pressed and released
+    void key(engine::Key key); // any key the game hears, pressed and released
     void background();
     void foreground();
 

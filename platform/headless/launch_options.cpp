@@ -83,7 +83,11 @@ std::string launchHelp() {
         "usage: roulette [--headless] [--data DIR] [--assets DIR] [--window WxH] [--seed N]\n"
         "                [--clock MS] [--settings FILE] [--script FILE|-] [--record FILE]\n"
         "                [--zoom Z] [--show-fps] [--renderer software|gles] [--help] [--version]\n"
-        "The game in a desktop window, or with --headless the scripted runner (docs/runner.md).\n",
+        "The game in a desktop window, or with --headless the scripted runner (docs/runner.md).\n"
+        "The window plays from the keyboard too: Tab and Enter in the lobby; at the table the\n"
+        "arrows move the focus, 1-5 choose a chip, Enter places it, U undo, C clear, D double,\n"
+        "Space spin; Escape is the back key. A script presses them with `key NAME` (up, down,\n"
+        "left, right, 1-5, enter, space, tab, u, c, d, back).\n",
         kLaunchOptions);
 }
 

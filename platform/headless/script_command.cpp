@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/scene/key_names.h"
 #include "engine/system/wall_clock.h"
 
 namespace runner {
@@ -148,11 +149,15 @@ struct LineParser {
     std::optional<Command> parseKey() {
         if (!expectArgs(1))
             return std::nullopt;
-        if (words[1] != "back") {
-            error = "unknown key: " + std::string(words[1]);
+        const std::optional<engine::Key> key = engine::keyNamed(words[1]);
+        if (!key) {
+            error = "unknown key: " + std::string(words[1]) + "; keys are";
+            for (std::string_view name : engine::keyNames()) {
+                error += " " + std::string(name);
+            }
             return std::nullopt;
         }
-        return BackKeyCommand{};
+        return KeyCommand{*key};
     }
 
     std::optional<Command> parseClock() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
+#include "engine/scene/input_dispatcher.h"
 
 namespace runner {
 
@@ -34,7 +35,10 @@ struct DragCommand {
     engine::Vec2 to;
     int moves;
 };
-struct BackKeyCommand {};
+// `key NAME`: the key is pressed and released (`key back` is the phone's back key).
+struct KeyCommand {
+    engine::Key key = engine::Key::Back;
+};
 struct ClockCommand {
     bool absolute;
     long long ms;
@@ -78,7 +82,7 @@ struct OpenCommand {
 };
 
 using Command =
-    std::variant<WaitCommand, FramesCommand, TouchCommand, TapCommand, DragCommand, BackKeyCommand,
+    std::variant<WaitCommand, FramesCommand, TouchCommand, TapCommand, DragCommand, KeyCommand,
                  ClockCommand, BackgroundCommand, ForegroundCommand, HostReturnCommand,
                  HostMissingCommand, HostCallCommand, HttpWaitCommand, SetCommand, GlobalCommand,
                  DumpCommand, ScreenshotCommand, EchoCommand, QuitCommand, OpenCommand>;

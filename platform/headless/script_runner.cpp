@@ -164,9 +164,9 @@ bool ScriptRunner::execute(const Command& command, std::string& error) {
                 passFrames(1);
                 return true;
             },
-            [&](const BackKeyCommand&) {
-                engine_.input().backKeyPressed();
-                engine_.input().backKeyReleased();
+            [&](const KeyCommand& c) {
+                engine_.input().keyPressed(c.key);
+                engine_.input().keyReleased(c.key);
                 passFrames(1);
                 return true;
             },

@@ -5,6 +5,7 @@
 #include "desktop_test_support.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input_dispatcher.h"
+#include "engine/scene/key_names.h"
 #include "engine/scene/scene.h"
 #include "platform/desktop/desktop_panels.h"
 #include "platform/desktop/dialog_overlay.h"
@@ -51,8 +52,12 @@ protected:
         touches->onEnded = record("ended");
         engine_->input().addTouchListener(*scene, std::move(touches));
         auto keys = std::make_unique<engine::KeyListener>();
-        keys->onPressed = [this](engine::Key) { seen_.push_back({"back pressed", {}}); };
-        keys->onReleased = [this](engine::Key) { seen_.push_back({"back released", {}}); };
+        keys->onPressed = [this](engine::Key key) {
+            seen_.push_back({std::string(engine::keyName(key)) + " pressed", {}});
+        };
+        keys->onReleased = [this](engine::Key key) {
+            seen_.push_back({std::string(engine::keyName(key)) + " released", {}});
+        };
         engine_->input().addKeyListener(*scene, std::move(keys));
         engine_->director().runWithScene(std::move(scene));
     }
@@ -76,6 +81,14 @@ protected:
         SDL_Event event{};
         event.type = type;
         event.key.keysym.sym = code;
+        router_.handle(event);
+    }
+    // The keyboard's repeat of a key held down.
+    void repeat(SDL_Keycode code) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = code;
+        event.key.repeat = 1;
         router_.handle(event);
     }
     void window(Uint8 what) {
@@ -147,6 +160,65 @@ TEST_F(InputRouterTest, BackKeysReachTheGame) {
     key(SDL_KEYDOWN, SDLK_a);
     key(SDL_KEYUP, SDLK_a);
     EXPECT_TRUE(seen_.empty());
+}
+
+TEST_F(InputRouterTest, TheGamesKeysReachItAsThemselves) {
+    const std::pair<SDL_Keycode, const char*> cases[] = {
+        {SDLK_UP, "up"},       {SDLK_DOWN, "down"},    {SDLK_LEFT, "left"},
+        {SDLK_RIGHT, "right"}, {SDLK_1, "1"},          {SDLK_KP_3, "3"},
+        {SDLK_5, "5"},         {SDLK_RETURN, "enter"}, {SDLK_KP_ENTER, "enter"},
+        {SDLK_SPACE, "space"}, {SDLK_TAB, "tab"},      {SDLK_u, "u"},
+        {SDLK_c, "c"},         {SDLK_d, "d"}};
+    for (const auto& [code, name] : cases) {
+        seen_.clear();
+        key(SDL_KEYDOWN, code);
+        key(SDL_KEYUP, code);
+        EXPECT_EQ(seen_, (std::vector<Seen>{{std::string(name) + " pressed", {}},
+                                            {std::string(name) + " released", {}}}))
+            << name;
+    }
+    seen_.clear();
+    for (const SDL_Keycode code : {SDLK_6, SDLK_0, SDLK_x, SDLK_F1, SDLK_KP_6}) {
+        key(SDL_KEYDOWN, code);
+        key(SDL_KEYUP, code);
+    }
+    EXPECT_TRUE(seen_.empty());
+    // Enter and the keypad's Enter held together are one press; a release without a press
+    // (the key went down before the window had the focus) is no key.
+    key(SDL_KEYDOWN, SDLK_RETURN);
+    key(SDL_KEYDOWN, SDLK_KP_ENTER);
+    key(SDL_KEYUP, SDLK_KP_ENTER);
+    key(SDL_KEYUP, SDLK_RETURN);
+    key(SDL_KEYUP, SDLK_TAB);
+    EXPECT_EQ(seen_, (std::vector<Seen>{{"enter pressed", {}}, {"enter released", {}}}));
+}
+
+TEST_F(InputRouterTest, AHeldArrowPressesAgainAtEachRepeatAndNoOtherKeyDoes) {
+    key(SDL_KEYDOWN, SDLK_DOWN);
+    repeat(SDLK_DOWN);
+    repeat(SDLK_DOWN);
+    key(SDL_KEYUP, SDLK_DOWN);
+    key(SDL_KEYDOWN, SDLK_RETURN);
+    repeat(SDLK_RETURN);
+    key(SDL_KEYUP, SDLK_RETURN);
+    repeat(SDLK_LEFT); // a repeat of a key pressed before the window had the focus
+    EXPECT_EQ(seen_, (std::vector<Seen>{{"down pressed", {}},
+                                        {"down released", {}},
+                                        {"down pressed", {}},
+                                        {"down released", {}},
+                                        {"down pressed", {}},
+                                        {"down released", {}},
+                                        {"enter pressed", {}},
+                                        {"enter released", {}}}));
+}
+
+TEST_F(InputRouterTest, AnOpenPanelKeepsTheGamesKeysFromIt) {
+    panels_.open(std::make_unique<DialogOverlay>(PixelSize{640, 1136}, "No connection", "",
+                                                 std::vector<DialogButton>{{"OK", {}}}, 0));
+    key(SDL_KEYDOWN, SDLK_SPACE);
+    key(SDL_KEYUP, SDLK_SPACE);
+    EXPECT_TRUE(seen_.empty());
+    EXPECT_TRUE(panels_.hasModal());
 }
 
 TEST_F(InputRouterTest, OpenPanelTakesTouchesAndTheBackKeyFromTheGame) {

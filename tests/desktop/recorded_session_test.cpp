@@ -117,6 +117,15 @@ public:
                   0);
     }
 
+    // A key pressed and released on the game's window (an X key name: "Tab", "Return").
+    void press(const std::string& key) {
+        if (window_.empty())
+            window_ = findWindow();
+        // The keyboard follows the pointer on a display without a window manager.
+        ASSERT_EQ(runProgram("xdotool", {"mousemove", "--window", window_, "10", "10"}), 0);
+        ASSERT_EQ(runProgram("xdotool", {"key", key}), 0);
+    }
+
     int finish() { return game_.finish(60s); }
 
     // Destroys the window as another X client can (`xdotool windowclose`); Xlib then ends the
@@ -238,6 +247,64 @@ TEST(RecordedSession, AReplayOfAWindowedSessionEndsWithTheSameScreenAndStore) {
 
     // The replay knows nothing but the recording: no server, no data folder, no options.
     server.reset();
+    const auto replayScript = dir / "replay.txt";
+    writeFile(replayScript, recorded + "dump store\ndump screen\n");
+    PipedProgram replay((kBinaries / "roulette").string(),
+                        {"--headless", "--script", replayScript.string()},
+                        (dir / "replay.log").string());
+    std::vector<Json> replayed;
+    while (auto line = replay.readLine(kCommandTimeout))
+        replayed.push_back(Json::parse(*line, nullptr, false));
+    EXPECT_EQ(replay.finish(60s), 0) << readFile(dir / "replay.log");
+    EXPECT_EQ(first(replayed, "store"), windowStore);
+    EXPECT_EQ(first(replayed, "screen"), windowScreen);
+}
+
+// A session played on the keyboard alone, once the launch's ad is closed: Tab and Enter in the
+// lobby, then the chip, the focus, the placement and SPIN at the table. Its recording carries the
+// keys, and the replay ends on the same screen and store.
+TEST(RecordedSession, KeysPlayedInTheWindowReplayWithoutIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!XvfbDisplay::installed())
+        GTEST_SKIP() << "Xvfb is not installed (./dev test installs it)";
+    XvfbDisplay display;
+    ASSERT_TRUE(display.ok()) << display.error();
+    TempDir dir;
+    const auto recording = dir / "session.txt";
+    std::vector<Json> end;
+    {
+        std::optional<ScopedEnv> sanitizer(std::in_place, "ASAN_OPTIONS", windowSanitizerOptions());
+        WindowedGame game({"--data", (dir / "data").string(), "--zoom", "0.5", "--record",
+                           recording.string(), "--script", "-"},
+                          (dir / "window.log").string());
+        sanitizer.reset();
+        game.run("wait 5.5\n"); // the splash, then the lobby under the app-open ad
+        const engine::Vec2 close = videoCloseButton();
+        game.click(close.x, close.y);
+        game.run("wait 1.2\n");
+        for (const char* key : {"Tab", "Return"}) {
+            game.press(key);
+            game.run("wait 0.3\n");
+        }
+        game.run("wait 2\n");
+        for (const char* key : {"1", "Right", "Down", "Return", "Left", "Return", "space"}) {
+            game.press(key);
+            game.run("wait 0.3\n");
+        }
+        end = game.run("wait 13\ndump store\ndump screen\n");
+        EXPECT_EQ(game.finish(), 0);
+    }
+    const Json windowStore = first(end, "store");
+    const Json windowScreen = first(end, "screen");
+    ASSERT_EQ(windowScreen["name"], "Phase_1") << "Tab and Enter did not reach the table";
+    ASSERT_EQ(windowStore["Total_spin"], 1) << "Space did not spin";
+    EXPECT_EQ(windowStore["Career_bat"], 20);
+
+    const std::string recorded = readFile(recording);
+    for (const char* line : {"key tab\n", "key enter\n", "key 1\n", "key right\n", "key down\n",
+                             "key left\n", "key space\n"})
+        EXPECT_NE(recorded.find(line), std::string::npos) << line;
+
     const auto replayScript = dir / "replay.txt";
     writeFile(replayScript, recorded + "dump store\ndump screen\n");
     PipedProgram replay((kBinaries / "roulette").string(),

@@ -75,7 +75,7 @@ protected:
             if (const auto* f = std::get_if<runner::FramesCommand>(&*parsed.command))
                 stepped += f->frames;
             else if (std::holds_alternative<runner::HostCallCommand>(*parsed.command) ||
-                     std::holds_alternative<runner::BackKeyCommand>(*parsed.command) ||
+                     std::holds_alternative<runner::KeyCommand>(*parsed.command) ||
                      std::holds_alternative<runner::HttpWaitCommand>(*parsed.command))
                 stepped += 1;
         }
@@ -104,6 +104,21 @@ TEST_F(SessionRecorderTest, InputLandsInTheGapBetweenTheFramesWhereTheGameReceiv
     const auto lines = body();
     EXPECT_EQ(lines, (Lines{"frames 3", "down 10 20.5", "move 0.1 1135.25", "frames 2", "up 12 22",
                             "background", "frames 1", "foreground", "key back", "frames 3"}));
+    EXPECT_EQ(replayedFrames(lines), frames_);
+}
+
+TEST_F(SessionRecorderTest, TheGamesKeysAreWrittenByTheirNames) {
+    frames(2);
+    recorder_->key(engine::Key::Tab);
+    frame();
+    recorder_->key(engine::Key::Enter);
+    frames(3);
+    recorder_->key(engine::Key::Digit3);
+    frame();
+    recorder_->key(engine::Key::Back);
+    frame();
+    const auto lines = body();
+    EXPECT_EQ(lines, (Lines{"frames 2", "key tab", "key enter", "frames 2", "key 3", "key back"}));
     EXPECT_EQ(replayedFrames(lines), frames_);
 }
 

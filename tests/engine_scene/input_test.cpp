@@ -1,10 +1,13 @@
 // Touch and key delivery: order, enabled flags, covered scenes, fades, menus.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/scene/input_dispatcher.h"
+#include "engine/scene/key_names.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/node.h"
@@ -142,6 +145,33 @@ TEST_F(InputTest, BackKeyReachesKeyListeners) {
     input.backKeyPressed();
     input.backKeyReleased();
     EXPECT_EQ(log, (std::vector<std::string>{"pressed", "released"}));
+}
+
+// Every key reaches the listeners as itself, and its name and code say which it is.
+TEST_F(InputTest, EveryKeyReachesKeyListenersAsItself) {
+    auto keys = std::make_unique<KeyListener>();
+    keys->onPressed = [&](Key key) { log.push_back("pressed " + std::string(keyName(key))); };
+    keys->onReleased = [&](Key key) { log.push_back("released " + std::string(keyName(key))); };
+    input.addKeyListener(*scene, std::move(keys));
+    std::vector<std::string> expected;
+    std::set<int> codes;
+    for (std::string_view name : keyNames()) {
+        const std::optional<Key> key = keyNamed(name);
+        ASSERT_TRUE(key) << name;
+        input.keyPressed(*key);
+        input.keyReleased(*key);
+        const std::string shown(keyName(*key)); // escape is the back key
+        expected.push_back("pressed " + shown);
+        expected.push_back("released " + shown);
+        codes.insert(keyCode(*key));
+    }
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(codes.size(), keyNames().size() - 1) << "one code a key; escape is back's";
+    EXPECT_FALSE(keyNamed("home"));
+    EXPECT_EQ(digitOf(Key::Digit1), 1);
+    EXPECT_EQ(digitOf(Key::Digit5), 5);
+    EXPECT_EQ(digitOf(Key::Enter), 0);
+    EXPECT_EQ(digitOf(Key::Back), 0);
 }
 
 class MenuTest : public InputTest {

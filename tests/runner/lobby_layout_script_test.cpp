@@ -3,14 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "screen_scripts.h"
+#include "window_sizes.h"
 
 namespace runner_test {
 namespace {
-
-struct Window {
-    const char* name;
-    const char* size;
-};
 
 struct Button {
     const char* image;
@@ -101,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Window{"slightly_tall", "640x1160"}, Window{"tall_phone", "1080x2340"},
                       Window{"tablet", "1536x2048"}, Window{"landscape", "2340x1080"},
                       Window{"square", "1000x1000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    windowTestName);
 
 } // namespace
 } // namespace runner_test

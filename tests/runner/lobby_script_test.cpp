@@ -356,7 +356,7 @@ TEST(LobbyScript, ShowsTheThreeTotalsAndTheVideoAllowance) {
             collect(child);
     };
     collect(run.first("scene"));
-    for (const char* text : {"12345", "60", "700", "+ 200", "3"}) {
+    for (const char* text : {"12,345", "60", "700", "+ 200", "3"}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
     }
 }

@@ -10,16 +10,12 @@
 #include "popup_checks.h"
 #include "screen_scripts.h"
 #include "shown_nodes.h"
+#include "window_sizes.h"
 
 namespace runner_test {
 namespace {
 
 using nlohmann::json;
-
-struct Window {
-    const char* name;
-    const char* size;
-};
 
 // Script points on one window: the lobby spreads its buttons over the extended view, the popups
 // and the daily wheel keep the design centred in it.
@@ -103,11 +99,7 @@ TEST_P(PopupArtScript, TheWheelsPrizePopupKeepsItsPartsApart) {
     expectPrizePopupPartsApart(result.first("scene"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, PopupArtScript,
-                         ::testing::Values(Window{"design", "640x1136"},
-                                           Window{"tall_phone", "1080x2340"},
-                                           Window{"tablet", "1536x2048"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, PopupArtScript, phoneAndTabletWindows(), windowTestName);
 
 } // namespace
 } // namespace runner_test

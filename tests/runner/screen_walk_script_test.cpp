@@ -30,6 +30,7 @@
 #include "platform/main/game_under_script.h"
 #include "popup_checks.h"
 #include "screen_scripts.h"
+#include "stats/statistics_layout_data.h"
 
 namespace runner_test {
 namespace {
@@ -126,6 +127,110 @@ constexpr const char* kExtraSpin = "tap 320 430\n";
 constexpr const char* kCloseWheel = "tap 587 754\nwait 0.6\n";
 constexpr const char* kStatsHome = "tap 68 1092\nwait 0.6\n";
 constexpr const char* kInstructionsHome = "tap 68 1084\nwait 0.6\n";
+
+// --- Long amounts: the statistics and the lobby with ten-digit totals and six-digit counts ---
+
+// The labels drawn as children of the first node whose image starts with `prefix`, and the factor
+// from that node's space to the view.
+struct PanelLabels {
+    std::vector<json> labels;
+    double scale = 0;
+};
+
+bool findPanelLabels(const json& node, const std::string& prefix, double parentScale,
+                     PanelLabels& out) {
+    const double scale = parentScale * node["scale"][0].get<double>();
+    if (node.value("image", "").rfind(prefix, 0) == 0) {
+        out.scale = scale;
+        for (const auto& child : node.value("children", json::array()))
+            if (child["type"] == "Label")
+                out.labels.push_back(child);
+        return true;
+    }
+    for (const auto& child : node.value("children", json::array()))
+        if (findPanelLabels(child, prefix, scale, out))
+            return true;
+    return false;
+}
+
+PanelLabels panelLabels(const json& scene, const std::string& prefix) {
+    PanelLabels found;
+    EXPECT_TRUE(findPanelLabels(scene, prefix, 1.0, found)) << prefix;
+    return found;
+}
+
+double boxWidth(const json& node) {
+    return node["box"][2].get<double>();
+}
+
+// Every label shown (it and its parents visible, none scaled to nothing) reading `text`.
+void collectShownText(const json& node, const std::string& text, bool parentShown,
+                      std::vector<json>& out) {
+    const bool shown = parentShown && node.value("visible", true) &&
+                       node["scale"][0].get<double>() != 0 && node["scale"][1].get<double>() != 0;
+    if (shown && node.value("text", "") == text)
+        out.push_back(node);
+    for (const auto& child : node.value("children", json::array()))
+        collectShownText(child, text, shown, out);
+}
+
+std::vector<json> shownLabelsReading(const json& scene, const std::string& text) {
+    std::vector<json> found;
+    collectShownText(scene, text, true, found);
+    return found;
+}
+
+// The statistics read the long counters set here with their thousands apart, each no wider than
+// its field allows; then home to a new lobby that reads the long totals the same way.
+std::vector<Stop> longAmountStops() {
+    namespace sl = game::statistics_layout;
+    std::vector<Stop> stops;
+    stops.push_back({"statistics with long counters",
+                     "set Career_bat int 2147483647\nset Career_money_won int 1234567890\n"
+                     "set Total_spin int 123456\nset Statastic_number_17 int 999999\n"
+                     "set Statastic_number_40 int 2147483647\nwait 1\n" +
+                         std::string(kNoInterstitialDue) + tap(P::statistics) +
+                         "wait 1\ndump screen\ndump scene\n",
+                     [](const StopOutput& out) {
+                         const json screen = out.first("screen");
+                         ASSERT_EQ(screen["name"], "Statastic");
+                         EXPECT_EQ(screen["summaryCounters"]["Career_bat"], "2,147,483,647");
+                         EXPECT_EQ(screen["summaryCounters"]["Career_money_won"], "1,234,567,890");
+                         EXPECT_EQ(screen["summaryCounters"]["Total_spin"], "123,456");
+                         EXPECT_EQ(screen["numberCounters"][17], "999,999");
+                         EXPECT_EQ(screen["numberCounters"][40], "2,147,483,647");
+                         const json scene = out.first("scene");
+                         const PanelLabels summary = panelLabels(scene, "Statastic_line.png");
+                         for (const json& label : summary.labels)
+                             EXPECT_LE(boxWidth(label), sl::kSummaryTextWidth * summary.scale + 0.5)
+                                 << label["text"];
+                         const PanelLabels numbers = panelLabels(scene, "Statastic_Number_");
+                         for (const json& label : numbers.labels)
+                             EXPECT_LE(boxWidth(label), sl::kNumberTextWidth * numbers.scale + 0.5)
+                                 << label["text"];
+                     }});
+    stops.push_back(
+        {"lobby with long totals",
+         "set Biggets_win int 2147483647\nset Last_win int 1234567890\nset Balance int "
+         "2147483647\n" +
+             std::string(kStatsHome) + "wait 0.6\ndump screen\ndump scene\n",
+         [](const StopOutput& out) {
+             ASSERT_EQ(out.first("screen")["name"], "LevelScreen");
+             const json scene = out.first("scene");
+             const std::vector<json> plates = nodesWithImage(scene, "Level_Btn_Back.png");
+             ASSERT_EQ(plates.size(), 3u);
+             const std::vector<json> lastWin = shownLabelsReading(scene, "1,234,567,890");
+             const std::vector<json> atTheCap = shownLabelsReading(scene, "2,147,483,647");
+             EXPECT_EQ(lastWin.size(), 1u) << "the last win";
+             EXPECT_EQ(atTheCap.size(), 2u) << "the biggest win and the balance";
+             // Each total stays on the dark field of a plate: 176 of its 196 pixels.
+             const double field = boxWidth(plates[0]) * 176 / 196;
+             for (const auto* totals : {&lastWin, &atTheCap})
+                 for (const json& label : *totals)
+                     EXPECT_LE(boxWidth(label), field + 0.5) << label["text"];
+         }});
+    return stops;
+}
 
 std::vector<Stop> walk() {
     std::vector<Stop> stops;
@@ -261,6 +366,8 @@ std::vector<Stop> walk() {
                          EXPECT_EQ(screens[0]["spinReady"], true) << "the video gave a spin";
                          EXPECT_EQ(screens[1]["name"], "LevelScreen");
                      }});
+    for (Stop& stop : longAmountStops())
+        stops.push_back(std::move(stop));
     return stops;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace runner {
 namespace {
 
@@ -29,6 +31,29 @@ TEST(ScriptCommand, LinesThatCannotRunSayWhy) {
         EXPECT_FALSE(parsed.command) << line;
         EXPECT_FALSE(parsed.error.empty()) << line;
     }
+}
+
+// Every key the game hears has a name; a name is the key it names, case and all.
+TEST(ScriptCommand, KeyNamesAreTheGamesKeys) {
+    const std::pair<const char*, engine::Key> cases[] = {
+        {"key back", engine::Key::Back},   {"key escape", engine::Key::Back},
+        {"key up", engine::Key::Up},       {"key down", engine::Key::Down},
+        {"key left", engine::Key::Left},   {"key right", engine::Key::Right},
+        {"key 1", engine::Key::Digit1},    {"key 5", engine::Key::Digit5},
+        {"key enter", engine::Key::Enter}, {"key space", engine::Key::Space},
+        {"key tab", engine::Key::Tab},     {"key u", engine::Key::U},
+        {"key c", engine::Key::C},         {"key d", engine::Key::D}};
+    for (const auto& [line, key] : cases) {
+        const auto parsed = parseScriptLine(line);
+        ASSERT_TRUE(parsed.command) << line << ": " << parsed.error;
+        EXPECT_EQ(std::get<KeyCommand>(*parsed.command).key, key) << line;
+    }
+    for (const char* line : {"key 6", "key 0", "key Enter", "key U", "key", "key up down"}) {
+        EXPECT_FALSE(parseScriptLine(line).command) << line;
+    }
+    EXPECT_EQ(parseScriptLine("key f1").error,
+              "unknown key: f1; keys are back escape up down left right 1 2 3 4 5 enter space tab "
+              "u c d");
 }
 
 // Time that cannot be stepped or counted is refused rather than rounded into nothing.

@@ -41,15 +41,15 @@ TEST(StatisticsScript, ShowsEveryCounterAsStoredAndReadsThemOnce) {
     ASSERT_EQ(screens.size(), 2u);
     const auto stats = screens[0];
     ASSERT_EQ(stats["name"], "Statastic");
-    EXPECT_EQ(stats["summaryCounters"]["Total_spin"], "1000");
-    EXPECT_EQ(stats["summaryCounters"]["Career_bat"], "2147483647");
-    EXPECT_EQ(stats["summaryCounters"]["Straight_win"], "9008");
-    EXPECT_EQ(stats["summaryCounters"]["Corner_win"], "8007");
+    EXPECT_EQ(stats["summaryCounters"]["Total_spin"], "1,000");
+    EXPECT_EQ(stats["summaryCounters"]["Career_bat"], "2,147,483,647");
+    EXPECT_EQ(stats["summaryCounters"]["Straight_win"], "9,008");
+    EXPECT_EQ(stats["summaryCounters"]["Corner_win"], "8,007");
     for (int slot = 0; slot <= 40; ++slot) {
         const std::string expected = slot == 37 ? "-5" : std::to_string(slot * 3 + 1);
         EXPECT_EQ(stats["numberCounters"][slot], expected) << slot;
     }
-    EXPECT_EQ(screens[1]["summaryCounters"]["Total_spin"], "1000") << "read once at creation";
+    EXPECT_EQ(screens[1]["summaryCounters"]["Total_spin"], "1,000") << "read once at creation";
 }
 
 TEST(StatisticsScript, HotAndColdNumbersAreThoseOfTheStoredResults) {

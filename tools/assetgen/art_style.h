@@ -49,12 +49,19 @@ inline TextStyle summaryCaption() {
 }
 inline constexpr double kSlotCaptionOffset = 64;  // disc captions, left of the counter
 inline constexpr double kDozenCaptionOffset = 86; // pill captions of slots 37-39
-inline constexpr double kCounterFieldWidth = 80;
-inline constexpr double kCounterFieldHeight = 30;
 inline TextStyle slotCaption(bool wide) {
     TextStyle s;
     s.size = wide ? 17 : 19;
     return s;
 }
+
+// Chips: the table's ("Coin_main_%d.png", a chip centred in its square image) and the five on
+// each lobby card ("Level_Table_%d.png", left to right on one row, in the card's pixels).
+inline constexpr int kTableChipImageSize = 56;
+inline constexpr double kTableChipRadius = 27.5;
+inline constexpr double kCardChipFirstX = 60;
+inline constexpr double kCardChipStep = 60;
+inline constexpr double kCardChipY = 118;
+inline constexpr double kCardChipRadius = 25;
 
 } // namespace assetgen::style

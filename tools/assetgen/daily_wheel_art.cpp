@@ -78,16 +78,25 @@ Canvas drawPanelLights(int frame) {
     return c;
 }
 
+// The title is seen through the dim the wheel lays over the screen, which leaves a third of its
+// light: pale letters in a dark outline, on a dark inset of the maroon panel, stay readable.
 Canvas drawDailyTitle() {
     Canvas c(460, 90);
+    cairo_t* cr = c.cr();
+    roundedRectPath(cr, 8, 6, 444, 78, 24);
+    setColour(cr, palette::kBlack.withAlpha(0.55));
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 2);
+    setColour(cr, palette::kGold.withAlpha(0.8));
+    cairo_stroke(cr);
     TextStyle s;
     s.size = 58;
-    s.fill = palette::kGold;
-    s.outline = hex(0x4a1a00);
-    s.outlineWidth = 3;
-    s.shadow = palette::kBlack.withAlpha(0.5);
-    s.shadowOffset = 4;
-    drawText(c.cr(), "DAILY SPIN", 230, 42, fitted(c.cr(), "DAILY SPIN", s, 440));
+    s.fill = palette::kGoldLight;
+    s.outline = hex(0x140400);
+    s.outlineWidth = 4;
+    s.shadow = palette::kBlack.withAlpha(0.7);
+    s.shadowOffset = 3;
+    drawText(cr, "DAILY SPIN", 230, 45, fitted(cr, "DAILY SPIN", s, 400));
     return c;
 }
 

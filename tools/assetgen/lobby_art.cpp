@@ -1,5 +1,8 @@
 // The table-selection lobby: background, title, round buttons, the table carousel, the totals, the
 // PLAY button, the daily-wheel button and the reward-video button.
+#include "state/table_facts.h"
+#include "tools/assetgen/art_style.h"
+#include "tools/assetgen/chip_looks.h"
 #include "tools/assetgen/image_book.h"
 #include "tools/assetgen/shapes.h"
 #include "tools/assetgen/text.h"
@@ -277,24 +280,29 @@ struct TableCard {
     const char* entry;
     const char* limit;
     std::uint32_t felt;
-    std::array<const char*, 5> chips;
 };
 
-constexpr std::array<TableCard, 5> kTables = {{
-    {"1", "500", 0x0d7a3c, {"10", "20", "50", "100", "500"}},
-    {"50", "5,000", 0x0f5fa8, {"50", "100", "500", "1K", "5K"}},
-    {"500", "100,000", 0xa3162d, {"500", "1K", "5K", "10K", "100K"}},
-    {"10,000", "10,000,000", 0x5b218f, {"10K", "100K", "1M", "5M", "10M"}},
-    {"10,000", "NO LIMIT", 0x1c1c1c, {"10K", "100K", "1M", "5M", "10M"}},
+constexpr std::array<TableCard, kTableCount> kTableCards = {{
+    {"1", "500", 0x0d7a3c},
+    {"50", "5,000", 0x0f5fa8},
+    {"500", "100,000", 0xa3162d},
+    {"10,000", "10,000,000", 0x5b218f},
+    {"10,000", "NO LIMIT", 0x1c1c1c},
 }};
 
-constexpr std::array<std::uint32_t, 5> kChipColours = {0x1f5fd1, 0x1c9a4a, 0xc8202a, 0x2b2b2b,
-                                                       0x7b2fbf};
+// The card shows the five chips the table's panel offers, each as the table draws it.
+void drawTableChips(cairo_t* cr, int table) {
+    for (int i = 0; i < 5; ++i) {
+        const ChipLook& look = chipLook(firstChipIndex(table) + i);
+        chip(cr, style::kCardChipFirstX + i * style::kCardChipStep, style::kCardChipY,
+             style::kCardChipRadius, hex(look.colour), look.label);
+    }
+}
 
 Canvas drawTableCard(int table) {
     constexpr int w = 360;
     constexpr int h = 290;
-    const TableCard& card = kTables[table - 1];
+    const TableCard& card = kTableCards[std::size_t(table - 1)];
     Canvas c(w, h);
     cairo_t* cr = c.cr();
     roundedRectPath(cr, 0, 0, w, h, 30);
@@ -308,9 +316,7 @@ Canvas drawTableCard(int table) {
     title.outline = hex(0x3a1a00);
     title.outlineWidth = 2;
     drawText(cr, "TABLE " + std::to_string(table), w / 2.0, 52, title);
-    for (int i = 0; i < 5; ++i) {
-        chip(cr, 60 + i * 60.0, 118, 25, hex(kChipColours[i]), card.chips[i]);
-    }
+    drawTableChips(cr, table);
     TextStyle line;
     line.size = 24;
     drawText(cr, std::string("ENTRY  ") + card.entry, w / 2.0, 180, line);

@@ -50,7 +50,9 @@ Canvas drawSummaryPanel() {
         }
         drawTextFromLeft(cr, std::string(counter.caption), style::kSummaryCaptionLeft, y,
                          style::summaryCaption());
-        roundedRectPath(cr, counter.position.x - 90, y - 15, 180, 30, 15);
+        constexpr double w = sl::kSummaryFieldWidth;
+        constexpr double h = sl::kCounterFieldHeight;
+        roundedRectPath(cr, counter.position.x - w / 2, y - h / 2, w, h, h / 2);
         setColour(cr, palette::kBlack.withAlpha(0.35));
         cairo_fill_preserve(cr);
         cairo_set_line_width(cr, 1.5);
@@ -90,8 +92,8 @@ void drawSlot(cairo_t* cr, int slot) {
     setColour(cr, palette::kGold);
     cairo_stroke(cr);
     drawText(cr, std::string(sl::numberSlotCaption(slot)), captionX, y, style::slotCaption(wide));
-    const double w = style::kCounterFieldWidth;
-    const double h = style::kCounterFieldHeight;
+    constexpr double w = sl::kNumberFieldWidth;
+    constexpr double h = sl::kCounterFieldHeight;
     roundedRectPath(cr, x - w / 2, y - h / 2, w, h, 10);
     setColour(cr, hex(0xf6eedb));
     cairo_fill_preserve(cr);

@@ -2,6 +2,7 @@
 // chips and the chip panel, the recent-results column and the result popup.
 #include "tools/assetgen/art_style.h"
 #include "tools/assetgen/board_layout.h"
+#include "tools/assetgen/chip_looks.h"
 #include "tools/assetgen/image_book.h"
 #include "tools/assetgen/shapes.h"
 #include "tools/assetgen/text.h"
@@ -370,27 +371,11 @@ Canvas drawChipPanelGlow(int frame) {
     return c;
 }
 
-struct ChipLook {
-    const char* label;
-    std::uint32_t colour;
-};
-
-constexpr std::array<ChipLook, 12> kChips = {{{"10", 0x1f5fd1},
-                                              {"20", 0x1c9a4a},
-                                              {"50", 0xc8202a},
-                                              {"100", 0x2b2b2b},
-                                              {"500", 0x7b2fbf},
-                                              {"1K", 0xe07b12},
-                                              {"5K", 0xd6337f},
-                                              {"10K", 0x0f8f8f},
-                                              {"100K", 0x8b4a1c},
-                                              {"1M", 0xb88a0a},
-                                              {"5M", 0x23306b},
-                                              {"10M", 0x8c0f2f}}};
-
 Canvas drawChip(int index) {
-    Canvas c(56, 56);
-    chip(c.cr(), 28, 28, 27.5, hex(kChips[index - 1].colour), kChips[index - 1].label);
+    constexpr int size = style::kTableChipImageSize;
+    Canvas c(size, size);
+    const ChipLook& look = chipLook(index);
+    chip(c.cr(), size / 2.0, size / 2.0, style::kTableChipRadius, hex(look.colour), look.label);
     return c;
 }
 

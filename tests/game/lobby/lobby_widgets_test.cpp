@@ -6,6 +6,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/system/random_source.h"
 #include "layout/design_space.h"
+#include "layout/lobby_layout.h"
 #include "lobby/level_screen_carousel.h"
 #include "lobby/level_screen_nodes.h"
 #include "lobby/level_screen_totals.h"
@@ -53,15 +54,35 @@ TEST(LobbyTotalsTest, TheTotalsShowWhatTheyAreGivenAndTheBalanceFollows) {
     WidgetBed bed;
     LobbyTotals totals;
     totals.build(bed.gameLayer(), 9000, 250, 1500);
-    EXPECT_EQ(totals.biggestWin().text(), "9000");
+    EXPECT_EQ(totals.biggestWin().text(), "9,000");
     EXPECT_EQ(totals.lastWin().text(), "250");
-    EXPECT_EQ(totals.balance().text(), "1500");
+    EXPECT_EQ(totals.balance().text(), "1,500");
     totals.showBalance(1750);
-    EXPECT_EQ(totals.balance().text(), "1750");
+    EXPECT_EQ(totals.balance().text(), "1,750");
     EXPECT_EQ(totals.lastWin().text(), "250");
     // The three numbers sit left to right: biggest win, last win, net worth.
     EXPECT_LT(totals.biggestWin().position().x, totals.lastWin().position().x);
     EXPECT_LT(totals.lastWin().position().x, totals.balance().position().x);
+}
+
+// Ten digits and their separators are drawn smaller to stay on the plate; short totals keep
+// their size, and a balance that shrinks again grows back.
+TEST(LobbyTotalsTest, LongTotalsAreDrawnSmallerToStayOnTheirPlates) {
+    WidgetBed bed;
+    LobbyTotals totals;
+    totals.build(bed.gameLayer(), 2147483647, 1234567890, 2147483647);
+    const float widest = lobby_layout::kTotalTextWidth * design::meanAxisFactor();
+    for (const engine::Label* label :
+         {&totals.biggestWin(), &totals.lastWin(), &totals.balance()}) {
+        EXPECT_LT(label->scale(), 1.0f) << label->text();
+        EXPECT_LE(label->contentSize().width * label->scale(), widest + 0.01f) << label->text();
+    }
+    EXPECT_EQ(totals.lastWin().text(), "1,234,567,890");
+    totals.showBalance(500);
+    EXPECT_EQ(totals.balance().text(), "500");
+    EXPECT_EQ(totals.balance().scale(), 1.0f);
+    totals.showBalance(-20);
+    EXPECT_EQ(totals.balance().text(), "-20") << "a damaged store's value keeps its sign";
 }
 
 TEST(DailyWheelButtonTest, TheCountdownPanelStartsHiddenAndShowsTheTimeLeft) {
