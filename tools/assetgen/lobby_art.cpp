@@ -1,5 +1,6 @@
 // The table-selection lobby: background, title, round buttons, the table carousel, the totals, the
 // PLAY button, the daily-wheel button and the reward-video button.
+#include "state/amount_text.h"
 #include "state/table_facts.h"
 #include "tools/assetgen/art_style.h"
 #include "tools/assetgen/chip_looks.h"
@@ -276,19 +277,20 @@ Canvas drawTablePlate() {
     return c;
 }
 
-struct TableCard {
-    const char* entry;
-    const char* limit;
-    std::uint32_t felt;
+// Each table's felt on its lobby card.
+constexpr std::array<std::uint32_t, kTableCount> kTableFelts = {
+    0x0d7a3c, 0x0f5fa8, 0xa3162d, 0x5b218f, 0x1c1c1c,
 };
 
-constexpr std::array<TableCard, kTableCount> kTableCards = {{
-    {"1", "500", 0x0d7a3c},
-    {"50", "5,000", 0x0f5fa8},
-    {"500", "100,000", 0xa3162d},
-    {"10,000", "10,000,000", 0x5b218f},
-    {"10,000", "NO LIMIT", 0x1c1c1c},
-}};
+// The card's ENTRY and LIMIT lines, from the same facts the table plays by.
+std::string entryLine(const TableFacts& facts) {
+    return "ENTRY  " + amountText(static_cast<uint64_t>(facts.entryMinimum));
+}
+
+std::string limitLine(const TableFacts& facts) {
+    return "LIMIT  " +
+           (facts.limit == kNoTableLimit ? std::string("NO LIMIT") : amountText(facts.limit));
+}
 
 // The card shows the five chips the table's panel offers, each as the table draws it.
 void drawTableChips(cairo_t* cr, int table) {
@@ -302,14 +304,14 @@ void drawTableChips(cairo_t* cr, int table) {
 Canvas drawTableCard(int table) {
     constexpr int w = 360;
     constexpr int h = 290;
-    const TableCard& card = kTableCards[std::size_t(table - 1)];
+    const TableFacts& facts = *tableFacts(table);
+    const std::uint32_t felt = kTableFelts[std::size_t(table - 1)];
     Canvas c(w, h);
     cairo_t* cr = c.cr();
     roundedRectPath(cr, 0, 0, w, h, 30);
     fillVertical(cr, 0, h, palette::kGoldLight, palette::kGoldDark);
     roundedRectPath(cr, 7, 7, w - 14, h - 14, 24);
-    fillRadial(cr, w / 2.0, h * 0.4, w * 0.7, hex(card.felt).shade(0.25),
-               hex(card.felt).shade(-0.4));
+    fillRadial(cr, w / 2.0, h * 0.4, w * 0.7, hex(felt).shade(0.25), hex(felt).shade(-0.4));
     TextStyle title;
     title.size = 50;
     title.fill = palette::kGold;
@@ -319,9 +321,8 @@ Canvas drawTableCard(int table) {
     drawTableChips(cr, table);
     TextStyle line;
     line.size = 24;
-    drawText(cr, std::string("ENTRY  ") + card.entry, w / 2.0, 180, line);
-    drawText(cr, std::string("LIMIT  ") + card.limit, w / 2.0, 222,
-             fitted(cr, std::string("LIMIT  ") + card.limit, line, w - 40));
+    drawText(cr, entryLine(facts), w / 2.0, 180, line);
+    drawText(cr, limitLine(facts), w / 2.0, 222, fitted(cr, limitLine(facts), line, w - 40));
     return c;
 }
 
