@@ -29,9 +29,16 @@ void BM_DesktopFullFrameCopyFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_DesktopFullFrameCopyFloor)->Unit(benchmark::kMillisecond);
 
+// Argument 1: the window's pixels shown as the game's software window shows them (SDL's own
+// framebuffer); 0: SDL left to choose, which asks a hidden OpenGL context first.
 void BM_DesktopWindowFirstPresentFloor(benchmark::State& state) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     for (auto _ : state) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (state.range(0) != 0) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        } else {
+            SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        }
         const auto start = std::chrono::steady_clock::now();
         {
             const desktop::SdlLibraries video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -45,7 +52,11 @@ void BM_DesktopWindowFirstPresentFloor(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_DesktopWindowFirstPresentFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesktopWindowFirstPresentFloor)
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -67,6 +67,7 @@ void BM_DesktopStartupToFirstFrame(benchmark::State& state) {
         return;
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    setenv("SDL_VIDEODRIVER", "offscreen", 0); // the game looks for a display before SDL starts
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const fs::path data = fs::temp_directory_path() / "roulette-startup-bench";
     runner::LaunchOptions options;

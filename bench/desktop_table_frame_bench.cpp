@@ -31,10 +31,13 @@ void BM_DesktopTableSpinFrame(benchmark::State& state) {
     const desktop::SdlLibraries libraries(0);
     bench::TableRun run(assets);
     desktop::OffscreenCanvas canvas({640, 1136});
-    // Argument 1: turned pictures drawn into the canvas by hand in one pass; 0: by SDL (turned
-    // into a new surface, then blended), for comparison in the same run.
+    // Argument 1: as the game draws it, turned pictures drawn into the canvas by hand in one pass
+    // and the layers that stand still from frame to frame kept; 2: the same, every layer drawn
+    // every frame (as while the table pans); 0: turned by SDL (into a new surface, then
+    // blended), every layer drawn, for comparison in the same run.
+    const bool byHand = state.range(0) != 0;
     desktop::SceneRenderer renderer(canvas.renderer(), run.engine().textures(),
-                                    state.range(0) != 0 ? &canvas.target() : nullptr);
+                                    byHand ? &canvas.target() : nullptr, state.range(0) == 1);
     auto startSpin = [&run] {
         run.placeChips();
         run.tapSpin();
@@ -63,7 +66,7 @@ void BM_DesktopTableSpinFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(canvas.picture().pixels);
     }
 }
-BENCHMARK(BM_DesktopTableSpinFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesktopTableSpinFrame)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

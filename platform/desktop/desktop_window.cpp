@@ -107,6 +107,11 @@ bool DesktopWindow::openSoftware(const Settings& settings, PixelSize size, std::
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
+    // The software renderer draws into the window's own pixels. Left to itself SDL would first
+    // make a hidden OpenGL window and context to ask the graphics driver's vendor whether to
+    // show those pixels through a texture: 20–40 ms at start-up with Mesa, and every present
+    // then goes through OpenGL too (the environment can still ask for the texture).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     windowRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!windowRenderer_ || !openLayer(error)) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();

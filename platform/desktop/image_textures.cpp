@@ -35,6 +35,22 @@ SurfacePtr makeSoftDot() {
     return dot;
 }
 
+// An image file's pixels, in the format its texture will have where that takes a conversion:
+// SDL would otherwise convert a picture without alpha (RGB24, as a PNG without alpha decodes) to
+// the renderer's RGB888 when the texture is made, on the drawing thread, with the same
+// converter. Pictures with alpha decode to a format the renderer takes as it is.
+SurfacePtr decodeForTexture(const std::filesystem::path& path) {
+    SurfacePtr decoded(IMG_Load(path.c_str()));
+    if (decoded && decoded->format->format == SDL_PIXELFORMAT_RGB24 &&
+        !SDL_HasColorKey(decoded.get())) {
+        if (SurfacePtr converted{
+                SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGB888, 0)}) {
+            return converted;
+        }
+    }
+    return decoded;
+}
+
 } // namespace
 
 TexturePtr textureFromSurface(SDL_Renderer& renderer, SDL_Surface& surface) {
@@ -96,8 +112,8 @@ void ImageTextures::preload(const engine::DrawList& list) {
     }
     IMG_Init(IMG_INIT_PNG); // the decoder is set up before the threads use it
     for (Pending& image : pending) {
-        image.decoded = std::async(
-            std::launch::async, [path = image.path] { return SurfacePtr(IMG_Load(path.c_str())); });
+        image.decoded =
+            std::async(std::launch::async, [path = image.path] { return decodeForTexture(path); });
     }
     for (Pending& image : pending) {
         SurfacePtr surface = image.decoded.get();

@@ -41,9 +41,9 @@ PixelSize framePixels(const engine::View& view) {
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer& renderer, engine::TextureCache& images,
-                             SDL_Surface* target)
+                             SDL_Surface* target, bool keepStill)
     : renderer_(renderer), images_(renderer, images), labels_(renderer), painter_(renderer),
-      target_(target) {}
+      target_(target), keepStill_(keepStill) {}
 
 void SceneRenderer::drawFrame(const engine::Director& director, const engine::View& view) {
     engine::buildDrawList(director, view, list_);
@@ -57,16 +57,41 @@ void SceneRenderer::drawTree(const engine::Node& root, const engine::View& view)
 
 void SceneRenderer::draw(const engine::DrawList& list) {
     images_.preload(list);
-    auto command = list.commands.begin();
-    if (command != list.commands.end() && drawBackdrop(list, *command)) {
-        ++command;
-    } else {
-        clear();
+    std::size_t next = 0, keepAfter = 0;
+    const bool keepsStill = keepStill_ && drawsByHand();
+    if (keepsStill) {
+        SDL_RenderFlush(&renderer_);
+        next = still_.restore(list, *target_);
+        const std::size_t unchanged = still_.unchangedSinceLastFrame(list);
+        if (unchanged > next && StillLayers::worthKeeping(list, unchanged)) {
+            keepAfter = unchanged;
+        }
     }
-    for (; command != list.commands.end(); ++command) {
-        drawCommand(list, *command);
+    if (next == 0) {
+        if (!list.commands.empty() && drawBackdrop(list, list.commands.front())) {
+            next = 1;
+        } else {
+            clear();
+        }
+    }
+    for (;; ++next) {
+        if (keepAfter != 0 && next == keepAfter) {
+            SDL_RenderFlush(&renderer_);
+            still_.keep(list, keepAfter, *target_);
+        }
+        if (next == list.commands.size()) {
+            break;
+        }
+        drawCommand(list, list.commands[next]);
+    }
+    if (keepsStill) {
+        still_.remember(list);
     }
     labels_.endFrame();
+}
+
+bool SceneRenderer::drawsByHand() const {
+    return target_ != nullptr && !SDL_MUSTLOCK(target_);
 }
 
 // A first image without alpha of its own that covers the whole frame leaves nothing of the
@@ -141,7 +166,7 @@ void SceneRenderer::drawImage(const engine::DrawCommand& command) {
 // A turned picture (the wheel turns every frame) drawn into the target surface by hand, in one
 // pass, once what SDL has queued has reached it.
 bool SceneRenderer::drawTurned(const engine::DrawCommand& command, const engine::Rect& local) {
-    if (target_ == nullptr || isAxisAligned(command.toPixel) || SDL_MUSTLOCK(target_)) {
+    if (!drawsByHand() || isAxisAligned(command.toPixel)) {
         return false;
     }
     const SDL_Surface* source = images_.pixels(command.image);

@@ -7,6 +7,7 @@
 #include "platform/desktop/label_textures.h"
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/quad_painter.h"
+#include "platform/desktop/still_layers.h"
 
 namespace engine {
 class Director;
@@ -20,9 +21,11 @@ namespace desktop {
 class SceneRenderer {
 public:
     // `target`, when given, is the surface `renderer` draws into (a software renderer's): turned
-    // pictures are then drawn straight into it in one pass.
+    // pictures are then drawn straight into it in one pass, and the first layers of a frame that
+    // stand as in the frame before are copied from a picture kept of them.
+    // `keepStill` false draws every layer every frame (to measure what keeping them saves).
     SceneRenderer(SDL_Renderer& renderer, engine::TextureCache& images,
-                  SDL_Surface* target = nullptr);
+                  SDL_Surface* target = nullptr, bool keepStill = true);
 
     // Clears the current render target (the view's frame, in pixels) and draws what the
     // director shows now: the scene to draw and, during a fade, the fade colour over it.
@@ -35,6 +38,7 @@ public:
     const LabelTextures& labels() const { return labels_; }
 
 private:
+    bool drawsByHand() const;
     void clear();
     bool drawBackdrop(const engine::DrawList& list, const engine::DrawCommand& command);
     void drawCommand(const engine::DrawList& list, const engine::DrawCommand& command);
@@ -48,6 +52,8 @@ private:
     LabelTextures labels_;
     QuadPainter painter_;
     SDL_Surface* target_;
+    StillLayers still_;
+    bool keepStill_;
     engine::DrawList list_; // kept to reuse its storage from frame to frame
 };
 

@@ -84,16 +84,30 @@ Mix_Chunk* SdlAudioDevice::effect(std::string_view file) {
     if (const auto found = effectCache_.find(file); found != effectCache_.end()) {
         return found->second.get();
     }
-    ChunkPtr chunk;
-    if (const auto path = files_->resourcePath(file)) {
-        chunk.reset(Mix_LoadWAV(path->c_str()));
-        if (!chunk) {
-            engine::logWarning("cannot play the effect %s: %s", path->c_str(), Mix_GetError());
-        }
+    if (const auto preloaded = decoding_.find(file); preloaded != decoding_.end()) {
+        const std::string path = std::move(preloaded->second.path);
+        DecodedEffect decoded = preloaded->second.effect.get();
+        decoding_.erase(preloaded);
+        keepEffect(file, std::move(decoded), path);
+        return effectCache_.find(file)->second.get();
     }
-    Mix_Chunk* raw = chunk.get();
-    effectCache_.emplace(std::string(file), std::move(chunk));
-    return raw;
+    DecodedEffect decoded;
+    std::string path;
+    if (const auto found = files_->resourcePath(file)) {
+        path = found->string();
+        decoded = decodeEffect(path);
+    }
+    keepEffect(file, std::move(decoded), path);
+    return effectCache_.find(file)->second.get();
+}
+
+// A file that could not be read is kept as null, said once and not read again.
+void SdlAudioDevice::keepEffect(std::string_view file, DecodedEffect decoded,
+                                const std::string& path) {
+    if (!decoded.chunk && !path.empty()) {
+        engine::logWarning("cannot play the effect %s: %s", path.c_str(), decoded.error.c_str());
+    }
+    effectCache_.emplace(std::string(file), std::move(decoded.chunk));
 }
 
 // SDL_mixer cannot change the pitch; the game plays every effect at pitch 1.
@@ -134,10 +148,35 @@ void SdlAudioDevice::stopEffect(unsigned id) {
     }
 }
 
+// Decoded on the decoder's thread, off the game's start; the file is looked up here, on the
+// game thread, so that a missing one is reported as before.
 void SdlAudioDevice::preloadEffect(std::string_view file) {
-    if (open_ && !shutDown_ && files_ != nullptr) {
+    if (!open_ || shutDown_ || files_ == nullptr || effectCache_.contains(file) ||
+        decoding_.contains(file)) {
+        return;
+    }
+    const auto path = files_->resourcePath(file);
+    if (!path) {
+        keepEffect(file, {}, {});
+        return;
+    }
+    if (!decoder_) {
+        decoder_ = std::make_unique<EffectDecoder>();
+    }
+    decoding_.emplace(std::string(file),
+                      Decoding{path->string(), decoder_->decode(path->string())});
+}
+
+// What is still being decoded is taken before the output closes: each effect is made for it.
+void SdlAudioDevice::finishDecoding() {
+    if (decoder_) {
+        decoder_->finish();
+    }
+    while (!decoding_.empty()) {
+        const std::string file = decoding_.begin()->first; // effect() erases the entry
         effect(file);
     }
+    decoder_.reset();
 }
 
 void SdlAudioDevice::pauseMusic() {
@@ -202,6 +241,7 @@ void SdlAudioDevice::shutdown() {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         currentMusic_.reset();
+        finishDecoding();
         effectCache_.clear();
         Mix_CloseAudio();
         open_ = false;

@@ -3,13 +3,16 @@
 // as the headless device records it, so that scripts on top of the window see the same dumps.
 // Without a sound card (or with SDL_AUDIODRIVER=dummy) it records and plays nothing audible.
 #include <cstdint>
+#include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/system/audio_device.h"
+#include "platform/desktop/effect_decoder.h"
 #include "platform/desktop/sdl_handles.h"
 
 namespace engine {
@@ -48,6 +51,8 @@ public:
 
 private:
     Mix_Chunk* effect(std::string_view file);
+    void keepEffect(std::string_view file, DecodedEffect decoded, const std::string& path);
+    void finishDecoding();
     void applyMusicVolume();
     void applyEffectsVolume();
 
@@ -61,6 +66,12 @@ private:
     MusicPtr currentMusic_;
     std::map<std::string, ChunkPtr, std::less<>> effectCache_; // null: the file failed
     std::map<int, unsigned> effectOnChannel_;                  // the id each channel last played
+    struct Decoding {
+        std::string path;
+        std::future<DecodedEffect> effect;
+    };
+    std::map<std::string, Decoding, std::less<>> decoding_; // preloaded, not taken yet
+    std::unique_ptr<EffectDecoder> decoder_;                // made by the first preload
 };
 
 // Mixer volume (0..MIX_MAX_VOLUME) for a volume of 0..1; NaN counts as 0.

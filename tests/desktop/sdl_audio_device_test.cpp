@@ -118,6 +118,35 @@ TEST_F(SdlAudioDeviceTest, TheMusicPausesAndGoesOnAndAnEffectStopsByItsId) {
     device_->stopMusic();
 }
 
+// Preloaded effects are decoded on a thread of their own: each plays once its turn has come, a
+// file that is no sound plays nothing, a missing one is reported when it is preloaded, and the
+// device shuts down with effects still being decoded.
+TEST_F(SdlAudioDeviceTest, PreloadedEffectsPlayOnceDecodedAndShutDownMidway) {
+    for (int i = 0; i < 6; ++i) {
+        writeSilentWav(assets_ / ("effect" + std::to_string(i) + ".wav"), 20);
+    }
+    std::ofstream(assets_ / "noise.wav") << "not a sound";
+    for (int i = 0; i < 6; ++i) {
+        device_->preloadEffect("effect" + std::to_string(i) + ".wav");
+    }
+    device_->preloadEffect("noise.wav");
+    device_->preloadEffect("absent.wav");
+    device_->preloadEffect("effect0.wav"); // asked twice, decoded once
+    EXPECT_EQ(activity_.missingAssets(), (std::vector<std::string>{"absent.wav"}));
+    EXPECT_NE(device_->playEffect("effect5.wav", 1.0f, 0.0f, 1.0f), 0u);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(device_->playEffect("noise.wav", 1.0f, 0.0f, 1.0f), 0u);
+    EXPECT_EQ(device_->playEffect("absent.wav", 1.0f, 0.0f, 1.0f), 0u);
+    device_->stopAllEffects();
+
+    for (int i = 6; i < 12; ++i) {
+        writeSilentWav(assets_ / ("effect" + std::to_string(i) + ".wav"), 20);
+        device_->preloadEffect("effect" + std::to_string(i) + ".wav");
+    }
+    device_->shutdown(); // takes what is still being decoded before the output closes
+    EXPECT_EQ(device_->playEffect("effect9.wav", 1.0f, 0.0f, 1.0f), 0u);
+}
+
 TEST_F(SdlAudioDeviceTest, VolumesReachTheMixerClampedAndRecorded) {
     device_->setMusicVolume(0.1f);
     device_->setEffectsVolume(0.001f);
