@@ -41,6 +41,14 @@ SDL_FRect pixelBox(const engine::AffineTransform& toPixel, const engine::Rect& l
             std::abs(p1.y - p0.y)};
 }
 
+// SDL's software renderer cuts a fractional box down to whole pixels, so a picture at x 119.8
+// would start at 119 where a GPU, sampling pixel centres, starts it at 120: each edge is taken
+// to its nearest pixel instead.
+SDL_FRect snappedToPixels(const SDL_FRect& box) {
+    const float left = std::round(box.x), top = std::round(box.y);
+    return {left, top, std::round(box.x + box.w) - left, std::round(box.y + box.h) - top};
+}
+
 } // namespace
 
 QuadPainter::QuadPainter(SDL_Renderer& renderer)
@@ -120,6 +128,9 @@ void QuadPainter::copy(SDL_Texture& texture, const engine::AffineTransform& toPi
             flip ^= SDL_FLIP_VERTICAL;
         }
         target = pixelBox(toPixel, local);
+        if (software_) {
+            target = snappedToPixels(target);
+        }
     } else {
         // Turned without skew: draw the picture upright round its centre, turned by the angle
         // of its width axis, mirrored when its height axis then points the other way.
