@@ -12,7 +12,7 @@ add_custom_target(build_info
     COMMENT "Looking up the commit of the build"
     VERBATIM)
 
-# The library holding engine/system/command_line_help.cpp reads the header.
+# The library holding engine/command_line/command_line.cpp reads the header.
 function(roulette_use_build_info target)
     target_include_directories(${target} PRIVATE ${ROULETTE_BUILD_INFO_DIR})
     add_dependencies(${target} build_info)

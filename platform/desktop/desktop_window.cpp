@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/desktop/offscreen_canvas.h"
+#include "platform/desktop/renderer_choice.h"
 
 namespace desktop {
 namespace {
@@ -42,18 +43,40 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const Settings& settings, std
     std::unique_ptr<DesktopWindow> opened(new DesktopWindow());
     opened->picture_ = settings.picture;
     const PixelSize size = windowSizeFor(settings.picture, settings.zoom);
-    std::string noGles;
+    std::string why;
     if (settings.renderer != runner::RendererChoice::Software) {
-        if (opened->openGles(settings, size, noGles)) {
+        std::string noGles;
+        if (!opened->openGles(settings, size, noGles)) {
+            why = "no OpenGL ES: " + noGles;
+        } else if (const std::string gl = opened->glRendererName();
+                   settings.renderer == runner::RendererChoice::Gles || !isSoftwareRasteriser(gl)) {
+            reportRenderer("OpenGL ES 2.0 (" + gl + ")");
             return opened;
+        } else {
+            // A rasteriser on the CPU starts slower and draws each frame many times slower
+            // than the game's own software renderer.
+            why = "OpenGL ES is " + gl + ", a software rasteriser; --renderer gles uses it";
+            opened->closeGles();
         }
     }
     if (!opened->openSoftware(settings, size, error)) {
         return nullptr;
     }
-    reportRenderer(noGles.empty() ? "the software renderer"
-                                  : "the software renderer (no OpenGL ES: " + noGles + ")");
+    reportRenderer(why.empty() ? "the software renderer" : "the software renderer (" + why + ")");
     return opened;
+}
+
+std::string DesktopWindow::glRendererName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name != nullptr ? name : "unknown";
+}
+
+void DesktopWindow::closeGles() {
+    renderer_.reset();
+    layer_.reset();
+    SDL_GL_DeleteContext(glContext_);
+    glContext_ = nullptr;
+    window_.reset();
 }
 
 // An OpenGL ES 2.0 context on the window; the panels get a software renderer of their own onto
@@ -79,8 +102,6 @@ bool DesktopWindow::openGles(const Settings& settings, PixelSize size, std::stri
         return false;
     }
     software_ = false;
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    reportRenderer(std::string("OpenGL ES 2.0 (") + (name != nullptr ? name : "unknown") + ")");
     return true;
 }
 

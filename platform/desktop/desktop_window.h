@@ -18,7 +18,8 @@ public:
         PixelSize picture{640, 1136};
         float zoom = 0; // window size = picture × zoom; 0: as large as fits the screen, up to 1
         std::string title = "Roulette";
-        // Automatic: OpenGL ES 2.0 when the desktop offers a context, else software.
+        // Automatic: OpenGL ES 2.0 when the desktop offers a context drawn by a GPU, else
+        // software.
         runner::RendererChoice renderer = runner::RendererChoice::Software;
     };
 
@@ -56,6 +57,8 @@ public:
 private:
     DesktopWindow() = default;
     bool openGles(const Settings& settings, PixelSize size, std::string& reason);
+    std::string glRendererName() const;
+    void closeGles(); // back to no window, for the software renderer to open one
     bool openLayer(std::string& error);
     bool openSoftware(const Settings& settings, PixelSize size, std::string& error);
 

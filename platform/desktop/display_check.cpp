@@ -1,6 +1,7 @@
 #include "platform/desktop/display_check.h"
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace desktop {
@@ -14,8 +15,19 @@ bool isSet(const char* variable) {
 } // namespace
 
 std::string noDisplayMessage() {
-    return "no display: DISPLAY and WAYLAND_DISPLAY are not set; run with --headless for the "
-           "scripted runner, or ./dev play on a desktop";
+    constexpr std::string_view advice =
+        "; run with --headless for the scripted runner, or ./dev play on a desktop";
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (isSet(variable))
+            named += (named.empty() ? "" : " nor ") + std::string(variable) + "=" +
+                     std::getenv(variable);
+    }
+    if (named.empty())
+        return "no display: DISPLAY and WAYLAND_DISPLAY are not set" + std::string(advice);
+    // Set, but nothing answers there: a display server that is not running, or the wrong name.
+    return "no display: the display named by " + named + " could not be opened" +
+           std::string(advice);
 }
 
 std::optional<std::string> missingDisplay() {

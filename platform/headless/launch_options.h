@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/command_line/command_line.h"
 #include "engine/scene/geometry.h"
 
 namespace runner {
@@ -35,11 +36,8 @@ struct LaunchOptions {
 };
 
 struct ParsedOptions {
-    std::optional<LaunchOptions> options;
-    std::string error; // set when the command line is wrong
-    bool helpRequested = false;
-    bool versionRequested = false;
-    std::string unknownOption; // set when the error is an option the game does not take
+    std::optional<LaunchOptions> options; // none: the program stops with the verdict's status
+    engine::CommandLineVerdict verdict;   // --help, --version or the reason the line is refused
 };
 
 // `defaultAssets` is the asset pack built with the project.
@@ -51,8 +49,5 @@ std::optional<engine::Size> parseWindowSize(const std::string& text);
 
 // The per-user data directory: $XDG_DATA_HOME/roulette, else ~/.local/share/roulette.
 std::filesystem::path defaultDataDirectory();
-
-// --help: every option with its meaning and default.
-std::string launchHelp();
 
 } // namespace runner

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/command_line/command_line.h"
 #include "engine/scene/engine.h"
-#include "engine/system/command_line_help.h"
 #include "engine/system/settings_store.h"
 #include "engine/system/wall_clock.h"
 #include "platform/headless/headless_front_end.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int kUsageError = 2;
+constexpr int kUsageError = engine::kUsageErrorStatus;
 
 int64_t realTimeMs() {
     using namespace std::chrono;
@@ -129,22 +129,8 @@ int runReplayOrScript(runner::LaunchOptions options) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = runner::parseLaunchOptions(args, ROULETTE_DEFAULT_ASSETS);
-    if (parsed.helpRequested) {
-        std::fputs(runner::launchHelp().c_str(), stdout);
-        return 0;
-    }
-    if (parsed.versionRequested) {
-        std::fputs(engine::versionText("roulette").c_str(), stdout);
-        return 0;
-    }
-    if (!parsed.options) {
-        const std::string message =
-            parsed.unknownOption.empty()
-                ? "roulette: " + parsed.error + "; see roulette --help\n"
-                : engine::unknownOptionText("roulette", parsed.unknownOption);
-        std::fputs(message.c_str(), stderr);
-        return kUsageError;
-    }
+    if (const auto status = engine::answer(parsed.verdict))
+        return *status;
     if (parsed.options->headless) {
         if (!parsed.options->recordFile.empty()) {
             std::fputs("roulette: --record records a session in the window; a headless run is "

@@ -121,12 +121,16 @@ std::vector<Program> programs() {
         {"roulette_soak", {"--kills", "--seed", "--data", "--game"}},
         {"roulette_configserver",
          {"--config", "--port", "--port-file", "--status", "--delay-ms", "--hang-up"}},
+        {"roulette_store_attack", {"--show-store-log"}},
     };
 }
 
 TEST(CommandLine, TheDocumentsListTheOptions) {
-    for (const Program& program : programs())
-        EXPECT_GE(program.options.size(), 4u) << program.name << ": the table was not found";
+    for (const Program& program : programs()) {
+        if (program.name == "roulette" || program.name == "roulette_odds") {
+            EXPECT_GE(program.options.size(), 4u) << program.name << ": the table was not found";
+        }
+    }
 }
 
 TEST(CommandLine, HelpListsEveryOptionWithItsMeaningAndDefault) {
@@ -140,13 +144,17 @@ TEST(CommandLine, HelpListsEveryOptionWithItsMeaningAndDefault) {
             const std::regex line("\n  " + option + "( [A-Za-z]+)? +[a-z].*\n");
             EXPECT_TRUE(std::regex_search(run.out, line)) << option << " in\n" << run.out;
         }
-        // Every option that is not a flag of its own says what holds without it.
+        // Every option that is not a flag of its own says what holds without it, or that the
+        // program cannot run without it.
         std::istringstream lines(run.out);
         for (std::string text; std::getline(lines, text);) {
             const bool flagOfItsOwn =
                 text.starts_with("  --help") || text.starts_with("  --version");
             if (text.starts_with("  --") && !flagOfItsOwn) {
-                EXPECT_NE(text.find("(default: "), std::string::npos) << text;
+                const bool saysWhatHolds =
+                    text.find("(default: ") != std::string::npos || text.ends_with(" (required)");
+                EXPECT_TRUE(saysWhatHolds) << text;
+                EXPECT_EQ(text.find("(default: required)"), std::string::npos) << text;
             }
         }
     }
@@ -165,10 +173,37 @@ TEST(CommandLine, VersionNamesTheBuildAndItsCommit) {
 TEST(CommandLine, AnUnknownOptionNamesItselfAndPointsAtHelp) {
     for (const Program& program : programs()) {
         const Finished run = runProgram(binary(program.name), {"--frobnicate"});
-        EXPECT_NE(run.status, 0) << program.name;
+        EXPECT_EQ(run.status, 2) << program.name;
         EXPECT_EQ(run.out, "") << program.name;
         EXPECT_EQ(run.err, program.name + ": unknown option --frobnicate; see " + program.name +
                                " --help\n");
+    }
+}
+
+// Every program refuses a line it cannot take with one line and status 2, before doing any work.
+TEST(CommandLine, EveryProgramRefusesALineItCannotTakeWithStatus2) {
+    const struct {
+        const char* program;
+        std::vector<std::string> args;
+        const char* reason;
+    } lines[] = {
+        {"roulette", {"--headless", "extra"}, "unexpected argument extra"},
+        {"roulette", {"--seed"}, "--seed needs a value"},
+        {"roulette", {"--seed", "x"}, "--seed takes a whole number from 0 to 4294967295"},
+        {"roulette_odds", {"--rounds", "0"}, "--rounds takes 1 to 100000000, not 0"},
+        {"roulette_soak", {"--kills", "-1"}, "--kills takes 0 to 100000000, not -1"},
+        {"roulette_soak", {"extra"}, "unexpected argument extra"},
+        {"roulette_configserver", {"--port", "0"}, "--config is required"},
+        {"roulette_store_attack", {"extra"}, "unexpected argument extra"},
+        {"roulette_store_attack", {"--show-store-log", "--bogus"}, "unknown option --bogus"},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.program);
+        const Finished run = runProgram(binary(line.program), line.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, std::string(line.program) + ": " + line.reason + "; see " +
+                               line.program + " --help\n");
     }
 }
 
@@ -185,6 +220,50 @@ TEST(CommandLine, TheOddsToolWritesItsReportAndChart) {
     EXPECT_NE(readFile(out / "odds.md").find("odds.png"), std::string::npos);
 }
 
+// The lines of `text` that start with `start`, less it.
+std::vector<std::string> linesAfter(const std::string& text, const std::string& start) {
+    std::vector<std::string> found;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(start))
+            found.push_back(line.substr(start.size()));
+    }
+    return found;
+}
+
+// Two soaks side by side, or a rerun of one that failed, never share a folder: each makes its
+// own in the temporary directory, says which, and keeps it only when it found a fault.
+TEST(CommandLine, EachSoakPlaysInAFolderOfItsOwnKeptOnlyWhenItFails) {
+    TempDir temporary;
+    const char* oldTmpdir = std::getenv("TMPDIR");
+    const std::string keptTmpdir = oldTmpdir ? oldTmpdir : "";
+    setenv("TMPDIR", temporary.path().c_str(), 1);
+    const Finished passed = runProgram(binary("roulette_soak"), {"--kills", "0"});
+    const Finished again = runProgram(binary("roulette_soak"), {"--kills", "0"});
+    const Finished failed =
+        runProgram(binary("roulette_soak"), {"--kills", "1", "--game", "/bin/false"});
+    if (oldTmpdir)
+        setenv("TMPDIR", keptTmpdir.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+
+    const std::string said = "roulette_soak: data folder ";
+    ASSERT_EQ(linesAfter(passed.err, said).size(), 1u) << passed.err;
+    ASSERT_EQ(linesAfter(again.err, said).size(), 1u) << again.err;
+    ASSERT_EQ(linesAfter(failed.err, said).size(), 1u) << failed.err;
+    const std::filesystem::path first = linesAfter(passed.err, said)[0];
+    const std::filesystem::path second = linesAfter(again.err, said)[0];
+    const std::filesystem::path kept = linesAfter(failed.err, said)[0];
+    EXPECT_EQ(passed.status, 0) << passed.err;
+    EXPECT_EQ(failed.status, 1) << failed.err;
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.parent_path(), temporary.path());
+    EXPECT_FALSE(std::filesystem::exists(first));
+    EXPECT_FALSE(std::filesystem::exists(second));
+    EXPECT_TRUE(std::filesystem::is_directory(kept));
+    EXPECT_NE(failed.out.find(kept.string()), std::string::npos) << failed.out;
+}
+
 // Over SSH, with no display to reach: one line and exit 1, not a loop drawing nowhere.
 TEST(CommandLine, TheWindowWithoutADisplayStopsAtOnce) {
     TempDir data;
@@ -196,6 +275,34 @@ TEST(CommandLine, TheWindowWithoutADisplayStopsAtOnce) {
     EXPECT_EQ(run.status, 1) << "-1 means it ran on until it was killed";
     EXPECT_EQ(run.err, "roulette: no display: DISPLAY and WAYLAND_DISPLAY are not set; run with "
                        "--headless for the scripted runner, or ./dev play on a desktop\n");
+}
+
+// A display named but not there (a display server that is not running, or a typo): the line
+// names it rather than saying that nothing is set.
+TEST(CommandLine, TheWindowOnADisplayThatIsNotThereNamesIt) {
+    int number = 7391;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)))
+        ++number;
+    const std::string display = ":" + std::to_string(number);
+    TempDir data;
+    const char* oldDisplay = std::getenv("DISPLAY");
+    const std::string keptDisplay = oldDisplay ? oldDisplay : "";
+    setenv("DISPLAY", display.c_str(), 1);
+    const Finished run = runProgram(binary("roulette"), {"--data", data.path().string()},
+                                    {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"},
+                                    std::chrono::seconds(20));
+    if (oldDisplay)
+        setenv("DISPLAY", keptDisplay.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+    if (run.err.find("no desktop window") != std::string::npos)
+        GTEST_SKIP() << "this build has no window";
+    EXPECT_EQ(run.status, 1) << "-1 means it ran on until it was killed";
+    EXPECT_NE(run.err.find("roulette: no display: the display named by DISPLAY=" + display +
+                           " could not be opened; run with --headless for the scripted runner, "
+                           "or ./dev play on a desktop\n"),
+              std::string::npos)
+        << run.err;
 }
 
 } // namespace

@@ -14,30 +14,9 @@
 #include <vector>
 
 #include "config_server.h"
-#include "engine/system/command_line_help.h"
 #include "server_options.h"
 
 namespace {
-
-constexpr engine::OptionHelp kServerOptions[] = {
-    {"--config FILE", "the answer's body, read anew for every request", "required"},
-    {"--port N", "the port on 127.0.0.1, 0 to 65535; 0 picks a free one", "required"},
-    {"--port-file FILE", "where the port in use is written", "not written"},
-    {"--status N", "the status of every answer, 200 to 599", "200"},
-    {"--delay-ms N", "milliseconds waited before every answer, 0 to 60000", "0"},
-    {"--hang-up", "close every connection without an answer (after the delay)", "answer"},
-    {"--help", "print this and exit", ""},
-    {"--version", "print the version and the build's commit and exit", ""},
-};
-
-std::string serverHelp() {
-    return engine::formatHelp(
-        "usage: roulette_configserver --config FILE --port N [--port-file FILE] [--status N]\n"
-        "                             [--delay-ms N] [--hang-up] [--help] [--version]\n"
-        "Answers the game's ad configuration request (POST /advertisement/ads/list) until it is\n"
-        "interrupted.\n",
-        kServerOptions);
-}
 
 configserver::Reply answerFromFile(const configserver::ServerOptions& options) {
     configserver::Reply reply;
@@ -82,26 +61,12 @@ bool writePortFile(const std::string& file, unsigned port) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const auto parsed =
+        configserver::parseServerOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto status = engine::answer(parsed.verdict))
+        return *status;
+    const auto& options = parsed.options;
     std::string error;
-    std::string unknownOption;
-    const auto options = configserver::parseServerOptions(
-        std::vector<std::string>(argv + 1, argv + argc), error, unknownOption);
-    if (!options) {
-        const std::string message =
-            unknownOption.empty()
-                ? "roulette_configserver: " + error + "; see roulette_configserver --help\n"
-                : engine::unknownOptionText("roulette_configserver", unknownOption);
-        std::fputs(message.c_str(), stderr);
-        return 64;
-    }
-    if (options->help) {
-        std::fputs(serverHelp().c_str(), stdout);
-        return 0;
-    }
-    if (options->version) {
-        std::fputs(engine::versionText("roulette_configserver").c_str(), stdout);
-        return 0;
-    }
     // Block the stop signals before the server's threads exist, then wait for one here.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

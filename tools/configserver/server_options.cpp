@@ -1,95 +1,55 @@
 #include "server_options.h"
 
-#include <algorithm>
-#include <charconv>
-#include <iterator>
-#include <string_view>
-
 #include "config_server.h"
 
 namespace configserver {
 namespace {
 
-constexpr std::string_view kOptionsWithAValue[] = {"--config", "--port", "--port-file", "--status",
-                                                   "--delay-ms"};
+constexpr char kAbout[] =
+    "Answers the game's ad configuration request (POST /advertisement/ads/list) until it is\n"
+    "interrupted.\n";
 
-// The whole of `text` as a decimal number in [low, high].
-std::optional<long> numberIn(std::string_view text, long low, long high) {
-    long value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, failure] = std::from_chars(text.data(), end, value);
-    if (text.empty() || failure != std::errc{} || stop != end || value < low || value > high) {
-        return std::nullopt;
-    }
-    return value;
+void describeOptions(engine::CommandLine& line, ServerOptions& options) {
+    const long longestDelay = kLongestDelay.count();
+    line.requiredValue("--config", "FILE", "the answer's body, read anew for every request",
+                       engine::textInto(options.configFile))
+        .requiredValue("--port", "N", "the port on 127.0.0.1, 0 to 65535; 0 picks a free one",
+                       engine::wholeNumberInto<uint16_t>(options.port, "--port", 0, 65535))
+        .value("--port-file", "FILE", "where the port in use is written", "not written",
+               engine::textInto(options.portFile))
+        .value("--status", "N", "the status of every answer, 200 to 599", "200",
+               engine::wholeNumberInto(options.status, "--status", 200, 599))
+        .value("--delay-ms", "N", "milliseconds waited before every answer, 0 to 60000", "0",
+               [&options, longestDelay](const std::string& text) -> std::string {
+                   const auto delay = engine::wholeNumber<long>(text, 0, longestDelay);
+                   if (!delay)
+                       return "--delay-ms takes 0 to " + std::to_string(longestDelay) + ", not " +
+                              text;
+                   options.delay = std::chrono::milliseconds(*delay);
+                   return {};
+               })
+        .flag("--hang-up", "close every connection without an answer (after the delay)", "answer",
+              options.hangUp);
 }
 
 } // namespace
 
-std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& arguments,
-                                                std::string& error, std::string& unknownOption) {
+ParsedServerOptions parseServerOptions(const std::vector<std::string>& arguments) {
     ServerOptions options;
-    bool havePort = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& name = arguments[i];
-        if (name == "--hang-up") {
-            options.hangUp = true;
-            continue;
-        }
-        if (name == "--help" || name == "-h" || name == "--version") {
-            (name == "--version" ? options.version : options.help) = true;
-            return options;
-        }
-        if (std::ranges::find(kOptionsWithAValue, name) == std::end(kOptionsWithAValue)) {
-            unknownOption = name;
-            error = "unknown option " + name;
-            return std::nullopt;
-        }
-        if (i + 1 == arguments.size()) {
-            error = name + " needs a value";
-            return std::nullopt;
-        }
-        const std::string& value = arguments[++i];
-        if (name == "--config") {
-            options.configFile = value;
-        } else if (name == "--port-file") {
-            options.portFile = value;
-        } else if (name == "--port") {
-            const auto port = numberIn(value, 0, 65535);
-            if (!port) {
-                error = "--port takes 0 to 65535, not " + value;
-                return std::nullopt;
-            }
-            options.port = static_cast<uint16_t>(*port);
-            havePort = true;
-        } else if (name == "--status") {
-            const auto status = numberIn(value, 200, 599);
-            if (!status) {
-                error = "--status takes 200 to 599, not " + value;
-                return std::nullopt;
-            }
-            options.status = static_cast<int>(*status);
-        } else {
-            const auto delay = numberIn(value, 0, kLongestDelay.count());
-            if (!delay) {
-                error = "--delay-ms takes 0 to " + std::to_string(kLongestDelay.count()) +
-                        ", not " + value;
-                return std::nullopt;
-            }
-            options.delay = std::chrono::milliseconds(*delay);
-        }
-    }
-    if (options.configFile.empty() || !havePort) {
-        error = "--config and --port are required";
-        return std::nullopt;
-    }
-    return options;
+    engine::CommandLine line("roulette_configserver", kAbout);
+    describeOptions(line, options);
+    ParsedServerOptions parsed;
+    parsed.verdict = line.parse(arguments);
+    if (!parsed.verdict.exitStatus)
+        parsed.options = options;
+    return parsed;
 }
 
 std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& arguments,
                                                 std::string& error) {
-    std::string unknownOption;
-    return parseServerOptions(arguments, error, unknownOption);
+    auto parsed = parseServerOptions(arguments);
+    error = parsed.verdict.reason;
+    return parsed.options;
 }
 
 } // namespace configserver

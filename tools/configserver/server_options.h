@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/command_line/command_line.h"
+
 namespace configserver {
 
 struct ServerOptions {
@@ -15,14 +17,16 @@ struct ServerOptions {
     int status = 200;                   // the status of every answer; 200 to 599
     std::chrono::milliseconds delay{0}; // waited before every answer; at most kLongestDelay
     bool hangUp = false;                // close every connection without an answer
-    bool help = false;                  // --help: print the options and exit
-    bool version = false;               // --version: print the version and exit
 };
 
-// The options of `arguments` (the program name left out); nullopt and `error` set when they
-// are not a valid command line, and `unknownOption` too when an option is not one of ours.
-std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& arguments,
-                                                std::string& error, std::string& unknownOption);
+struct ParsedServerOptions {
+    std::optional<ServerOptions> options; // none: the program stops with the verdict's status
+    engine::CommandLineVerdict verdict;   // --help, --version or the reason the line is refused
+};
+
+// The options of `arguments` (the program name left out).
+ParsedServerOptions parseServerOptions(const std::vector<std::string>& arguments);
+// The same, with only the reason a line is refused in `error`.
 std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& arguments,
                                                 std::string& error);
 

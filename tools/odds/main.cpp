@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/system/command_line_help.h"
 #include "table/bet_layout.h"
 #include "tools/odds/odds_options.h"
 #include "tools/odds/odds_report.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-constexpr int kUsageError = 2;
 constexpr int kRunError = 1;
 
 int cores() {
@@ -42,26 +40,12 @@ bool writeOutputs(const odds::OddsOptions& options, const std::string& markdown,
 }
 
 int run(int argc, char** argv) {
+    const auto parsed = odds::parseOddsOptions(std::vector<std::string>(argv + 1, argv + argc),
+                                               ROULETTE_DEFAULT_ASSETS, cores());
+    if (const auto status = engine::answer(parsed.verdict))
+        return *status;
+    const auto& options = parsed.options;
     std::string error;
-    std::string unknownOption;
-    const auto options =
-        odds::parseOddsOptions(std::vector<std::string>(argv + 1, argv + argc),
-                               ROULETTE_DEFAULT_ASSETS, cores(), error, unknownOption);
-    if (!options) {
-        const std::string message = unknownOption.empty()
-                                        ? "roulette_odds: " + error + "; see roulette_odds --help\n"
-                                        : engine::unknownOptionText("roulette_odds", unknownOption);
-        std::fputs(message.c_str(), stderr);
-        return kUsageError;
-    }
-    if (options->help) {
-        std::fputs(odds::oddsHelp().c_str(), stdout);
-        return 0;
-    }
-    if (options->version) {
-        std::fputs(engine::versionText("roulette_odds").c_str(), stdout);
-        return 0;
-    }
     const BetLayout layout = BetLayout::fromLevelFile(options->report.assets / "LevelInfo.plist");
     const auto start = std::chrono::steady_clock::now();
     std::size_t lastShown = 0;

@@ -1,105 +1,47 @@
 #include "tools/odds/odds_options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
-#include "engine/system/command_line_help.h"
-
 namespace odds {
-
 namespace {
 
-template <class Number>
-bool parseNumber(const std::string& text, Number low, Number high, Number& out) {
-    Number value{};
-    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (failure != std::errc() || end != text.data() + text.size() || value < low || value > high) {
-        return false;
-    }
-    out = value;
-    return true;
+constexpr char kAbout[] =
+    "Plays seeded rounds of the real table headless and reports what it pays.\n";
+
+void describeOptions(engine::CommandLine& line, OddsOptions& options) {
+    ReportOptions& report = options.report;
+    line.value(
+            "--rounds", "N", "rounds of every session, 1 to 100000000", "100000",
+            engine::wholeNumberInto<uint64_t>(report.roundsPerSession, "--rounds", 1, 100'000'000))
+        .value("--seed", "S", "the report's seed, 0 to 4294967295", "1",
+               engine::wholeNumberInto<uint32_t>(report.seed, "--seed", 0,
+                                                 std::numeric_limits<uint32_t>::max()))
+        .value("--out", "DIR", "also write DIR/odds.md and the chart DIR/odds.png", "none",
+               engine::textInto(options.outDir))
+        .value("--jobs", "J", "worker processes, 1 to 1024", "every core",
+               engine::wholeNumberInto(report.workers, "--jobs", 1, 1024))
+        .value("--only", "TEXT",
+               "only the sessions whose name holds TEXT, e.g. \"straight 17 @ 1\"", "all",
+               engine::textInto(report.sessionFilter))
+        .value("--assets", "DIR", "the asset pack", "the one built with the game",
+               engine::textInto(report.assets));
 }
 
 } // namespace
 
-namespace {
-
-constexpr engine::OptionHelp kOddsOptions[] = {
-    {"--rounds N", "rounds of every session, 1 to 100000000", "100000"},
-    {"--seed S", "the report's seed, 0 to 4294967295", "1"},
-    {"--out DIR", "also write DIR/odds.md and the chart DIR/odds.png", "none"},
-    {"--jobs J", "worker processes, 1 to 1024", "every core"},
-    {"--only TEXT", "only the sessions whose name holds TEXT, e.g. \"straight 17 @ 1\"", "all"},
-    {"--assets DIR", "the asset pack", "the one built with the game"},
-    {"--help", "print this and exit", ""},
-    {"--version", "print the version and the build's commit and exit", ""},
-};
-
-// The options that take a value: those written with one in the help.
-bool takesValue(const std::string& name) {
-    return std::ranges::any_of(kOddsOptions, [&name](const engine::OptionHelp& help) {
-        return help.option.starts_with(name + " ");
-    });
-}
-
-} // namespace
-
-std::string oddsHelp() {
-    return engine::formatHelp(
-        "usage: roulette_odds [--rounds N] [--seed S] [--out DIR] [--jobs J] [--only TEXT]\n"
-        "                     [--assets DIR] [--help] [--version]\n"
-        "Plays seeded rounds of the real table headless and reports what it pays.\n",
-        kOddsOptions);
-}
-
-std::optional<OddsOptions> parseOddsOptions(const std::vector<std::string>& args,
-                                            const std::filesystem::path& defaultAssets, int cores,
-                                            std::string& error, std::string& unknownOption) {
+ParsedOddsOptions parseOddsOptions(const std::vector<std::string>& args,
+                                   const std::filesystem::path& defaultAssets, int cores) {
     OddsOptions options;
     options.report.assets = defaultAssets;
     options.report.workers = std::max(1, cores);
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& name = args[i];
-        if (name == "--help" || name == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (name == "--version") {
-            options.version = true;
-            continue;
-        }
-        if (!takesValue(name)) {
-            unknownOption = name;
-            error = "unknown option " + name;
-            return std::nullopt;
-        }
-        if (i + 1 >= args.size()) {
-            error = name + " needs a value";
-            return std::nullopt;
-        }
-        const std::string& value = args[++i];
-        bool ok = true;
-        if (name == "--rounds") {
-            ok = parseNumber<uint64_t>(value, 1, 100'000'000, options.report.roundsPerSession);
-        } else if (name == "--seed") {
-            ok = parseNumber<uint32_t>(value, 0, std::numeric_limits<uint32_t>::max(),
-                                       options.report.seed);
-        } else if (name == "--jobs") {
-            ok = parseNumber<int>(value, 1, 1024, options.report.workers);
-        } else if (name == "--out") {
-            options.outDir = value;
-        } else if (name == "--assets") {
-            options.report.assets = value;
-        } else if (name == "--only") {
-            options.report.sessionFilter = value;
-        }
-        if (!ok) {
-            error = "bad value for " + name + ": " + value;
-            return std::nullopt;
-        }
-    }
-    return options;
+    engine::CommandLine line("roulette_odds", kAbout);
+    describeOptions(line, options);
+    ParsedOddsOptions parsed;
+    parsed.verdict = line.parse(args);
+    if (!parsed.verdict.exitStatus)
+        parsed.options = std::move(options);
+    return parsed;
 }
 
 } // namespace odds

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/command_line/command_line.h"
 #include "tools/odds/odds_report.h"
 
 namespace odds {
@@ -13,18 +14,15 @@ namespace odds {
 struct OddsOptions {
     ReportOptions report;
     std::filesystem::path outDir; // empty: the Markdown on standard output only
-    bool help = false;
-    bool version = false;
 };
 
-// Nothing, with `error`, for a line it cannot take (an option it does not know named in
-// `unknownOption`). `defaultAssets` is the built asset pack and
-// `cores` the default count of workers.
-std::optional<OddsOptions> parseOddsOptions(const std::vector<std::string>& args,
-                                            const std::filesystem::path& defaultAssets, int cores,
-                                            std::string& error, std::string& unknownOption);
+struct ParsedOddsOptions {
+    std::optional<OddsOptions> options; // none: the program stops with the verdict's status
+    engine::CommandLineVerdict verdict; // --help, --version or the reason the line is refused
+};
 
-// --help: every option with its meaning and default.
-std::string oddsHelp();
+// `defaultAssets` is the built asset pack and `cores` the default count of workers.
+ParsedOddsOptions parseOddsOptions(const std::vector<std::string>& args,
+                                   const std::filesystem::path& defaultAssets, int cores);
 
 } // namespace odds

@@ -1,94 +1,43 @@
 // roulette_soak [--kills N] [--seed N] [--data DIR] [--game PATH]: the kill soak of the saved
 // game, as long as asked. Exits 0 when every restart found the store sound.
-#include <charconv>
-#include <cstdio>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <system_error>
 
-#include "engine/system/command_line_help.h"
+#include "engine/command_line/command_line.h"
+#include "engine/system/temporary_folder.h"
 #include "kill_soak.h"
 
 namespace {
 
-constexpr int kUsageError = 64;
+constexpr int kDefaultKills = 1000;
 
-constexpr engine::OptionHelp kSoakOptions[] = {
-    {"--kills N", "how many times the game is killed and started again, 0 to 100000000", "200"},
-    {"--seed N", "seeds the rounds played and the moments of the kills, 0 to 4294967295", "1"},
-    {"--data DIR", "the data folder every life shares, kept as it is found",
-     "a fresh roulette-soak folder in the temporary directory"},
-    {"--game PATH", "the roulette executable", "the one built with the tool"},
-    {"--help", "print this and exit", ""},
-    {"--version", "print the version and the build's commit and exit", ""},
-};
+constexpr char kAbout[] = "Kills the headless game mid-round again and again and checks the "
+                          "saved game after every restart.\n";
 
-std::string soakHelp() {
-    return engine::formatHelp(
-        "usage: roulette_soak [--kills N] [--seed N] [--data DIR] [--game PATH] [--help] "
-        "[--version]\n"
-        "Kills the headless game mid-round again and again and checks the saved game after "
-        "every restart.\n",
-        kSoakOptions);
+void describeOptions(engine::CommandLine& line, soak::SoakOptions& options) {
+    line.value("--kills", "N",
+               "how many times the game is killed and started again, 0 to 100000000",
+               std::to_string(kDefaultKills),
+               engine::wholeNumberInto(options.kills, "--kills", 0, 100'000'000))
+        .value("--seed", "N",
+               "seeds the rounds played and the moments of the kills, 0 to 4294967295", "1",
+               engine::wholeNumberInto<uint32_t>(options.seed, "--seed", 0,
+                                                 std::numeric_limits<uint32_t>::max()))
+        .value("--data", "DIR", "the data folder every life shares, kept as it is found",
+               "a new roulette-soak-XXXXXX folder in the temporary directory, removed when the "
+               "soak passes",
+               engine::textInto(options.dataDir))
+        .value("--game", "PATH", "the roulette executable", "the one built with the tool",
+               engine::textInto(options.game));
 }
 
-template <class Number> bool parseNumber(std::string_view text, Number high, Number& out) {
-    Number value{};
-    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || failure != std::errc{} || end != text.data() + text.size() ||
-        std::cmp_less(value, 0) || value > high)
-        return false;
-    out = value;
-    return true;
-}
-
-int refuse(const std::string& message) {
-    std::cerr << "roulette_soak: " << message << "; see roulette_soak --help\n";
-    return kUsageError;
-}
-
-} // namespace
-
-int main(int argc, char** argv) {
-    soak::SoakOptions options;
-    options.game = ROULETTE_EXECUTABLE;
-    options.dataDir = std::filesystem::temp_directory_path() / "roulette-soak";
-    bool freshFolder = true;
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--help" || option == "-h") {
-            std::cout << soakHelp();
-            return 0;
-        }
-        if (option == "--version") {
-            std::cout << engine::versionText("roulette_soak");
-            return 0;
-        }
-        if (option != "--kills" && option != "--seed" && option != "--data" && option != "--game") {
-            std::cerr << engine::unknownOptionText("roulette_soak", option);
-            return kUsageError;
-        }
-        if (i + 1 >= argc)
-            return refuse(option + " needs a value");
-        const std::string value = argv[++i];
-        if (option == "--kills") {
-            if (!parseNumber(value, 100'000'000, options.kills))
-                return refuse("--kills takes 0 to 100000000, not " + value);
-        } else if (option == "--seed") {
-            if (!parseNumber(value, std::numeric_limits<uint32_t>::max(), options.seed))
-                return refuse("--seed takes 0 to 4294967295, not " + value);
-        } else if (option == "--data") {
-            options.dataDir = value;
-            freshFolder = false;
-        } else {
-            options.game = value;
-        }
-    }
-    if (freshFolder) {
-        std::filesystem::remove_all(options.dataDir);
-    }
+int soakIn(soak::SoakOptions options, bool freshFolder) {
+    std::cerr << "roulette_soak: data folder " << options.dataDir.string() << "\n";
     options.progress = &std::cerr;
     const soak::SoakReport report = soak::runKillSoak(options);
     std::cout << soak::describe(report) << "\n";
@@ -97,6 +46,37 @@ int main(int argc, char** argv) {
         for (const std::string& failure : report.failures) {
             std::cout << "  " << failure << "\n";
         }
+        return 1;
     }
-    return report.failures.empty() ? 0 : 1;
+    if (freshFolder) {
+        std::error_code ignored;
+        std::filesystem::remove_all(options.dataDir, ignored);
+        std::filesystem::remove(options.dataDir.string() + "-game.log", ignored);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    soak::SoakOptions options;
+    options.game = ROULETTE_EXECUTABLE;
+    options.kills = kDefaultKills;
+    engine::CommandLine line("roulette_soak", kAbout);
+    describeOptions(line, options);
+    if (const auto status = engine::answer(line.parse(argc, argv)))
+        return *status;
+    // A game that dies closes its end of the command pipe: the next command then fails and the
+    // soak reports the death, rather than being ended by SIGPIPE without a word.
+    std::signal(SIGPIPE, SIG_IGN);
+    // Each soak its own folder: two soaks side by side, or a rerun of a failed one, never meet.
+    const bool freshFolder = options.dataDir.empty();
+    if (freshFolder) {
+        options.dataDir = engine::makeTemporaryFolder("roulette-soak");
+        if (options.dataDir.empty()) {
+            std::cerr << "roulette_soak: cannot make a data folder in the temporary directory\n";
+            return 1;
+        }
+    }
+    return soakIn(std::move(options), freshFolder);
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/command_line/command_line.h"
 #include "engine/system/settings_store.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
@@ -279,8 +280,17 @@ void folderRemoved() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::string(argv[1]) != "--show-store-log") {
-        std::fclose(stderr); // the store's warnings, thousands of them
+    bool showStoreLog = false;
+    engine::CommandLine line("roulette_store_attack",
+                             "Damages a store whose contents are known in every way the machine "
+                             "or a user can and counts\nwhat the next launch keeps, one line a "
+                             "kind of damage.\n");
+    line.flag("--show-store-log", "show the store's own warnings, thousands of them", "hidden",
+              showStoreLog);
+    if (const auto status = engine::answer(line.parse(argc, argv)))
+        return *status;
+    if (!showStoreLog) {
+        std::fclose(stderr);
     }
     truncations();
     flips();

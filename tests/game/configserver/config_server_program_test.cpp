@@ -205,7 +205,7 @@ TEST_F(ConfigServerProgramTest, StopsAtOnceWhileAnAnswerIsDelayed) {
 TEST_F(ConfigServerProgramTest, RefusesABadCommandLine) {
     ConfigServerProgram program({"--config", kSample.string(), "--port", "0", "--status", "99"});
     ASSERT_TRUE(program.started());
-    EXPECT_EQ(program.waitForExit(), 64);
+    EXPECT_EQ(program.waitForExit(), 2);
 }
 
 } // namespace

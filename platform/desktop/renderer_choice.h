@@ -1,0 +1,11 @@
+#pragma once
+// Which renderer the window draws with when the command line leaves it to the game.
+#include <string_view>
+
+namespace desktop {
+
+// True for an OpenGL renderer that rasterises on the CPU (Mesa's llvmpipe, softpipe, swrast):
+// there the game's own software renderer starts sooner and draws a frame many times faster.
+bool isSoftwareRasteriser(std::string_view glRenderer);
+
+} // namespace desktop
