@@ -1,9 +1,12 @@
 #include "bridge/game_settings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "engine/system/log.h"
 #include "engine/system/platform_services.h"
 
 namespace {
@@ -28,6 +31,45 @@ constexpr TextSetting kTextSettings[] = {
     {"adSdkKey", &GameSettings::adSdkKey, false},
     {"startAppId", &GameSettings::startAppId, false},
 };
+
+// Keys of the same file that a front end reads for itself: the desktop window's offline switch.
+constexpr std::string_view kFrontEndKeys[] = {"desktopOffline"};
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+// A key the game knows written otherwise ("adConfigURL"), else none.
+std::optional<std::string_view> knownKeyLike(std::string_view key) {
+    for (const auto& setting : kTextSettings) {
+        if (sameIgnoringCase(setting.key, key))
+            return setting.key;
+    }
+    for (std::string_view frontEndKey : kFrontEndKeys) {
+        if (sameIgnoringCase(frontEndKey, key))
+            return frontEndKey;
+    }
+    return std::nullopt;
+}
+
+bool isKnownKey(std::string_view key) {
+    return std::ranges::any_of(kTextSettings, [key](const auto& s) { return s.key == key; }) ||
+           std::ranges::find(kFrontEndKeys, key) != std::end(kFrontEndKeys);
+}
+
+// A key the game does not read is named, so that a misspelt one is not silently lost.
+void warnAboutUnknownKeys(const Json& document, const std::string& origin) {
+    for (const auto& [key, value] : document.items()) {
+        if (isKnownKey(key))
+            continue;
+        const auto like = knownKeyLike(key);
+        // The key only, never its value: a value may be a secret.
+        engine::logWarning("%s: unknown key \"%s\" is ignored%s%s%s", origin.c_str(), key.c_str(),
+                           like ? " (did you mean \"" : "", like ? std::string(*like).c_str() : "",
+                           like ? "\"?)" : "");
+    }
+}
 
 bool readSetting(const Json& document, const TextSetting& setting, GameSettings& settings,
                  const std::string& origin, std::string& error) {
@@ -63,6 +105,7 @@ std::optional<GameSettings> parseGameSettings(const std::string& text, const std
         error = origin + ": must hold a JSON object";
         return std::nullopt;
     }
+    warnAboutUnknownKeys(document, origin);
     GameSettings settings;
     for (const auto& setting : kTextSettings) {
         if (!readSetting(document, setting, settings, origin, error)) {

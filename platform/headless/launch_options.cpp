@@ -124,11 +124,12 @@ void describeOptions(engine::CommandLine& line, LaunchOptions& options) {
                zoomInto(options))
         .flag("--show-fps", "window only: start with the frame counter shown (F3 toggles it)",
               "hidden", options.showFps)
-        .value("--renderer", "R",
-               "software or gles: what draws the window and the runner's screenshots",
-               "window: gles when the desktop offers an OpenGL ES context, else software; "
-               "headless: software",
-               rendererInto(options));
+        .value(
+            "--renderer", "R",
+            "software or gles: what draws the window and the runner's screenshots",
+            "window: gles when the desktop offers an OpenGL ES context drawn by a graphics card, "
+            "else software; headless: software",
+            rendererInto(options));
 }
 
 } // namespace

@@ -92,3 +92,31 @@ TEST(GameSettingsTest, LoadsAFileAndNamesAMissingOne) {
 }
 
 } // namespace
+
+namespace {
+
+// A key the game does not read is still taken (more keys may come), but named in a warning, with
+// the known key it looks like: a misspelt endpoint otherwise shows only as "no endpoint" later.
+TEST(GameSettingsTest, AnUnknownKeyIsNamedInAWarningWithTheKeyItLooksLike) {
+    std::string error;
+    testing::internal::CaptureStderr();
+    const auto settings = parseGameSettings(
+        R"({"adConfigURL": "http://secret.example/", "packageName": "a", "desktopOffline": true,
+            "futureKey": 5})",
+        "settings file s.json", error);
+    const std::string warned = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(settings) << error;
+    EXPECT_TRUE(settings->adConfigUrl.empty());
+    EXPECT_NE(warned.find("warning: settings file s.json: unknown key \"adConfigURL\" is ignored "
+                          "(did you mean \"adConfigUrl\"?)\n"),
+              std::string::npos)
+        << warned;
+    EXPECT_NE(warned.find("warning: settings file s.json: unknown key \"futureKey\" is ignored\n"),
+              std::string::npos)
+        << warned;
+    EXPECT_EQ(warned.find("packageName"), std::string::npos) << warned;
+    EXPECT_EQ(warned.find("desktopOffline"), std::string::npos) << "the desktop reads it";
+    EXPECT_EQ(warned.find("secret"), std::string::npos) << "a value is never quoted";
+}
+
+} // namespace
