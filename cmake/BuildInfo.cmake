@@ -1,7 +1,7 @@
 # The version of the game and the commit a build was made from, as the header
 # roulette_build_info.h in the build folder. The commit is looked up at every build, and the
 # header rewritten only when it changed, so that an unchanged checkout rebuilds nothing.
-set(ROULETTE_VERSION 1.0.0)
+set(ROULETTE_VERSION ${PROJECT_VERSION}) # project() in the top CMakeLists.txt holds it
 set(ROULETTE_BUILD_INFO_DIR ${PROJECT_BINARY_DIR}/build_info)
 set(ROULETTE_BUILD_INFO_HEADER ${ROULETTE_BUILD_INFO_DIR}/roulette_build_info.h)
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/command_line/command_line.h"
+#include "engine/command_line/program_files.h"
 #include "engine/scene/engine.h"
 #include "engine/system/settings_store.h"
 #include "engine/system/wall_clock.h"
@@ -128,7 +129,8 @@ int runReplayOrScript(runner::LaunchOptions options) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    auto parsed = runner::parseLaunchOptions(args, ROULETTE_DEFAULT_ASSETS);
+    auto parsed = runner::parseLaunchOptions(
+        args, engine::installedOrBuilt(ROULETTE_INSTALLED_ASSETS, ROULETTE_DEFAULT_ASSETS));
     if (const auto status = engine::answer(parsed.verdict))
         return *status;
     if (parsed.options->headless) {

@@ -16,6 +16,8 @@ JNIEnv* testEnv = nullptr;
 void JavaVmEnvironment::SetUp() {
     std::vector<std::string> options = {
         std::string("-Djava.class.path=") + ROULETTE_JNI_TEST_CLASSES,
+        // libroulette.so, the name the versioned library is linked by.
+        std::string("-Djava.library.path=") + ROULETTE_JNI_LIBRARY_DIR,
         // The JVM checks every JNI call the library makes and reports misuse (pending
         // exceptions ignored, bad references, malformed strings).
         "-Xcheck:jni",
@@ -36,8 +38,7 @@ void JavaVmEnvironment::SetUp() {
     ASSERT_EQ(JNI_CreateJavaVM(&testVm, reinterpret_cast<void**>(&testEnv), &args), JNI_OK);
     // As a host activity does it: the library is loaded from a host class, which runs its
     // JNI_OnLoad and lets the JVM find its native methods for that class loader.
-    callStaticVoid("roulette/test/HostScript", "load", "(Ljava/lang/String;)V",
-                   JavaString(ROULETTE_JNI_LIBRARY).get());
+    callStaticVoid("roulette/test/HostScript", "load", "()V");
 }
 
 JNIEnv& mainEnv() {

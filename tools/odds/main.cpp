@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/command_line/program_files.h"
 #include "table/bet_layout.h"
 #include "tools/odds/odds_options.h"
 #include "tools/odds/odds_report.h"
@@ -40,8 +41,9 @@ bool writeOutputs(const odds::OddsOptions& options, const std::string& markdown,
 }
 
 int run(int argc, char** argv) {
-    const auto parsed = odds::parseOddsOptions(std::vector<std::string>(argv + 1, argv + argc),
-                                               ROULETTE_DEFAULT_ASSETS, cores());
+    const auto parsed = odds::parseOddsOptions(
+        std::vector<std::string>(argv + 1, argv + argc),
+        engine::installedOrBuilt(ROULETTE_INSTALLED_ASSETS, ROULETTE_DEFAULT_ASSETS), cores());
     if (const auto status = engine::answer(parsed.verdict))
         return *status;
     const auto& options = parsed.options;

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/command_line/command_line.h"
+#include "engine/command_line/program_files.h"
 #include "engine/system/temporary_folder.h"
 #include "kill_soak.h"
 
@@ -60,7 +61,7 @@ int soakIn(soak::SoakOptions options, bool freshFolder) {
 
 int main(int argc, char** argv) {
     soak::SoakOptions options;
-    options.game = ROULETTE_EXECUTABLE;
+    options.game = engine::installedOrBuilt("roulette", ROULETTE_EXECUTABLE);
     options.kills = kDefaultKills;
     engine::CommandLine line("roulette_soak", kAbout);
     describeOptions(line, options);

@@ -24,8 +24,9 @@ public final class HostScript {
 
     private HostScript() {}
 
-    public static void load(String libraryPath) {
-        System.load(libraryPath);
+    // As a host activity loads it: by name, from the JVM's library path.
+    public static void load() {
+        System.loadLibrary("roulette");
     }
 
     public static synchronized void reset() throws InterruptedException {
