@@ -1,5 +1,11 @@
 // A session played in the window with real pointer events is recorded, then replayed without a
 // window from the recording alone: the replay ends on the same screen with the same store.
+//
+// The window runs on the real clock, so these tests last as long as what they play: the splash,
+// the app-open ad, a reward video and a whole spin (about 32 s of waits in the first, 24 s in the
+// second, nearly all of their time). Shorter waits would cut a step of the game short; a clock
+// the window does not own would no longer be a real session. They are separate tests, so ctest
+// -j runs them side by side.
 #include <gtest/gtest.h>
 
 #include <chrono>

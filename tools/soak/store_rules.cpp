@@ -210,9 +210,9 @@ std::vector<std::string> keyTypeProblems(const Store& store) {
     std::vector<std::string> problems;
     for (const auto& [key, value] : store.items()) {
         const auto& patterns = keyPatterns();
-        const auto pattern = std::find_if(patterns.begin(), patterns.end(), [&](const auto& p) {
-            return std::regex_match(key, p.name);
-        });
+        const auto pattern =
+            std::find_if(patterns.begin(), patterns.end(),
+                         [&name = key](const auto& p) { return std::regex_match(name, p.name); });
         if (pattern == patterns.end()) {
             problems.push_back("key \"" + key + "\" is not one the game keeps (" + value.dump() +
                                "); add it to tools/soak/store_rules.cpp");
