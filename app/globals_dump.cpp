@@ -55,7 +55,7 @@ std::vector<GlobalEntry> processGlobals(GameSession& session) {
         {"avalableNoOfChanceToViewVideo", &avalableNoOfChanceToViewVideo},
         {"avalableNoOfChanceToViewVideoForSpin", &avalableNoOfChanceToViewVideoForSpin},
         {"isSpinEnable", &isSpinEnable},
-        {"which_phase", &which_phase},
+        {"which_phase", &session.which_phase},
         {"Is_Check_Spin", &Is_Check_Spin},
         {"Check_Total_Spin", &Check_Total_Spin},
         {"sceneName", &session.sceneName},

@@ -59,8 +59,7 @@ void LevelScreen::init() {
     setMusicSwitch(isMusicOn ? 1.0f : 0.0f, session_.bridge());
     setSoundSwitch(isSoundOn ? 1.0f : 0.0f, session_.bridge());
 
-    tableIndex = lastTableSatAt();
-    which_phase = tableIndex;
+    session_.which_phase = lastTableSatAt();
 
     touchListener = listenToTouches(
         [this](const std::vector<engine::Touch>& touches) { onTouchBegan(touches); });
@@ -69,7 +68,7 @@ void LevelScreen::init() {
     hints->Hint_main();
 
     buildLayout();
-    carousel_.showOpening(tableIndex);
+    carousel_.showOpening(tableIndex());
     buildKeyFocus();
 
     listenToBackKey([this] { onBackKey(); });
@@ -80,6 +79,10 @@ void LevelScreen::init() {
 }
 
 // The table stored when the player last sat down; table 1 for a store without one.
+int LevelScreen::tableIndex() const {
+    return session_.which_phase;
+}
+
 int LevelScreen::lastTableSatAt() const {
     const int stored = session_.bridge().GetIntUserDefault(store_keys::kRebetLastTable);
     return isTableNumber(stored) ? stored : 1;
@@ -176,23 +179,21 @@ void LevelScreen::toggleSound() {
 
 void LevelScreen::showNextTable() {
     clickAndBounce(&carousel_.nextButton());
-    ++tableIndex;
-    ++which_phase;
-    carousel_.showAfterNext(tableIndex);
+    ++session_.which_phase;
+    carousel_.showAfterNext(tableIndex());
     setToucheOff(kArrowLockSeconds);
 }
 
 void LevelScreen::showPreviousTable() {
     clickAndBounce(&carousel_.previousButton());
-    --tableIndex;
-    --which_phase;
-    carousel_.showAfterPrevious(tableIndex);
+    --session_.which_phase;
+    carousel_.showAfterPrevious(tableIndex());
     setToucheOff(kArrowLockSeconds);
 }
 
 void LevelScreen::tryEnterTable() {
     clickAndBounce(playButton);
-    if (canEnterTable(which_phase, lobbyBalance)) {
+    if (canEnterTable(tableIndex(), lobbyBalance)) {
         disableTouches();
         scheduleOnce("goToLevel", kEntrySeconds, [this](float dt) { goToLevel(dt); });
         return;
@@ -202,7 +203,7 @@ void LevelScreen::tryEnterTable() {
 }
 
 void LevelScreen::goToLevel(float) {
-    director().replaceScene(session_.createScreen(ScreenName::Table, which_phase));
+    director().replaceScene(session_.createScreen(ScreenName::Table, tableIndex()));
 }
 
 void LevelScreen::openInstructions() {
@@ -314,7 +315,7 @@ void LevelScreen::refreshSpinPanel() {
 }
 
 void LevelScreen::describeMembers(nlohmann::json& out) const {
-    out["tableIndex"] = tableIndex;
+    out["tableIndex"] = tableIndex();
     out["lobbyBalance"] = lobbyBalance;
     out["touchEnabled"] = touchListener && touchListener->isEnabled();
     rewardFlow->describeMembers(out);

@@ -36,6 +36,10 @@ public:
     std::unique_ptr<engine::Scene> createScreen(ScreenName name, int argument = 0) const;
     const ScreenRouter& screens() const { return screens_; }
 
+    // The table chosen, 1-5: the lobby's carousel shows it and PLAY enters it, the router's table
+    // argument sets it, the table plays by it and stores it as "Rebet_last_table", from which the
+    // next lobby starts. "which_phase" in the globals.
+    int which_phase = 1;
     // Where the running loading screen leads (a LoadingTarget); "sceneName" in the globals.
     int sceneName = 0;
 

@@ -45,7 +45,8 @@ class GameSession;
 class helper_class;
 struct Settlement;
 
-// createScene() makes a new scene holding one new table, for the table chosen in `which_phase`.
+// createScene(session) makes a new scene holding one new table, for the table chosen in the
+// session (its `which_phase`).
 class Phase_1 : public ScreenLayer<Phase_1>, public RewardScreen {
 public:
     ~Phase_1() override;
@@ -115,6 +116,9 @@ private:
     explicit Phase_1(GameSession& session);
     bool init();
 
+    // The table played at: the session's chosen table.
+    int whichTable() const;
+
     // Building, in the order the screen is made.
     void buildGameLayer();
     void startBannerSuppression();
@@ -178,7 +182,6 @@ private:
     // --- Layout and rules ---
     BetLayout layout_;
     std::unique_ptr<TableBets> bets_;
-    int whichTable_ = 1;
 
     // --- The screen's parts (their nodes owned by the tree) ---
     engine::TouchListener* touchListener = nullptr;

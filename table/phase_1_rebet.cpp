@@ -24,14 +24,14 @@ constexpr const char* kRebetImage = "Upper_button_Rebet.png";
 
 void Phase_1::loadRebetLayout() {
     rebetLayout_ =
-        decodeRebetLayout(session_.bridge().GetStringUserDefault(rebetLayoutKey(whichTable_)));
+        decodeRebetLayout(session_.bridge().GetStringUserDefault(rebetLayoutKey(whichTable())));
 }
 
 // At SPIN: the round's placements become the table's layout to re-bet (none for a round
 // without bets).
 void Phase_1::storeRebetLayout() {
     rebetLayout_ = placementsOf(*bets_);
-    session_.bridge().SetStringUserDefault(rebetLayoutKey(whichTable_),
+    session_.bridge().SetStringUserDefault(rebetLayoutKey(whichTable()),
                                            encodeRebetLayout(rebetLayout_));
 }
 

@@ -87,7 +87,7 @@ void Phase_1::decideResult() {
     }
     const bool maxAmountFlag =
         session_.bridge().GetBoolUserDefault(store_keys::kCheckWhichMaxAmount);
-    const LandingResult landing = ::landingCheck(reached, *bets_, lastRoundWon, whichTable_,
+    const LandingResult landing = ::landingCheck(reached, *bets_, lastRoundWon, whichTable(),
                                                  maxAmountFlag, gameRandom().sharedEngine());
     calledPocket_ = landing.pocket;
     steerWeight = landing.steerWeight;
@@ -98,7 +98,7 @@ void Phase_1::decideResult() {
 // "Balance", the spin and the result are counted, and the bets are kept with the result until
 // they are paid, by this table or by the next launch.
 void Phase_1::storeRound() {
-    const StakedRound round{whichTable_, lastRoundBet, calledPocket_, stakedSpotsOf(*bets_)};
+    const StakedRound round{whichTable(), lastRoundBet, calledPocket_, stakedSpotsOf(*bets_)};
     roundTag_ = writeRoundStart(round, bets_->balance(), session_.bridge());
     storeRebetLayout();
 }
@@ -141,7 +141,7 @@ void Phase_1::create_panel_number(int pocket) {
 void Phase_1::Answer_calulation(float) {
     spinInProgress_ = false;
     const Settlement settlement =
-        settleRound(*bets_, static_cast<int>(winningNumber), lastRoundBet, whichTable_);
+        settleRound(*bets_, static_cast<int>(winningNumber), lastRoundBet, whichTable());
     if (!settlement.anyChips) {
         return;
     }
