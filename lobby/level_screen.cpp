@@ -150,8 +150,7 @@ bool LevelScreen::routeButtonTouch(engine::Vec2 point) {
         openDailyWheel();
     } else if (hits(statisticsButton, point) && isIdle(statisticsButton)) {
         openStatistics();
-    } else if (hits(socialButton, point) && isIdle(socialButton) &&
-               socialButton->opacity() == lobby_nodes::kEnabled) {
+    } else if (hits(socialButton, point) && isIdle(socialButton)) {
         openSocialPage();
     } else {
         return false;

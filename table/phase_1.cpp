@@ -30,7 +30,6 @@ int Phase_1::whichTable() const {
 }
 
 bool Phase_1::init() {
-    chipSpriteTag = 0;
     session_.bridge().SetIntUserDefault(store_keys::kRebetLastTable, whichTable());
 
     touchListener = listenToTouches([this](const auto& touches) { onTouchesBegan(touches); },

@@ -43,15 +43,15 @@ void Phase_1::refreshClearButton() {
     engine::Sprite& clear = buttons_.button(kClearButton);
     if (rebetOffered()) {
         clear.setTexture(kRebetImage);
-        clear.setOpacity(kEnabled);
+        buttons_.setEnabled(kClearButton, true);
     } else if (clear.image() == kRebetImage) {
         clear.setTexture(kClearImage);
-        clear.setOpacity(bets_->empty() ? kDimmed : kEnabled);
+        buttons_.setEnabled(kClearButton, !bets_->empty());
     }
 }
 
 void Phase_1::rebetBets() {
-    const int firstTag = chipSpriteTag;
+    const int firstTag = chipSpriteTag();
     const std::size_t firstPlacement = bets_->spotHistory().size();
     const TableBets::RebetResult result = bets_->rebet(rebetLayout_);
     if (result.leftOff == BetRefusal::TableLimit) {
@@ -69,7 +69,6 @@ void Phase_1::rebetBets() {
     for (std::size_t k = firstPlacement; k < spots.size(); ++k) {
         newestOnSpot[static_cast<int>(spots[k])] = k;
     }
-    chipSpriteTag = firstTag + static_cast<int>(result.placed);
     for (const auto& [spot, k] : newestOnSpot) {
         const int chip = static_cast<int>(bets_->chipIndexHistory()[k]);
         auto* sprite = gameLayer->addChild(
@@ -82,7 +81,7 @@ void Phase_1::rebetBets() {
                                static_cast<float>(point.y + game::bet_spots::chipDy(spot))));
     }
     playEffect("chips.mp3");
-    tableBackground->setOpacity(kChipPlaced);
+    showChipPlaced(true);
     buttons_.setEditButtonsEnabled(true);
     refreshClearButton();
     refreshBetLabels();

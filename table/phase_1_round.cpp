@@ -148,10 +148,11 @@ void Phase_1::Answer_calulation(float) {
     writeSettlement(settlement, session_.bridge());
     applySettlement(settlement, *bets_);
     hud_.showTotalBet(0);
+    winFlag = settlement.anyWin ? 1 : 0;
+    if (settlement.anyWin || settlement.anyLoss) {
+        roundResult = settlement.roundResult; // what the result popup will show
+    }
     if (settlement.anyLoss) {
-        if (winFlag == 0 && !settlement.anyWin) {
-            roundResult = 2;
-        }
         scheduleResultPopup(false);
     }
     if (settlement.anyWin) {
@@ -161,8 +162,6 @@ void Phase_1::Answer_calulation(float) {
 
 void Phase_1::stageWinningSpots(const Settlement& settlement) {
     playEffect("youwin.mp3");
-    roundResult = 1;
-    winFlag = 1;
     lastRoundWon = 1;
     roundWin = settlement.roundWin;
     if (winningNumber >= 1 && winningNumber <= 36) {

@@ -31,7 +31,7 @@ void Phase_1::describeMembers(nlohmann::json& out) const {
     out["totalBet"] = bets_->totalBet();
     out["selectedChip"] = chips_.selectedChip();
     out["chipButtonPosition"] = chips_.chipButtonPosition();
-    out["chipSpriteTag"] = chipSpriteTag;
+    out["chipSpriteTag"] = chipSpriteTag();
     out["winningNumber"] = winningNumber;
     out["recentTag"] = recent_.recentTag();
     out["lastRoundWon"] = lastRoundWon;
