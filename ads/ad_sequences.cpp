@@ -16,30 +16,24 @@ namespace {
 
 struct StoredSequence {
     std::vector<std::string>& list;
-    std::string_view keyPrefix; // "<prefix>_counter" and "<prefix>_<n>"
+    std::string_view keyPrefix; // of its keys (store_keys.h)
 };
-
-std::string counterKey(std::string_view prefix) {
-    return std::string(prefix) + "_counter";
-}
-
-std::string entryKey(std::string_view prefix, std::size_t n) {
-    return std::string(prefix) + "_" + std::to_string(n);
-}
 
 void storeEntries(CommanBridge& bridge, const StoredSequence& sequence) {
     for (std::size_t n = 1; n <= sequence.list.size(); ++n) {
-        bridge.SetStringUserDefault(entryKey(sequence.keyPrefix, n), sequence.list[n - 1]);
+        bridge.SetStringUserDefault(store_keys::adSequenceEntryKey(sequence.keyPrefix, n),
+                                    sequence.list[n - 1]);
     }
 }
 
 void storeCounter(CommanBridge& bridge, const StoredSequence& sequence) {
-    bridge.SetIntUserDefault(counterKey(sequence.keyPrefix),
+    bridge.SetIntUserDefault(store_keys::adSequenceCounterKey(sequence.keyPrefix),
                              static_cast<int>(sequence.list.size()));
 }
 
 void loadSequence(CommanBridge& bridge, const StoredSequence& sequence) {
-    const int storedCount = bridge.GetIntUserDefault(counterKey(sequence.keyPrefix));
+    const int storedCount =
+        bridge.GetIntUserDefault(store_keys::adSequenceCounterKey(sequence.keyPrefix));
     sequence.list.clear();
     if (storedCount < 1) {
         sequence.list.emplace_back("ADMOB");
@@ -50,7 +44,8 @@ void loadSequence(CommanBridge& bridge, const StoredSequence& sequence) {
     const std::size_t count =
         std::min<std::size_t>(static_cast<std::size_t>(storedCount), kMaxAdSequenceEntries);
     for (std::size_t n = 1; n <= count; ++n) {
-        sequence.list.push_back(bridge.GetStringUserDefault(entryKey(sequence.keyPrefix, n)));
+        sequence.list.push_back(
+            bridge.GetStringUserDefault(store_keys::adSequenceEntryKey(sequence.keyPrefix, n)));
     }
 }
 
@@ -68,15 +63,15 @@ void loadInterval(CommanBridge& bridge) {
 
 void loadAdSequences(CommanBridge& bridge) {
     loadInterval(bridge);
-    loadSequence(bridge, {bannerAdSequence, "bannerAdSequence"});
-    loadSequence(bridge, {intertialAdSequence, "intertialAdSequence"});
-    loadSequence(bridge, {rewardAdSequence, "rewardAdSequence"});
+    loadSequence(bridge, {bannerAdSequence, store_keys::kBannerAdSequencePrefix});
+    loadSequence(bridge, {intertialAdSequence, store_keys::kIntertialAdSequencePrefix});
+    loadSequence(bridge, {rewardAdSequence, store_keys::kRewardAdSequencePrefix});
 }
 
 void storeAdSequences(CommanBridge& bridge) {
-    const StoredSequence banner{bannerAdSequence, "bannerAdSequence"};
-    const StoredSequence interstitial{intertialAdSequence, "intertialAdSequence"};
-    const StoredSequence rewarded{rewardAdSequence, "rewardAdSequence"};
+    const StoredSequence banner{bannerAdSequence, store_keys::kBannerAdSequencePrefix};
+    const StoredSequence interstitial{intertialAdSequence, store_keys::kIntertialAdSequencePrefix};
+    const StoredSequence rewarded{rewardAdSequence, store_keys::kRewardAdSequencePrefix};
     storeCounter(bridge, interstitial);
     storeCounter(bridge, banner);
     storeCounter(bridge, rewarded);
