@@ -5,6 +5,7 @@
 # find_package(Roulette), links it and calls it.
 set -euo pipefail
 build=$1
+host_flags=${2:-} # the sanitizer build's: its library needs the host linked with its runtime
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -53,7 +54,7 @@ int main(void) {
 }
 HOST
 cmake -S "$prefix/host" -B "$prefix/host/build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix/moved" \
-    >"$prefix/host.log" 2>&1 || fail "find_package(Roulette) failed: $(cat "$prefix/host.log")"
+    -DCMAKE_C_FLAGS="$host_flags" -DCMAKE_EXE_LINKER_FLAGS="$host_flags" >"$prefix/host.log" 2>&1 || fail "find_package(Roulette) failed: $(cat "$prefix/host.log")"
 cmake --build "$prefix/host/build" >>"$prefix/host.log" 2>&1 ||
     fail "the host did not build: $(cat "$prefix/host.log")"
 [ "$("$prefix/host/build/host")" = "host ran" ] || fail "the host did not run"

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -220,6 +221,28 @@ TEST(CommandLine, TheOddsToolWritesItsReportAndChart) {
     EXPECT_NE(readFile(out / "odds.md").find("odds.png"), std::string::npos);
 }
 
+// An environment variable set for the programs started while this lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
 // The lines of `text` that start with `start`, less it.
 std::vector<std::string> linesAfter(const std::string& text, const std::string& start) {
     std::vector<std::string> found;
@@ -235,17 +258,12 @@ std::vector<std::string> linesAfter(const std::string& text, const std::string& 
 // own in the temporary directory, says which, and keeps it only when it found a fault.
 TEST(CommandLine, EachSoakPlaysInAFolderOfItsOwnKeptOnlyWhenItFails) {
     TempDir temporary;
-    const char* oldTmpdir = std::getenv("TMPDIR");
-    const std::string keptTmpdir = oldTmpdir ? oldTmpdir : "";
-    setenv("TMPDIR", temporary.path().c_str(), 1);
+    std::optional<ScopedVariable> tmpdir(std::in_place, "TMPDIR", temporary.path().string());
     const Finished passed = runProgram(binary("roulette_soak"), {"--kills", "0"});
     const Finished again = runProgram(binary("roulette_soak"), {"--kills", "0"});
     const Finished failed =
         runProgram(binary("roulette_soak"), {"--kills", "1", "--game", "/bin/false"});
-    if (oldTmpdir)
-        setenv("TMPDIR", keptTmpdir.c_str(), 1);
-    else
-        unsetenv("TMPDIR");
+    tmpdir.reset();
 
     const std::string said = "roulette_soak: data folder ";
     ASSERT_EQ(linesAfter(passed.err, said).size(), 1u) << passed.err;
@@ -285,16 +303,17 @@ TEST(CommandLine, TheWindowOnADisplayThatIsNotThereNamesIt) {
         ++number;
     const std::string display = ":" + std::to_string(number);
     TempDir data;
-    const char* oldDisplay = std::getenv("DISPLAY");
-    const std::string keptDisplay = oldDisplay ? oldDisplay : "";
-    setenv("DISPLAY", display.c_str(), 1);
+    std::optional<ScopedVariable> named(std::in_place, "DISPLAY", display);
+    // The sanitizer build: D-Bus, which SDL starts, keeps a buffer for the life of the process.
+    std::optional<ScopedVariable> leaks(
+        std::in_place, "LSAN_OPTIONS",
+        "suppressions=" + std::string(ROULETTE_SOURCE_DIR) +
+            "/tests/desktop/lsan_suppressions.txt:print_suppressions=0");
     const Finished run = runProgram(binary("roulette"), {"--data", data.path().string()},
                                     {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"},
                                     std::chrono::seconds(20));
-    if (oldDisplay)
-        setenv("DISPLAY", keptDisplay.c_str(), 1);
-    else
-        unsetenv("DISPLAY");
+    named.reset();
+    leaks.reset();
     if (run.err.find("no desktop window") != std::string::npos)
         GTEST_SKIP() << "this build has no window";
     EXPECT_EQ(run.status, 1) << "-1 means it ran on until it was killed";

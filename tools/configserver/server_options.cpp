@@ -10,7 +10,6 @@ constexpr char kAbout[] =
     "interrupted.\n";
 
 void describeOptions(engine::CommandLine& line, ServerOptions& options) {
-    const long longestDelay = kLongestDelay.count();
     line.requiredValue("--config", "FILE", "the answer's body, read anew for every request",
                        engine::textInto(options.configFile))
         .requiredValue("--port", "N", "the port on 127.0.0.1, 0 to 65535; 0 picks a free one",
@@ -20,11 +19,11 @@ void describeOptions(engine::CommandLine& line, ServerOptions& options) {
         .value("--status", "N", "the status of every answer, 200 to 599", "200",
                engine::wholeNumberInto(options.status, "--status", 200, 599))
         .value("--delay-ms", "N", "milliseconds waited before every answer, 0 to 60000", "0",
-               [&options, longestDelay](const std::string& text) -> std::string {
-                   const auto delay = engine::wholeNumber<long>(text, 0, longestDelay);
+               [&options](const std::string& text) -> std::string {
+                   constexpr long longest = kLongestDelay.count();
+                   const auto delay = engine::wholeNumber<long>(text, 0, longest);
                    if (!delay)
-                       return "--delay-ms takes 0 to " + std::to_string(longestDelay) + ", not " +
-                              text;
+                       return "--delay-ms takes 0 to " + std::to_string(longest) + ", not " + text;
                    options.delay = std::chrono::milliseconds(*delay);
                    return {};
                })
