@@ -56,8 +56,9 @@ LevelScreen::~LevelScreen() = default;
 
 void LevelScreen::init() {
     engine::Engine::current().audio().playMusic("bg_sound.mp3", true);
-    setMusicSwitch(isMusicOn ? 1.0f : 0.0f, session_.bridge());
-    setSoundSwitch(isSoundOn ? 1.0f : 0.0f, session_.bridge());
+    AudioSwitches& switches = session_.audioSwitches;
+    setMusicSwitch(switches, switches.isMusicOn ? 1.0f : 0.0f, session_.bridge());
+    setSoundSwitch(switches, switches.isSoundOn ? 1.0f : 0.0f, session_.bridge());
 
     session_.which_phase = lastTableSatAt();
 
@@ -170,10 +171,10 @@ void LevelScreen::onBackKey() {
 void LevelScreen::toggleSound() {
     clickAndBounce(soundButton);
     press(*soundButton);
-    const float on = isMusicOn ? 0.0f : 1.0f;
+    const float on = session_.audioSwitches.isMusicOn ? 0.0f : 1.0f;
     soundButton->setTexture(on != 0 ? "Level_btn_Sound_On.png" : "Level_btn_Sound_Off.png");
-    setMusicSwitch(on, session_.bridge());
-    setSoundSwitch(on, session_.bridge());
+    setMusicSwitch(session_.audioSwitches, on, session_.bridge());
+    setSoundSwitch(session_.audioSwitches, on, session_.bridge());
 }
 
 void LevelScreen::showNextTable() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ads/ad_sequences.h"
+#include "effects/audio_switches.h"
 #include "router/screen_router.h"
 
 class AdNetwork;
@@ -46,6 +47,8 @@ public:
     // The ad networks to ask and the interstitial interval: loaded when the ad service starts,
     // replaced by the configuration download, kept for the next service of this run.
     AdSequences adSequences;
+    // The music and effects switches, as stored and as the volumes follow them.
+    AudioSwitches audioSwitches;
 
 private:
     CommanBridge& bridge_;

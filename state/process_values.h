@@ -20,8 +20,6 @@ struct ProcessValues {
     float BackgroundScale = 1.0f;
     float LongdeviceScaleYDiff = 0;
     float Check_Pos_Y = 0;
-    bool isMusicOn = true;
-    bool isSoundOn = true;
 
     // The two waits (state/countdowns.h).
     int64_t nextRewardAdSeconds = 0;
