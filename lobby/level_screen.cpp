@@ -289,9 +289,9 @@ void LevelScreen::refreshBalance() {
 }
 
 void LevelScreen::refreshBalanceAfterDailyWheel() {
-    if (Is_Check_Spin == 1) {
+    if (session_.Is_Check_Spin == 1) {
         refreshBalance();
-        Is_Check_Spin = 2;
+        session_.Is_Check_Spin = 2;
     }
 }
 

@@ -42,6 +42,10 @@ public:
     // argument sets it, the table plays by it and stores it as "Rebet_last_table", from which the
     // next lobby starts. "which_phase" in the globals.
     int which_phase = 1;
+    // 1 once the daily wheel was closed; the lobby then sets 2. "Is_Check_Spin" in the globals.
+    int Is_Check_Spin = 0;
+    // Spins of this run; an interstitial may follow every tenth. "Check_Total_Spin".
+    int Check_Total_Spin = 0;
     // Where the running loading screen leads (a LoadingTarget); "sceneName" in the globals.
     int sceneName = 0;
     // The ad networks to ask and the interstitial interval: loaded when the ad service starts,

@@ -37,8 +37,6 @@ struct ProcessValues {
     int avalableNoOfChanceToViewVideo = 0;
     int avalableNoOfChanceToViewVideoForSpin = 0;
     bool isSpinEnable = false;
-    int Is_Check_Spin = 0;
-    int Check_Total_Spin = 0;
 };
 
 // The process's values.
