@@ -44,7 +44,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const Settings& settings, std
     opened->picture_ = settings.picture;
     const PixelSize size = windowSizeFor(settings.picture, settings.zoom);
     std::string why;
-    if (settings.renderer != runner::RendererChoice::Software) {
+    if (settings.renderer == runner::RendererChoice::Automatic && !hasGraphicsDevice("/dev")) {
+        // No need to start a GL driver to learn that it would draw on the CPU.
+        why = "no graphics device in /dev/dri: OpenGL ES would draw on the CPU; --renderer gles "
+              "uses it";
+    } else if (settings.renderer != runner::RendererChoice::Software) {
         std::string noGles;
         if (!opened->openGles(settings, size, noGles)) {
             why = "no OpenGL ES: " + noGles;

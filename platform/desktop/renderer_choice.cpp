@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <system_error>
 
 namespace desktop {
 
@@ -15,6 +16,18 @@ bool isSoftwareRasteriser(std::string_view glRenderer) {
         [&name](std::string_view rasteriser) {
             return name.find(rasteriser) != std::string::npos;
         });
+}
+
+bool hasGraphicsDevice(const std::filesystem::path& devices) {
+    std::error_code error;
+    if (std::filesystem::exists(devices / "nvidia0", error))
+        return true;
+    for (const auto& entry : std::filesystem::directory_iterator(devices / "dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD"))
+            return true;
+    }
+    return false;
 }
 
 } // namespace desktop

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "tests/support/temp_dir.h"
+
 namespace desktop {
 namespace {
 
@@ -24,6 +28,33 @@ TEST(RendererChoice, ARasteriserOnTheCpuIsToldFromAGpu) {
     for (const auto& renderer : renderers)
         EXPECT_EQ(isSoftwareRasteriser(renderer.glRenderer), renderer.onTheCpu)
             << renderer.glRenderer;
+}
+
+// A machine without a graphics device (a container, a virtual machine without one, a server) is
+// told from its /dev without starting a GL driver.
+TEST(RendererChoice, AGraphicsDeviceIsADriCardARenderNodeOrNvidias) {
+    const struct {
+        const char* name;
+        std::vector<std::string> devices;
+        bool found;
+    } machines[] = {
+        {"none", {}, false},
+        {"empty dri folder", {"dri/"}, false},
+        {"dri card", {"dri/card0"}, true},
+        {"render node only", {"dri/renderD128"}, true},
+        {"nvidia", {"nvidia0", "nvidiactl"}, true},
+        {"other devices", {"null", "dri/by-path/"}, false},
+    };
+    for (const auto& machine : machines) {
+        TempDir dev;
+        for (const std::string& device : machine.devices) {
+            const auto path = dev / device;
+            std::filesystem::create_directories(device.ends_with('/') ? path : path.parent_path());
+            if (!device.ends_with('/'))
+                std::ofstream(path) << "";
+        }
+        EXPECT_EQ(hasGraphicsDevice(dev.path()), machine.found) << machine.name;
+    }
 }
 
 } // namespace
