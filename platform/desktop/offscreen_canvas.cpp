@@ -53,7 +53,14 @@ bool writePngFile(SDL_Surface& picture, const std::string& file, std::string& er
 } // namespace
 
 bool savePng(SDL_Surface& picture, const std::string& file, std::string& error) {
-    if (writePngFile(picture, file, error))
+    // A frame is opaque: only its colours are written. SDL's blending leaves a blended pixel's
+    // alpha a level or three short of opaque, which no screen shows.
+    SurfacePtr colours(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_RGB24, 0));
+    if (!colours) {
+        error = "cannot write " + file + ": " + SDL_GetError();
+        return false;
+    }
+    if (writePngFile(*colours, file, error))
         return true;
     // No half-written picture is left behind (a device such as /dev/full stays as it is).
     std::error_code ignored;

@@ -27,7 +27,7 @@ private:
     std::string error_;
 };
 
-// Writes an image to a PNG file; false with `error` on failure.
+// Writes a frame to a PNG file, opaque (its colours only); false with `error` on failure.
 bool savePng(SDL_Surface& picture, const std::string& file, std::string& error);
 
 // The pixels of the renderer's current target as an ARGB picture of `size`.
