@@ -109,6 +109,34 @@ SurfacePtr decodeForTexture(const std::filesystem::path& path) {
 
 } // namespace
 
+SurfacePtr straightAlphaSurface(const engine::RgbaImage& picture) {
+    if (picture.empty()) {
+        return nullptr;
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32,
+                                                      SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        return nullptr;
+    }
+    for (int y = 0; y < picture.height; ++y) {
+        auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < picture.width; ++x) {
+            const uint8_t* in = picture.pixel(x, y);
+            uint8_t* out = row + x * 4;
+            const unsigned alpha = in[3];
+            for (int c = 0; c < 3; ++c) {
+                out[c] =
+                    alpha == 0
+                        ? 0
+                        : static_cast<uint8_t>(std::min(255u, (in[c] * 255u + alpha / 2) / alpha));
+            }
+            out[3] = static_cast<uint8_t>(alpha);
+        }
+    }
+    bleedIntoClearTexels(*surface);
+    return surface;
+}
+
 TexturePtr textureFromSurface(SDL_Renderer& renderer, SDL_Surface& surface) {
     TexturePtr texture(SDL_CreateTextureFromSurface(&renderer, &surface));
     if (texture) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/draw_list.h"
+#include "engine/scene/rgba_image.h"
 #include "platform/desktop/sdl_handles.h"
 
 namespace engine {
@@ -43,6 +44,10 @@ private:
     TexturePtr scaled_;
     TexturePtr softDot_;
 };
+
+// A premultiplied picture as a surface with straight alpha, as SDL blends, its clear texels
+// coloured as an image file's are; nullptr when it is empty or SDL refuses.
+SurfacePtr straightAlphaSurface(const engine::RgbaImage& picture);
 
 // Loads an image file as a texture with alpha blending; nullptr (and a warning) on failure.
 TexturePtr loadTexture(SDL_Renderer& renderer, const char* path);

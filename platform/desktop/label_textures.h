@@ -1,14 +1,15 @@
 #pragma once
-// Rasterised labels of one SDL renderer. A label's picture is made again only when its text or
+// Rasterised labels of one SDL renderer, drawn by the engine's text rasteriser as every
+// renderer draws them. A label's picture is made again only when its text or
 // style changes; pictures of labels that have not been drawn for a while are dropped.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 
 #include "engine/scene/draw_list.h"
-#include "platform/desktop/font_cache.h"
+#include "engine/scene/text_rasterizer.h"
+#include "engine/scene/text_style.h"
 #include "platform/desktop/sdl_handles.h"
-#include "platform/desktop/text_raster.h"
 
 namespace desktop {
 
@@ -29,13 +30,13 @@ public:
 private:
     struct Entry {
         std::string text;
-        TextStyle style;
+        engine::TextStyle style;
         TexturePtr texture;
         uint64_t lastUsed = 0;
         bool made = false; // texture holds the picture of text and style (null: nothing shows)
     };
     SDL_Renderer& renderer_;
-    FontCache fonts_;
+    engine::TextRasterizer rasterizer_;
     std::unordered_map<const void*, Entry> entries_;
     uint64_t frame_ = 0;
     uint64_t rasterizations_ = 0;
