@@ -60,13 +60,28 @@ void FrameLoop::takeEvents() {
     }
 }
 
+engine::Renderer& FrameLoop::renderer() {
+    if (gles_) {
+        return gles_->renderer();
+    }
+    return *software_;
+}
+
+const engine::DrawList& FrameLoop::buildList() {
+    engine::buildDrawList(engine_.director(), engine_.view(), list_);
+    return list_;
+}
+
 void FrameLoop::draw() {
     const double started = realSeconds();
     window_.targetPicture();
     if (gles_) {
-        gles_->draw(engine_.director(), engine_.view(), panels_, canvas_, &frameCounter_);
+        gles_->fitToWindow();
+    }
+    renderer().draw(buildList());
+    if (gles_) {
+        gles_->drawPanels(panels_, canvas_, &frameCounter_);
     } else {
-        software_->drawFrame(engine_.director(), engine_.view());
         panels_.draw(canvas_);
         // The counter shows the times of the frame before, whose drawing is complete.
         frameCounter_.draw(canvas_);
@@ -131,10 +146,11 @@ void FrameLoop::runUntilClosed() {
 }
 
 bool FrameLoop::screenshot(const std::string& file, std::string& error) {
+    const engine::DrawList& list = buildList();
     if (gles_) {
-        return gles_->screenshot(engine_.director(), engine_.view(), file, error);
+        return gles_->screenshot(list, file, error);
     }
-    software_->drawFrame(engine_.director(), engine_.view());
+    software_->draw(list);
     SurfacePtr picture = window_.readPicture(error);
     return picture && savePng(*picture, file, error);
 }

@@ -255,6 +255,14 @@ SDL_Texture* ImageTextures::scaledCopy(std::string_view name, uint8_t scale) {
     return scaled_.get();
 }
 
+void ImageTextures::clear() {
+    textures_.clear();
+    pixels_.clear();
+    scaled_.reset();
+    scaledName_.clear();
+    softDot_.reset();
+}
+
 SDL_Texture* ImageTextures::softDot() {
     if (!softDot_) {
         if (SurfacePtr dot = makeSoftDot()) {

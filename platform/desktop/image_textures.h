@@ -33,6 +33,8 @@ public:
     // The image without alpha, its colours scaled by scale/255 (c·scale/255, rounded down):
     // what it gives drawn over black at that opacity. Kept for the last image and scale asked.
     SDL_Texture* scaledCopy(std::string_view name, uint8_t scale);
+    // Forgets every texture and picture: they are read again on first use.
+    void clear();
 
 private:
     SDL_Renderer& renderer_;

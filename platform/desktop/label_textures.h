@@ -22,6 +22,8 @@ public:
     SDL_Texture* texture(const void* owner, const engine::TextRun& run, float pixelsPerPoint);
     // Ends a frame: forgets pictures not drawn during the last kKeepFrames frames.
     void endFrame();
+    // Forgets every picture: each is made again when its label is next drawn.
+    void clear() { entries_.clear(); }
     // How many times a picture was made (for tests and benchmarks).
     uint64_t rasterizations() const { return rasterizations_; }
 

@@ -45,14 +45,17 @@ SceneRenderer::SceneRenderer(SDL_Renderer& renderer, engine::TextureCache& image
     : renderer_(renderer), images_(renderer, images), labels_(renderer), painter_(renderer),
       target_(target), keepStill_(keepStill) {}
 
-void SceneRenderer::drawFrame(const engine::Director& director, const engine::View& view) {
-    engine::buildDrawList(director, view, list_);
-    draw(list_);
+engine::Size SceneRenderer::frameSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-void SceneRenderer::drawTree(const engine::Node& root, const engine::View& view) {
-    engine::buildTreeDrawList(root, view, list_);
-    draw(list_);
+void SceneRenderer::dropResources() {
+    SDL_RenderFlush(&renderer_);
+    images_.clear();
+    labels_.clear();
+    still_ = {};
 }
 
 void SceneRenderer::draw(const engine::DrawList& list) {

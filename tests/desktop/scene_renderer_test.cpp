@@ -44,7 +44,8 @@ protected:
             canvas_ = std::make_unique<OffscreenCanvas>(framePixels(engine_->view()));
             renderer_ = std::make_unique<SceneRenderer>(canvas_->renderer(), engine_->textures());
         }
-        renderer_->drawTree(*scene_, engine_->view());
+        engine::buildTreeDrawList(*scene_, engine_->view(), list_);
+        renderer_->draw(list_);
         return canvas_->picture();
     }
     // The pixel at a view point (y up), for one view point per pixel.
@@ -62,6 +63,7 @@ protected:
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<OffscreenCanvas> canvas_;
     std::unique_ptr<SceneRenderer> renderer_;
+    engine::DrawList list_;
 };
 
 #define EXPECT_COLOR(actual, expected)                                                             \
@@ -298,15 +300,31 @@ TEST_F(SceneRendererTest, LabelInksOnlyItsBoxAndIsRasterisedOncePerText) {
     }
     EXPECT_GT(inked, 20);
     draw();
-    EXPECT_EQ(renderer_->labels().rasterizations(), 1u);
+    EXPECT_EQ(renderer_->labelRasterizations(), 1u);
     label->setText("77");
     draw();
     label->setOpacity(100); // opacity is applied while drawing
     draw();
-    EXPECT_EQ(renderer_->labels().rasterizations(), 2u);
+    EXPECT_EQ(renderer_->labelRasterizations(), 2u);
     label->setColor({255, 0, 0});
     draw();
-    EXPECT_EQ(renderer_->labels().rasterizations(), 3u);
+    EXPECT_EQ(renderer_->labelRasterizations(), 3u);
+}
+
+TEST_F(SceneRendererTest, DroppedResourcesAreMadeAgainForTheNextFrame) {
+    add<engine::Sprite>(*scene_, "quarters.png")->setPosition(100, 100);
+    add<engine::Label>(*scene_, "1,970", "missing-font.ttf", 30)->setPosition(320, 568);
+    const SurfacePtr before(SDL_DuplicateSurface(&draw()));
+    engine::Renderer& renderer = *renderer_;
+    EXPECT_EQ(renderer.frameSize(), (engine::Size{640, 1136}));
+    renderer.dropResources();
+    const SDL_Surface& after = draw();
+    EXPECT_EQ(renderer.labelRasterizations(), 2u);
+    for (int y = 0; y < after.h; y += 3) {
+        for (int x = 0; x < after.w; x += 3) {
+            ASSERT_EQ(pixelAt(after, x, y), pixelAt(*before, x, y)) << x << "," << y;
+        }
+    }
 }
 
 TEST_F(SceneRendererTest, ParticlesDrawAroundTheEmitter) {
@@ -336,8 +354,10 @@ TEST_F(SceneRendererTest, FadeCoversTheOutgoingSceneThenShowsTheIncomingOne) {
 
     OffscreenCanvas canvas(framePixels(engine_->view()));
     SceneRenderer renderer(canvas.renderer(), engine_->textures());
+    engine::DrawList list;
     auto frame = [&] {
-        renderer.drawFrame(director, engine_->view());
+        engine::buildDrawList(director, engine_->view(), list);
+        renderer.draw(list);
         return pixelAt(canvas.picture(), 110, 1136 - 90);
     };
     EXPECT_COLOR(frame(), kWhite); // the fade has just begun

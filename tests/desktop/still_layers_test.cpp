@@ -65,15 +65,20 @@ protected:
                                                         &canvas_->target());
         }
         SDL_FillRect(&canvas_->target(), nullptr, 0xffff00ff);
-        renderer_->drawTree(*scene_, engine_->view());
+        renderer_->draw(list());
         return canvas_->picture();
     }
     // The same frame drawn from nothing.
     SurfacePtr drawFresh() {
         OffscreenCanvas canvas(framePixels(engine_->view()));
         SceneRenderer renderer(canvas.renderer(), engine_->textures(), &canvas.target());
-        renderer.drawTree(*scene_, engine_->view());
+        renderer.draw(list());
         return SurfacePtr(SDL_ConvertSurface(&canvas.picture(), canvas.picture().format, 0));
+    }
+    // The scene's list this frame.
+    const engine::DrawList& list() {
+        engine::buildTreeDrawList(*scene_, engine_->view(), list_);
+        return list_;
     }
     template <class T, class... A> T* add(engine::Node& parent, A&&... args) {
         return parent.addChild(std::make_unique<T>(std::forward<A>(args)...));
@@ -88,6 +93,7 @@ protected:
     engine::Sprite* wheel_ = nullptr;
     std::unique_ptr<OffscreenCanvas> canvas_;
     std::unique_ptr<SceneRenderer> renderer_;
+    engine::DrawList list_;
 };
 
 // Frame after frame the layers change in every way a table's do (the wheel turning and

@@ -37,14 +37,14 @@ TEST_P(TextPictureSize, IsTheBoxTheFontLibraryMeasures) {
     EXPECT_EQ(picture.height, static_cast<int>(measured.height) + 2 * c.outlinePixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TextPictureSize,
-    testing::Values(PictureCase{"plain", "999,999", 30, false, 0},
-                    PictureCase{"shrunk", "999,999", 11, false, 0},
-                    PictureCase{"bold", "Win :- 360,000,000", 27, true, 0},
-                    PictureCase{"outlined", "BALANCE", 24, false, 2},
-                    PictureCase{"boldOutlinedLines", "LAST WIN\n1,970", 22, true, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, TextPictureSize,
+                         testing::Values(PictureCase{"plain", "999,999", 30, false, 0},
+                                         PictureCase{"shrunk", "999,999", 11, false, 0},
+                                         PictureCase{"bold", "Win :- 360,000,000", 27, true, 0},
+                                         PictureCase{"outlined", "BALANCE", 24, false, 2},
+                                         PictureCase{"boldOutlinedLines", "LAST WIN\n1,970", 22,
+                                                     true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextRasterizer, DrawsNothingForNoTextOrAFontThatCannotBeOpened) {
     TextRasterizer rasterizer;
