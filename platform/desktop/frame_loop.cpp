@@ -72,6 +72,26 @@ const engine::DrawList& FrameLoop::buildList() {
     return list_;
 }
 
+// The software frame is kept from one frame to the next: the panels say where they draw over it.
+void FrameLoop::notePanelsOver(SceneRenderer& software) const {
+    if (panels_.hasModal() || frameCounter_.shown()) {
+        software.targetChangedElsewhere();
+        return;
+    }
+    auto note = [&software](PixelRect box) {
+        software.targetChangedElsewhere({static_cast<float>(box.x), static_cast<float>(box.y),
+                                         static_cast<float>(box.width),
+                                         static_cast<float>(box.height)});
+    };
+    if (panels_.bannerShown()) {
+        const PixelSize picture = panels_.picture();
+        note({0, picture.height - panels_.bannerHeight(), picture.width, panels_.bannerHeight()});
+    }
+    if (panels_.showsAnything()) {
+        note(panels_.offlineBadge());
+    }
+}
+
 void FrameLoop::draw() {
     const double started = realSeconds();
     window_.targetPicture();
@@ -82,6 +102,7 @@ void FrameLoop::draw() {
     if (gles_) {
         gles_->drawPanels(panels_, canvas_, &frameCounter_);
     } else {
+        notePanelsOver(*software_);
         panels_.draw(canvas_);
         // The counter shows the times of the frame before, whose drawing is complete.
         frameCounter_.draw(canvas_);

@@ -61,6 +61,7 @@ public:
 private:
     void takeEvents();
     void draw();
+    void notePanelsOver(SceneRenderer& software) const;
     // This frame's draw list, built once for whichever renderer draws it.
     const engine::DrawList& buildList();
     double realSeconds() const;

@@ -62,6 +62,7 @@ void SceneRenderer::draw(const engine::DrawList& list) {
     images_.preload(list);
     std::size_t next = 0, keepAfter = 0;
     const bool keepsStill = keepStill_ && drawsByHand();
+    noting_ = keepsStill;
     if (keepsStill) {
         SDL_RenderFlush(&renderer_);
         next = still_.restore(list, *target_);
@@ -89,6 +90,7 @@ void SceneRenderer::draw(const engine::DrawList& list) {
     }
     if (keepsStill) {
         still_.remember(list);
+        still_.endFrame();
     }
     labels_.endFrame();
 }
@@ -129,15 +131,23 @@ void SceneRenderer::clear() {
     SDL_RenderClear(&renderer_);
 }
 
+void SceneRenderer::noteDrawn(const engine::AffineTransform& toPixel, const engine::Rect& local) {
+    if (noting_) {
+        still_.drawnOver(toPixel.applyToRect(local));
+    }
+}
+
 void SceneRenderer::drawCommand(const engine::DrawList& list, const engine::DrawCommand& command) {
     switch (command.kind) {
     case engine::DrawKind::Image:
         drawImage(command);
         break;
     case engine::DrawKind::Fill:
+        noteDrawn(command.toPixel, command.local);
         painter_.filledQuad(command.toPixel, command.local, toSdl(command.color));
         break;
     case engine::DrawKind::Text:
+        noteDrawn(command.toPixel, command.local);
         drawText(list, command);
         break;
     case engine::DrawKind::Particles:
@@ -159,6 +169,7 @@ void SceneRenderer::drawImage(const engine::DrawCommand& command) {
         }
         local = {0, 0, static_cast<float>(width), static_cast<float>(height)};
     }
+    noteDrawn(command.toPixel, local);
     if (drawTurned(command, local)) {
         return;
     }
@@ -200,6 +211,7 @@ void SceneRenderer::drawParticles(const engine::DrawList& list,
     }
     for (uint32_t i = 0; i < command.particleCount; ++i) {
         const engine::ParticleQuad& quad = list.particles[command.firstParticle + i];
+        noteDrawn(quad.toPixel, quad.local);
         painter_.addToBatch(quad.toPixel, quad.local, {}, toSdl(quad.color));
     }
     painter_.flushBatch(texture, toSdl(command.blend));

@@ -32,12 +32,18 @@ public:
     engine::Size frameSize() const override;
     void dropResources() override;
     uint64_t labelRasterizations() const override { return labels_.rasterizations(); }
+    // Something else (the desktop's panels) drew into the target since the last frame: within
+    // `box` (frame pixels), or anywhere.
+    void targetChangedElsewhere(const engine::Rect& box) { still_.drawnOver(box); }
+    void targetChangedElsewhere() { still_.targetChangedElsewhere(); }
 
 private:
     bool drawsByHand() const;
     void clear();
     bool drawBackdrop(const engine::DrawList& list, const engine::DrawCommand& command);
     void drawCommand(const engine::DrawList& list, const engine::DrawCommand& command);
+    // The command's pixels, for the still layers to know what to copy back next frame.
+    void noteDrawn(const engine::AffineTransform& toPixel, const engine::Rect& local);
     void drawImage(const engine::DrawCommand& command);
     bool drawTurned(const engine::DrawCommand& command, const engine::Rect& local);
     void drawText(const engine::DrawList& list, const engine::DrawCommand& command);
@@ -50,6 +56,7 @@ private:
     SDL_Surface* target_;
     StillLayers still_;
     bool keepStill_;
+    bool noting_ = false; // this frame keeps still layers: note what each command covers
 };
 
 // The view's frame (the window size the game was told) in whole pixels.
