@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/scene/font_library.h"
 #include "engine/system/file_system.h"
 
@@ -74,6 +77,57 @@ TEST(TextRasterizer, ThePictureIsPremultipliedAndInked) {
         }
     }
     EXPECT_GT(inked, 30);
+}
+
+bool anyInk(const RgbaImage& picture, int x0, int x1, int y0, int y1) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (picture.pixel(x, y)[3] > 0)
+                return true;
+    return false;
+}
+
+TEST(TextRasterizer, AShortLineFollowsTheAlignment) {
+    for (const auto& [alignment, inkLeft, inkRight] :
+         {std::tuple{TextAlignment::Left, true, false},
+          std::tuple{TextAlignment::Right, false, true}}) {
+        TextRasterizer rasterizer;
+        TextStyle style;
+        style.font = FileSystem::defaultFontPath();
+        style.pixelSize = 30;
+        style.alignment = alignment;
+        const RgbaImage text = rasterizer.rasterize("WWWWWWWW\nW", style);
+        ASSERT_FALSE(text.empty());
+        const int lineTop = text.height / 2, third = text.width / 3;
+        EXPECT_EQ(anyInk(text, 0, third, lineTop, text.height), inkLeft);
+        EXPECT_EQ(anyInk(text, text.width - third, text.width, lineTop, text.height), inkRight);
+    }
+}
+
+TEST(TextRasterizer, TheOutlineSurroundsTheFillInItsOwnColour) {
+    TextRasterizer rasterizer;
+    TextStyle style;
+    style.font = FileSystem::defaultFontPath();
+    style.pixelSize = 60;
+    style.color = {255, 255, 255, 255};
+    style.outlinePixels = 4;
+    style.outlineColor = {255, 0, 0, 255};
+    const RgbaImage text = rasterizer.rasterize("I", style);
+    ASSERT_FALSE(text.empty());
+    // Walk the middle row from the left: the first opaque pixel is the outline's red, and the
+    // stroke's inside is white.
+    const int y = text.height / 2;
+    int x = 0;
+    while (x < text.width && text.pixel(x, y)[3] < 250)
+        ++x;
+    ASSERT_LT(x, text.width);
+    EXPECT_GE(text.pixel(x, y)[0], 215);
+    EXPECT_LE(text.pixel(x, y)[1], 40);
+    bool sawWhite = false;
+    for (int i = x; i < text.width; ++i)
+        sawWhite = sawWhite ||
+                   std::min({text.pixel(i, y)[0], text.pixel(i, y)[1], text.pixel(i, y)[2]}) > 235;
+    EXPECT_TRUE(sawWhite);
 }
 
 } // namespace
