@@ -12,7 +12,7 @@ namespace desktop {
 
 OffscreenCanvas::OffscreenCanvas(PixelSize size) : size_(size) {
     surface_.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, kFramePixelFormat));
     if (!surface_) {
         error_ = SDL_GetError();
         return;
@@ -53,8 +53,7 @@ bool writePngFile(SDL_Surface& picture, const std::string& file, std::string& er
 } // namespace
 
 bool savePng(SDL_Surface& picture, const std::string& file, std::string& error) {
-    // A frame is opaque: only its colours are written. SDL's blending leaves a blended pixel's
-    // alpha a level or three short of opaque, which no screen shows.
+    // A frame is opaque: only its colours are written.
     SurfacePtr colours(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_RGB24, 0));
     if (!colours) {
         error = "cannot write " + file + ": " + SDL_GetError();

@@ -7,6 +7,10 @@
 
 namespace desktop {
 
+// The pixels of a frame drawn in software: red, green and blue, no alpha, for a frame is
+// opaque (SDL's blending would leave a blended pixel's alpha a level or three short of it).
+constexpr uint32_t kFramePixelFormat = SDL_PIXELFORMAT_RGB888;
+
 class OffscreenCanvas {
 public:
     explicit OffscreenCanvas(PixelSize size);
