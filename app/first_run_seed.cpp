@@ -20,15 +20,13 @@ void seedStatistics(CommanBridge& bridge) {
         bridge.SetIntUserDefault(key, 0);
     }
     for (int n = 0; n < kStatisticNumbers; ++n) {
-        char key[32];
-        std::snprintf(key, sizeof key, store_keys::kStatasticNumberPattern, n);
-        bridge.SetIntUserDefault(key, 0);
+        bridge.SetIntUserDefault(store_keys::statasticNumberKey(n), 0);
     }
 }
 
 } // namespace
 
-void seedFirstRun(CommanBridge& bridge) {
+void seedFirstRun(CommanBridge& bridge, Allowances& allowances) {
     if (bridge.GetBoolUserDefault(store_keys::kIsGameLaunchFirstTime)) {
         return;
     }
@@ -47,9 +45,9 @@ void seedFirstRun(CommanBridge& bridge) {
     bridge.SetBoolUserDefault(store_keys::kCheckWhichMaxAmount, false);
     seedStatistics(bridge);
     bridge.SetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideo,
-                             firstTimeAvalableNoOfChanceToViewVideo);
+                             allowances.firstTimeAvalableNoOfChanceToViewVideo);
     bridge.SetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideoForSpin,
-                             firstTimeAvalableNoOfChanceToViewVideoForSpin);
-    isSpinEnable = true;
+                             allowances.firstTimeAvalableNoOfChanceToViewVideoForSpin);
+    allowances.isSpinEnable = true;
     bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
 }
