@@ -264,7 +264,7 @@ std::string LevelScreen::rewardBalanceText() const {
 }
 
 void LevelScreen::creditRewardChips(int coins) {
-    lobbyBalance = static_cast<int>(addRewardToStoredBalance(coins, CommanBridge::getInstance()));
+    lobbyBalance = addRewardToStoredBalance(coins, CommanBridge::getInstance());
 }
 
 void LevelScreen::showVideoChances(int allowance) {
@@ -284,7 +284,7 @@ void LevelScreen::update(float) {
 }
 
 void LevelScreen::refreshBalance() {
-    lobbyBalance = CommanBridge::getInstance().GetIntUserDefault(store_keys::kBalance);
+    lobbyBalance = CommanBridge::getInstance().GetAmountUserDefault(store_keys::kBalance);
     totals_.showBalance(lobbyBalance);
 }
 

@@ -112,7 +112,7 @@ public:
     // Carousel position, 1 ... 5; equals which_phase while the lobby is shown.
     int tableIndex = 1;
     // The balance the entry check uses.
-    int lobbyBalance = 0;
+    int64_t lobbyBalance = 0;
 
 private:
     TableCarousel carousel_;

@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/random_source.h"
+#include "engine/system/settings_store.h"
 #include "layout/banner_backdrop.h"
 #include "layout/design_space.h"
 #include "layout/label_fit.h"
@@ -36,7 +37,8 @@ using engine::numberedName;
 // A counter as stored, grouped in thousands like every amount, kept within its field.
 engine::Label* addCounter(engine::Node& panel, std::string_view key, layout::CounterPosition at,
                           int textWidth, engine::Color3 colour) {
-    const int value = CommanBridge::getInstance().GetIntUserDefault(key);
+    // In 64 bits: "Career_bat" and "Career_money_won" are amounts, and amounts pass 32 bits.
+    const int64_t value = CommanBridge::getInstance().store().getInt64(key);
     auto* label = panel.addChild(
         std::make_unique<engine::Label>(storedAmountText(value), kFont, kCounterFontSize));
     label->setColor(colour);

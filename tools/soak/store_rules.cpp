@@ -1,13 +1,14 @@
 #include "store_rules.h"
 
 #include <algorithm>
+#include <limits>
 #include <regex>
 
 namespace soak {
 namespace {
 
 constexpr int kFirstRecentTag = 101;
-constexpr int64_t kMaxStoredAmount = 2'147'483'647;
+constexpr int64_t kMaxStoredAmount = std::numeric_limits<int64_t>::max();
 
 enum class Type { Bool, Int, Float, String };
 
