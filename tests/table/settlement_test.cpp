@@ -264,6 +264,38 @@ TEST_F(SettlementStoreTest, SpinStoresTheRoundWithItsDecidedResult) {
     }
 }
 
+// Every result in a dozen counts once in its slot under "1st 12", "2nd 12" or "3rd 12", chips or
+// none; 0 and 00 in none. A store from before the dozens were counted goes on from what the
+// slots hold.
+TEST_F(SettlementStoreTest, EachResultCountsInItsDozen) {
+    struct Case {
+        int pocket;
+        const char* dozen; // nullptr: none
+    };
+    const Case cases[] = {{1, "Statastic_number_37"},
+                          {12, "Statastic_number_37"},
+                          {13, "Statastic_number_38"},
+                          {24, "Statastic_number_38"},
+                          {25, "Statastic_number_39"},
+                          {36, "Statastic_number_39"},
+                          {0, nullptr},
+                          {37, nullptr}};
+    const char* const dozens[] = {"Statastic_number_37", "Statastic_number_38",
+                                  "Statastic_number_39"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pocket);
+        StoreBed fresh;
+        fresh.store().setInt("Statastic_number_38", 5); // an older store's slot
+        const TableBets bets(shippedLayout(), 1, 2000);
+        writeRoundStart(roundOf(bets, c.pocket), bets.balance(), fresh.bridge());
+        for (const char* dozen : dozens) {
+            const int before = std::string(dozen) == "Statastic_number_38" ? 5 : 0;
+            const bool counted = c.dozen != nullptr && std::string(dozen) == c.dozen;
+            EXPECT_EQ(fresh.store().getInt(dozen), before + (counted ? 1 : 0)) << dozen;
+        }
+    }
+}
+
 TEST_F(SettlementStoreTest, ASpinWithoutChipsKeepsNoRound) {
     const TableBets bets(shippedLayout(), 1, 2000);
     writeRoundStart(roundOf(bets, 5), bets.balance(), bridge);
