@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "app/game_app.h"
 #include "state/comman_bridge.h"
 #include "tests/support/case_names.h"
 #include "tests/support/game_test_bed.h"
@@ -12,7 +13,7 @@ using testbed::GameTestBed;
 
 TEST(CommanBridgeStoreTest, TypedAccessorsRoundTripAndDefaultToZero) {
     GameTestBed bed;
-    auto& bridge = CommanBridge::getInstance();
+    auto& bridge = GameApp::current().session().bridge();
     EXPECT_EQ(bridge.GetIntUserDefault("absent"), 0);
     EXPECT_FALSE(bridge.GetBoolUserDefault("absent"));
     EXPECT_EQ(bridge.GetFloatUserDefault("absent"), 0.0f);
@@ -34,7 +35,7 @@ TEST(CommanBridgeStoreTest, TypedAccessorsRoundTripAndDefaultToZero) {
 TEST(CommanBridgeStoreTest, WritesSurviveARestart) {
     GameTestBed bed;
     bed.app().launch();
-    CommanBridge::getInstance().SetIntUserDefault("Balance", 1234);
+    GameApp::current().session().bridge().SetIntUserDefault("Balance", 1234);
     bed.relaunch();
     EXPECT_EQ(bed.store().getInt("Balance"), 1234);
 }
@@ -51,12 +52,13 @@ class AmountTest : public ::testing::TestWithParam<AmountCase> {};
 TEST_P(AmountTest, StoresTheWholeAmountAndNothingBelowZero) {
     GameTestBed bed;
     bed.app().launch();
-    auto& bridge = CommanBridge::getInstance();
+    auto& bridge = GameApp::current().session().bridge();
     bridge.SetAmountUserDefault("Balance", GetParam().amount);
     EXPECT_EQ(bed.store().getInt64("Balance"), GetParam().stored);
     EXPECT_EQ(bridge.GetAmountUserDefault("Balance"), GetParam().stored);
     bed.relaunch();
-    EXPECT_EQ(CommanBridge::getInstance().GetAmountUserDefault("Balance"), GetParam().stored);
+    EXPECT_EQ(GameApp::current().session().bridge().GetAmountUserDefault("Balance"),
+              GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, AmountTest,
@@ -76,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Amounts, AmountTest,
 // Adding to an amount stops at the most the store keeps and at nothing.
 TEST(CommanBridgeStoreTest, AddingToAnAmountSaturates) {
     GameTestBed bed;
-    auto& bridge = CommanBridge::getInstance();
+    auto& bridge = GameApp::current().session().bridge();
     bridge.SetAmountUserDefault("Balance", 2'147'483'000);
     EXPECT_EQ(bridge.AddToAmountUserDefault("Balance", 1000), 2'147'484'000);
     bridge.SetAmountUserDefault("Balance", std::numeric_limits<int64_t>::max() - 5);
@@ -88,8 +90,8 @@ TEST(CommanBridgeStoreTest, AddingToAnAmountSaturates) {
 TEST(CommanBridgeStoreTest, StoredNegativeAmountReadsAsZero) {
     GameTestBed bed;
     bed.store().setInt("Balance", -300);
-    EXPECT_EQ(CommanBridge::getInstance().GetAmountUserDefault("Balance"), 0);
-    EXPECT_EQ(CommanBridge::getInstance().GetAmountUserDefault("absent"), 0);
+    EXPECT_EQ(GameApp::current().session().bridge().GetAmountUserDefault("Balance"), 0);
+    EXPECT_EQ(GameApp::current().session().bridge().GetAmountUserDefault("absent"), 0);
 }
 
 } // namespace
