@@ -32,8 +32,6 @@ constexpr const char* kFont = "ARLRDBD.ttf";
 constexpr float kCounterFontSize = 25;
 constexpr int kEffectsZ = 101;
 
-using engine::numberedName;
-
 // A counter as stored, in 64 bits: "Career_bat" and "Career_money_won" are amounts, and amounts
 // pass 32 bits.
 int64_t storedCount(const CommanBridge& bridge, std::string_view key) {
@@ -92,7 +90,7 @@ void Statastic::buildPanels() {
 void Statastic::buildCounters() {
     const CommanBridge& bridge = session_.bridge();
     for (int slot = 0; slot < layout::kNumberSlotCount; ++slot) {
-        const std::string key = numberedName(store_keys::kStatasticNumberPattern, slot);
+        const std::string key = store_keys::statasticNumberKey(slot);
         numberLabels.push_back(addCounter(*numbersPanel, storedCount(bridge, key),
                                           layout::numberSlotPositions[slot],
                                           layout::kNumberTextWidth, {0, 0, 0}));
