@@ -11,10 +11,23 @@ int64_t storedMilliseconds(const CommanBridge& bridge, const char* key) {
     return parseStoredMilliseconds(bridge.GetStringUserDefault(key));
 }
 
+// A stored length no longer than `longest`; one that was is stored again as `longest`.
+int64_t storedLength(CommanBridge& bridge, const char* key, int64_t longest) {
+    const int64_t length = storedMilliseconds(bridge, key);
+    if (length <= longest) {
+        return length;
+    }
+    engine::logWarning("%s held to the longest wait, %lld ms", key,
+                       static_cast<long long>(longest));
+    bridge.SetStringUserDefault(key, std::to_string(longest));
+    return longest;
+}
+
 } // namespace
 
 void restoreRewardAdTimer(CommanBridge& bridge, Allowances& allowances) {
-    nextRewardAdSeconds = storedMilliseconds(bridge, store_keys::kNextRewardAdSeconds);
+    nextRewardAdSeconds =
+        storedLength(bridge, store_keys::kNextRewardAdSeconds, longestRewardAdWait());
     nextRewardAdTime = storedMilliseconds(bridge, store_keys::kNextRewardAdTime);
     const bool allowanceUsedUp = allowances.avalableNoOfChanceToViewVideo <= 0;
     if (nextRewardAdSeconds == 0 || nextRewardAdTime == 0) {
@@ -38,7 +51,7 @@ void restoreRewardAdTimer(CommanBridge& bridge, Allowances& allowances) {
 }
 
 void restoreSpinTimer(CommanBridge& bridge, Allowances& allowances) {
-    nextSpinSeconds = storedMilliseconds(bridge, store_keys::kNextSpinSeconds);
+    nextSpinSeconds = storedLength(bridge, store_keys::kNextSpinSeconds, longestSpinWait());
     nextSpinTime = storedMilliseconds(bridge, store_keys::kNextSpinTime);
     if (nextSpinSeconds == 0 || nextSpinTime == 0) {
         // A store from a version that kept the spin as taken without its wait would never get

@@ -264,7 +264,7 @@ std::string LevelScreen::rewardBalanceText() const {
 }
 
 void LevelScreen::creditRewardChips(int coins) {
-    lobbyBalance = static_cast<int>(addRewardToStoredBalance(coins, session_.bridge()));
+    lobbyBalance = addRewardToStoredBalance(coins, session_.bridge());
 }
 
 void LevelScreen::showVideoChances(int allowance) {
@@ -284,7 +284,7 @@ void LevelScreen::update(float) {
 }
 
 void LevelScreen::refreshBalance() {
-    lobbyBalance = session_.bridge().GetIntUserDefault(store_keys::kBalance);
+    lobbyBalance = session_.bridge().GetAmountUserDefault(store_keys::kBalance);
     totals_.showBalance(lobbyBalance);
 }
 

@@ -13,6 +13,7 @@
 #include "rewards/loading_panel.h"
 #include "rewards/not_enough_chips_popup.h"
 #include "rewards/reward_screen.h"
+#include "rewards/video_offer_caption.h"
 #include "rewards/video_offer_popup.h"
 #include "session/game_session.h"
 #include "state/comman_bridge.h"
@@ -107,7 +108,7 @@ void RewardVideoFlow::showRewardDonePopup(int mode) {
     if (!popup_)
         return;
     if (mode == RewardDonePopup::ChipsRewarded)
-        screen_.showVideoPanelText("+ " + std::to_string(rewardCoins) + " ");
+        screen_.showVideoPanelText(videoOfferCaption(rewardCoins));
     popup_->showMode(mode, {screen_.rewardBalanceText(), rewardCoins,
                             session_.allowances.avalableNoOfChanceToViewVideo});
     const bool startsWait =
@@ -292,7 +293,7 @@ void RewardVideoFlow::grantReduction() {
     refillAllowance();
     if (screen_.rewardRules().offerFollowsReductions) {
         rewardCoins = session_.allowances.earnCoinForVideoShow - kReducedRefillDiscount;
-        screen_.showVideoPanelText("+" + std::to_string(rewardCoins));
+        screen_.showVideoPanelText(videoOfferCaption(rewardCoins));
     } else {
         // The table's watch-again button then offers what its chips videos grant.
         rewardCoins = session_.allowances.earnCoinForVideoShow;
@@ -318,7 +319,7 @@ void RewardVideoFlow::followRewardWait() {
     showRewardDonePopup(RewardDonePopup::AllowanceRefilled);
     if (popup_)
         popup_->rewardCaption->setText(RewardDonePopup::kWaitOverCaption); // nothing was reduced
-    screen_.showVideoPanelText(std::to_string(rewardCoins));
+    screen_.showVideoPanelText(videoOfferCaption(rewardCoins));
 }
 
 void RewardVideoFlow::refillAllowance() {

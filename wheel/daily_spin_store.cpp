@@ -20,8 +20,7 @@ void startNextSpinWait(CommanBridge& bridge) {
 } // namespace
 
 void storeDailySpinPrize(int prize, CommanBridge& bridge, Allowances& allowances) {
-    bridge.SetAmountUserDefault(store_keys::kBalance,
-                                bridge.GetAmountUserDefault(store_keys::kBalance) + prize);
+    bridge.AddToAmountUserDefault(store_keys::kBalance, prize);
     allowances.isSpinEnable = false;
     bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, false);
     startNextSpinWait(bridge);

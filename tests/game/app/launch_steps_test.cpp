@@ -346,6 +346,67 @@ TEST(LaunchStepsTest, WaitsWithinTheirLengthKeepTheirDeadline) {
     EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(now + 60'000));
 }
 
+// A store holding a length near the 64-bit limit: the launch holds it to the longest wait the
+// game sets and the deadline to that length from now, so the countdown shows a real time, and a
+// restart or a lengthening of the wait later neither wraps round (a free spin, a refill at once)
+// nor locks the player out for good.
+struct HugeWaitCase {
+    const char* name;
+    const char* length;
+    const char* deadline;
+};
+
+class HugeStoredWaitTest : public ::testing::TestWithParam<HugeWaitCase> {};
+
+TEST_P(HugeStoredWaitTest, RewardWaitIsHeldToItsFullLength) {
+    const auto& c = GetParam();
+    LaunchBed bed;
+    bed.launch();
+    bed.store().setInt("avalableNoOfChanceToViewVideo", 0);
+    bed.store().setString("nextRewardAdSeconds", c.length);
+    bed.store().setString("nextRewardAdTime", c.deadline);
+    bed.relaunch();
+    const int64_t now = bed.clock().nowMs();
+    EXPECT_EQ(nextRewardAdSeconds, 3 * 3'600'000);
+    EXPECT_EQ(bed.store().getString("nextRewardAdSeconds"), "10800000");
+    EXPECT_EQ(nextRewardAdTime, now + 3 * 3'600'000);
+    EXPECT_EQ(bed.bridge().getSecondsToHoures(nextRewardAdTime - now), "03:00:00");
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 0);
+
+    bed.bridge().resumeRewardAdTimer();
+    EXPECT_EQ(nextRewardAdTime, now + 3 * 3'600'000);
+    bed.clock().advance(3 * 3'600'000);
+    bed.relaunch();
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 7);
+}
+
+TEST_P(HugeStoredWaitTest, SpinWaitIsHeldToTheLongestTheWheelSets) {
+    const auto& c = GetParam();
+    LaunchBed bed;
+    bed.launch();
+    bed.store().setBool("isSpinEnable", false);
+    bed.store().setString("nextSpinSeconds", c.length);
+    bed.store().setString("nextSpinTime", c.deadline);
+    bed.relaunch();
+    const int64_t now = bed.clock().nowMs();
+    EXPECT_EQ(nextSpinSeconds, 8 * 3'600'000);
+    EXPECT_EQ(bed.store().getString("nextSpinSeconds"), "28800000");
+    EXPECT_EQ(nextSpinTime, now + 8 * 3'600'000);
+    EXPECT_FALSE(bed.allowances.isSpinEnable);
+
+    bed.bridge().addSpinTimerHours(1);
+    EXPECT_EQ(nextSpinTime, now + 9 * 3'600'000);
+    bed.clock().advance(9 * 3'600'000);
+    bed.relaunch();
+    EXPECT_TRUE(bed.allowances.isSpinEnable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, HugeStoredWaitTest,
+    ::testing::Values(HugeWaitCase{"nearTheLimit", "9223372036854775000", "9223372036854775000"},
+                      HugeWaitCase{"theLimit", "9223372036854775807", "9223372036854775807"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LaunchStepsTest, RunningSpinWaitCountsOnAfterLaunch) {
     LaunchBed bed;
     bed.launch();
