@@ -6,17 +6,7 @@
 #include "engine/system/wall_clock.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
-#include "state/process_values.h"
 #include "state/store_keys.h"
-
-int64_t& nextRewardAdSeconds = processValues.nextRewardAdSeconds;
-int64_t& nextRewardAdTime = processValues.nextRewardAdTime;
-int64_t& nextSpinSeconds = processValues.nextSpinSeconds;
-int64_t& nextSpinTime = processValues.nextSpinTime;
-bool& isSpinTimerStart = processValues.isSpinTimerStart;
-
-int& nextRewardAdSeconds_value = processValues.nextRewardAdSeconds_value;
-int& nextSpinSeconds_value = processValues.nextSpinSeconds_value;
 
 namespace {
 
@@ -86,81 +76,82 @@ std::string CommanBridge::getSecondsToHoures(int64_t ms) const {
 }
 
 void CommanBridge::startRewardAdTimer(int hours) {
-    nextRewardAdSeconds = hoursToMs(hours);
-    nextRewardAdTime = getCurrentTime() + nextRewardAdSeconds;
-    persist(*this, store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
-    persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
+    countdowns_.nextRewardAdSeconds = hoursToMs(hours);
+    countdowns_.nextRewardAdTime = getCurrentTime() + countdowns_.nextRewardAdSeconds;
+    persist(*this, store_keys::kNextRewardAdSeconds, countdowns_.nextRewardAdSeconds);
+    persist(*this, store_keys::kNextRewardAdTime, countdowns_.nextRewardAdTime);
 }
 
 void CommanBridge::resumeRewardAdTimer() {
-    nextRewardAdTime = getCurrentTime() + nextRewardAdSeconds;
-    persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
+    countdowns_.nextRewardAdTime = getCurrentTime() + countdowns_.nextRewardAdSeconds;
+    persist(*this, store_keys::kNextRewardAdTime, countdowns_.nextRewardAdTime);
 }
 
 void CommanBridge::reduceRewardAdTimerHours(int hours) {
-    nextRewardAdSeconds -= hoursToMs(hours);
-    nextRewardAdTime -= hoursToMs(hours);
-    persist(*this, store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
-    persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
+    countdowns_.nextRewardAdSeconds -= hoursToMs(hours);
+    countdowns_.nextRewardAdTime -= hoursToMs(hours);
+    persist(*this, store_keys::kNextRewardAdSeconds, countdowns_.nextRewardAdSeconds);
+    persist(*this, store_keys::kNextRewardAdTime, countdowns_.nextRewardAdTime);
 }
 
 void CommanBridge::stopRewardAdTimer() {
-    nextRewardAdSeconds = 0;
-    nextRewardAdTime = 0;
-    persist(*this, store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
-    persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
+    countdowns_.nextRewardAdSeconds = 0;
+    countdowns_.nextRewardAdTime = 0;
+    persist(*this, store_keys::kNextRewardAdSeconds, countdowns_.nextRewardAdSeconds);
+    persist(*this, store_keys::kNextRewardAdTime, countdowns_.nextRewardAdTime);
 }
 
 void CommanBridge::startSpinTimer(int hours) {
-    isSpinTimerStart = true;
-    nextSpinSeconds = hoursToMs(hours);
-    nextSpinTime = getCurrentTime() + nextSpinSeconds;
-    persist(*this, store_keys::kNextSpinSeconds, nextSpinSeconds);
-    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
+    countdowns_.isSpinTimerStart = true;
+    countdowns_.nextSpinSeconds = hoursToMs(hours);
+    countdowns_.nextSpinTime = getCurrentTime() + countdowns_.nextSpinSeconds;
+    persist(*this, store_keys::kNextSpinSeconds, countdowns_.nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinTime, countdowns_.nextSpinTime);
 }
 
 void CommanBridge::pauseSpinTimer() {
-    if (!isSpinTimerStart) {
+    if (!countdowns_.isSpinTimerStart) {
         return;
     }
-    isSpinTimerStart = false;
-    nextSpinSeconds = nextSpinTime - getCurrentTime();
+    countdowns_.isSpinTimerStart = false;
+    countdowns_.nextSpinSeconds = countdowns_.nextSpinTime - getCurrentTime();
     // A second reading of the clock: the deadline stays where it was.
-    nextSpinTime = nextSpinSeconds + getCurrentTime();
-    persist(*this, store_keys::kNextSpinSeconds, nextSpinSeconds);
-    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
+    countdowns_.nextSpinTime = countdowns_.nextSpinSeconds + getCurrentTime();
+    persist(*this, store_keys::kNextSpinSeconds, countdowns_.nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinTime, countdowns_.nextSpinTime);
 }
 
 void CommanBridge::resumeSpinTimer() {
-    isSpinTimerStart = true;
-    nextSpinTime = getCurrentTime() + nextSpinSeconds;
-    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
+    countdowns_.isSpinTimerStart = true;
+    countdowns_.nextSpinTime = getCurrentTime() + countdowns_.nextSpinSeconds;
+    persist(*this, store_keys::kNextSpinTime, countdowns_.nextSpinTime);
 }
 
 void CommanBridge::addSpinTimerHours(int hours) {
-    isSpinTimerStart = true;
-    nextSpinSeconds += hoursToMs(hours);
-    nextSpinTime = getCurrentTime() + nextSpinSeconds;
-    persist(*this, store_keys::kNextSpinSeconds, nextSpinSeconds);
-    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
+    countdowns_.isSpinTimerStart = true;
+    countdowns_.nextSpinSeconds += hoursToMs(hours);
+    countdowns_.nextSpinTime = getCurrentTime() + countdowns_.nextSpinSeconds;
+    persist(*this, store_keys::kNextSpinSeconds, countdowns_.nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinTime, countdowns_.nextSpinTime);
 }
 
 void CommanBridge::stopSpinTimer() {
-    isSpinTimerStart = false;
-    nextSpinSeconds = 0;
-    nextSpinTime = 0;
-    persist(*this, store_keys::kNextSpinSeconds, nextSpinSeconds);
-    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
+    countdowns_.isSpinTimerStart = false;
+    countdowns_.nextSpinSeconds = 0;
+    countdowns_.nextSpinTime = 0;
+    persist(*this, store_keys::kNextSpinSeconds, countdowns_.nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinTime, countdowns_.nextSpinTime);
 }
 
 void CommanBridge::keepRewardAdTimerWithinItsLength() {
-    if (limitDeadline(getCurrentTime(), nextRewardAdSeconds, nextRewardAdTime)) {
-        persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
+    if (limitDeadline(getCurrentTime(), countdowns_.nextRewardAdSeconds,
+                      countdowns_.nextRewardAdTime)) {
+        persist(*this, store_keys::kNextRewardAdTime, countdowns_.nextRewardAdTime);
     }
 }
 
 void CommanBridge::keepSpinTimerWithinItsLength() {
-    if (limitDeadline(getCurrentTime(), nextSpinSeconds, nextSpinTime)) {
-        persist(*this, store_keys::kNextSpinTime, nextSpinTime);
+    if (limitDeadline(getCurrentTime(), countdowns_.nextSpinSeconds, countdowns_.nextSpinTime)) {
+        persist(*this, store_keys::kNextSpinTime, countdowns_.nextSpinTime);
     }
 }
