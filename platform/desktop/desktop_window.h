@@ -59,7 +59,7 @@ private:
     bool openGles(const Settings& settings, PixelSize size, std::string& reason);
     std::string glRendererName() const;
     void closeGles(); // back to no window, for the software renderer to open one
-    bool openLayer(std::string& error);
+    bool openLayer(uint32_t format, std::string& error);
     bool openSoftware(const Settings& settings, PixelSize size, std::string& error);
 
     WindowPtr window_;
