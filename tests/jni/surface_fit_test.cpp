@@ -19,7 +19,8 @@ struct Fit {
     float bandX, bandY;
 };
 
-// Where a view of `viewWidth` x `viewHeight` units, fitted whole and centred, lies in a surface of `surface` pixels.
+// Where a view of `viewWidth` x `viewHeight` units, fitted whole and centred, lies in a surface of
+// `surface` pixels.
 Fit fitted(float viewWidth, float viewHeight, float surfaceWidth, float surfaceHeight) {
     const float scale = std::min(surfaceWidth / viewWidth, surfaceHeight / viewHeight);
     return {scale, std::round((surfaceWidth - viewWidth * scale) / 2),
