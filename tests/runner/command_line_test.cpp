@@ -198,4 +198,35 @@ TEST(CommandLine, TheWindowWithoutADisplayStopsAtOnce) {
                        "--headless for the scripted runner, or ./dev play on a desktop\n");
 }
 
+// A game that cannot run says so: an asset folder that is not there, or holds no pack, is
+// refused by name before anything starts, headless and in the window alike.
+TEST(CommandLine, AnAssetFolderWithoutThePackIsRefusedByName) {
+    TempDir data, empty;
+    const std::string missing = (empty.path() / "nowhere").string();
+    struct Case {
+        std::vector<std::string> mode;
+        std::string folder;
+        std::string says;
+    };
+    for (const Case& c :
+         {Case{{"--headless"},
+               missing,
+               "roulette: the asset folder " + missing + " does not exist\n"},
+          Case{{}, missing, "roulette: the asset folder " + missing + " does not exist\n"},
+          Case{{"--headless"},
+               empty.path().string(),
+               "roulette: the asset folder " + empty.path().string() +
+                   " holds no asset pack (no LevelInfo.plist)\n"},
+          Case{{},
+               empty.path().string(),
+               "roulette: the asset folder " + empty.path().string() +
+                   " holds no asset pack (no LevelInfo.plist)\n"}}) {
+        std::vector<std::string> args = c.mode;
+        args.insert(args.end(), {"--data", data.path().string(), "--assets", c.folder});
+        const Finished run = runProgram(binary("roulette"), args, {}, std::chrono::seconds(20));
+        EXPECT_EQ(run.status, 2) << c.folder;
+        EXPECT_EQ(run.err, c.says);
+    }
+}
+
 } // namespace
