@@ -31,7 +31,7 @@ std::string formEncoded(std::string_view text) {
 
 void logSequence(const char* format, const std::vector<std::string>& list) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-        engine::logDebug(format, static_cast<int>(i), list[i].c_str());
+        engine::logInfo(format, static_cast<int>(i), list[i].c_str());
     }
 }
 
@@ -41,7 +41,7 @@ void logConfiguration(bool withRewarded) {
     if (withRewarded) {
         logSequence("Reward Ad Sequence %d : %s", rewardAdSequence);
     }
-    engine::logDebug("AdCounter : %d", AD_SHOW_COUNTER);
+    engine::logInfo("AdCounter : %d", AD_SHOW_COUNTER);
 }
 
 void logKept(const std::string& problem) {
@@ -55,10 +55,10 @@ void AdNetwork::getAdValues() {
     const auto& services = GameServices::current();
     const GameSettings& settings = services.settings();
     if (settings.adConfigUrl.empty()) {
-        engine::logDebug("Ad configuration: no endpoint is set; the request is skipped");
+        engine::logInfo("Ad configuration: no endpoint is set; the request is skipped");
         return;
     }
-    engine::logDebug("Get Ad Values Call");
+    engine::logInfo("Get Ad Values Call");
     const uint64_t serial = serial_;
     services.http().post(
         settings.adConfigUrl, "platform=Android&package_name=" + formEncoded(settings.packageName),
@@ -94,7 +94,7 @@ void AdNetwork::onHttpRequestCompleted(engine::HttpClient& /*client*/,
         return;
     }
     applyAdConfiguration(*answer);
-    engine::logDebug("Succeeded");
+    engine::logInfo("Succeeded");
     logConfiguration(true);
 }
 

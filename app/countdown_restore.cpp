@@ -34,7 +34,7 @@ void restoreRewardAdTimer(CommanBridge& bridge) {
                              firstTimeAvalableNoOfChanceToViewVideo);
     avalableNoOfChanceToViewVideo =
         bridge.GetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideo);
-    engine::logDebug("Video Chance : %d", avalableNoOfChanceToViewVideo);
+    engine::logInfo("Video Chance : %d", avalableNoOfChanceToViewVideo);
 }
 
 void restoreSpinTimer(CommanBridge& bridge) {

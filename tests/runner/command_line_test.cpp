@@ -118,9 +118,10 @@ std::vector<Program> programs() {
     return {
         {"roulette", documentedOptions("docs/runner.md", "Options")},
         {"roulette_odds", documentedOptions("README.md", "The odds report")},
-        {"roulette_soak", {"--kills", "--seed", "--data", "--game"}},
+        {"roulette_soak", {"--kills", "--seed", "--data", "--game", "--log-level"}},
         {"roulette_configserver",
-         {"--config", "--port", "--port-file", "--status", "--delay-ms", "--hang-up"}},
+         {"--config", "--port", "--port-file", "--status", "--delay-ms", "--hang-up",
+          "--log-level"}},
     };
 }
 
