@@ -36,9 +36,8 @@ TEST_F(AndroidLogTest, TheGamesLinesReachTheLogUnderItsTag) {
     logWarning("the banner height is %d", -1);
     logInfo("Video Chance : %d", 7);
     const std::string out = testing::internal::GetCapturedStderr();
-    for (const char* expected :
-         {"roulette E ", "cannot open the store", "roulette W ", "the banner height is -1",
-          "roulette I ", "Video Chance : 7"}) {
+    for (const char* expected : {"roulette E ", "cannot open the store", "roulette W ",
+                                 "the banner height is -1", "roulette I ", "Video Chance : 7"}) {
         EXPECT_NE(out.find(expected), std::string::npos) << expected << " in:\n" << out;
     }
     EXPECT_EQ(out.find("error: "), std::string::npos) << "standard error's prefixes stay out";

@@ -46,8 +46,8 @@ TEST_F(LogLevelsTest, ALevelShowsItsLinesAndThoseAboveIt) {
     const struct {
         LogLevel level;
         std::size_t shown;
-    } cases[] = {{LogLevel::Error, 1}, {LogLevel::Warning, 2}, {LogLevel::Info, 3},
-                 {LogLevel::Debug, 4}};
+    } cases[] = {
+        {LogLevel::Error, 1}, {LogLevel::Warning, 2}, {LogLevel::Info, 3}, {LogLevel::Debug, 4}};
     const std::vector<Heard> all = {{LogLevel::Error, "e 1"},
                                     {LogLevel::Warning, "w 2"},
                                     {LogLevel::Info, "i 3"},
