@@ -35,13 +35,13 @@ void logSequence(const char* format, const std::vector<std::string>& list) {
     }
 }
 
-void logConfiguration(bool withRewarded) {
-    logSequence("Banner Ad Sequence %d : %s", bannerAdSequence);
-    logSequence("Intertial Ad Sequence %d : %s", intertialAdSequence);
+void logConfiguration(const AdSequences& lists, bool withRewarded) {
+    logSequence("Banner Ad Sequence %d : %s", lists.bannerAdSequence);
+    logSequence("Intertial Ad Sequence %d : %s", lists.intertialAdSequence);
     if (withRewarded) {
-        logSequence("Reward Ad Sequence %d : %s", rewardAdSequence);
+        logSequence("Reward Ad Sequence %d : %s", lists.rewardAdSequence);
     }
-    engine::logInfo("AdCounter : %d", AD_SHOW_COUNTER);
+    engine::logInfo("AdCounter : %d", lists.AD_SHOW_COUNTER);
 }
 
 void logKept(const std::string& problem) {
@@ -52,39 +52,38 @@ void logKept(const std::string& problem) {
 } // namespace
 
 void AdNetwork::getAdValues() {
-    const auto& services = GameServices::current();
-    const GameSettings& settings = services.settings();
+    const GameSettings& settings = services_.settings();
     if (settings.adConfigUrl.empty()) {
         engine::logInfo("Ad configuration: no endpoint is set; the request is skipped");
         return;
     }
     engine::logInfo("Get Ad Values Call");
-    const uint64_t serial = serial_;
-    services.http().post(
-        settings.adConfigUrl, "platform=Android&package_name=" + formEncoded(settings.packageName),
-        [serial](engine::HttpClient& client, const engine::HttpResponse& response) {
-            if (hasInstance() && getInstance().serial_ == serial) {
-                getInstance().onHttpRequestCompleted(client, response);
-            }
-        });
+    services_.http().post(settings.adConfigUrl,
+                          "platform=Android&package_name=" + formEncoded(settings.packageName),
+                          [asker = std::weak_ptr<AdNetwork*>(self_)](
+                              engine::HttpClient& client, const engine::HttpResponse& response) {
+                              if (const auto service = asker.lock()) {
+                                  (*service)->onHttpRequestCompleted(client, response);
+                              }
+                          });
 }
 
 void AdNetwork::onHttpRequestCompleted(engine::HttpClient& /*client*/,
                                        const engine::HttpResponse& response) {
     if (!response.error.empty()) {
         logKept("no answer: " + response.error);
-        logConfiguration(false);
+        logConfiguration(lists_, false);
         return;
     }
     if (response.status != 200) {
         logKept("HTTP status " + std::to_string(response.status));
-        logConfiguration(false);
+        logConfiguration(lists_, false);
         return;
     }
     if (response.body.empty()) {
         engine::logWarning(
             "Succeeded: the ad configuration answer is empty; the configuration stays");
-        logConfiguration(true);
+        logConfiguration(lists_, true);
         return;
     }
     std::string problem;
@@ -95,20 +94,20 @@ void AdNetwork::onHttpRequestCompleted(engine::HttpClient& /*client*/,
     }
     applyAdConfiguration(*answer);
     engine::logInfo("Succeeded");
-    logConfiguration(true);
+    logConfiguration(lists_, true);
 }
 
 void AdNetwork::applyAdConfiguration(const AdConfigAnswer& answer) {
-    AD_SHOW_COUNTER = answer.adShowCounter;
-    bridge_.SetIntUserDefault(store_keys::kAdShowCounter, AD_SHOW_COUNTER);
+    lists_.AD_SHOW_COUNTER = answer.adShowCounter;
+    bridge_.SetIntUserDefault(store_keys::kAdShowCounter, lists_.AD_SHOW_COUNTER);
     if (answer.intertialAdSequence) {
-        intertialAdSequence = *answer.intertialAdSequence;
+        lists_.intertialAdSequence = *answer.intertialAdSequence;
     }
     if (answer.bannerAdSequence) {
-        bannerAdSequence = *answer.bannerAdSequence;
+        lists_.bannerAdSequence = *answer.bannerAdSequence;
     }
     if (answer.rewardAdSequence) {
-        rewardAdSequence = *answer.rewardAdSequence;
+        lists_.rewardAdSequence = *answer.rewardAdSequence;
     }
-    storeAdSequences(bridge_);
+    storeAdSequences(lists_, bridge_);
 }

@@ -15,11 +15,6 @@
 
 namespace {
 
-std::unique_ptr<AdNetwork>& instanceSlot() {
-    static std::unique_ptr<AdNetwork> instance;
-    return instance;
-}
-
 enum class Network { AdMob, AppLovin, Unity, None };
 
 // Names select a network only when they match exactly.
@@ -46,31 +41,25 @@ std::optional<Network> takeEntry(const std::vector<std::string>& list, std::size
 
 } // namespace
 
-AdNetwork& AdNetwork::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) {
-        static uint64_t createdServices = 0;
-        slot.reset(new AdNetwork(CommanBridge::getInstance()));
-        slot->serial_ = ++createdServices;
-        slot->init();
-    }
-    return *slot;
-}
+AdNetwork::AdNetwork(CommanBridge& bridge, GameServices& services, AdSequences& lists)
+    : bridge_(bridge), services_(services), lists_(lists),
+      self_(std::make_shared<AdNetwork*>(this)) {}
 
-bool AdNetwork::hasInstance() {
-    return instanceSlot() != nullptr;
-}
+AdNetwork::~AdNetwork() = default;
 
-void AdNetwork::destroyInstance() {
-    instanceSlot().reset();
+std::unique_ptr<AdNetwork> AdNetwork::start(CommanBridge& bridge, GameServices& services,
+                                            AdSequences& lists) {
+    std::unique_ptr<AdNetwork> service(new AdNetwork(bridge, services, lists));
+    service->init();
+    return service;
 }
 
 void AdNetwork::init() {
     fullAdSequenceIndex = 0;
     bannerAdSequenceIndex = 0;
-    loadAdSequences(bridge_);
+    loadAdSequences(lists_, bridge_);
     getAdValues();
-    lastFullAdTime = nowSeconds() - AD_SHOW_COUNTER;
+    lastFullAdTime = nowSeconds() - lists_.AD_SHOW_COUNTER;
 }
 
 int64_t AdNetwork::nowSeconds() const {
@@ -79,7 +68,7 @@ int64_t AdNetwork::nowSeconds() const {
 
 void AdNetwork::showFullAd() {
     fullAdCheckTime = nowSeconds();
-    if (fullAdCheckTime - lastFullAdTime < AD_SHOW_COUNTER) {
+    if (fullAdCheckTime - lastFullAdTime < lists_.AD_SHOW_COUNTER) {
         return;
     }
     fullAdSequenceIndex = 0;
@@ -88,7 +77,7 @@ void AdNetwork::showFullAd() {
 
 bool AdNetwork::isShowFullAd() {
     fullAdCheckTime = nowSeconds();
-    return fullAdCheckTime - lastFullAdTime >= AD_SHOW_COUNTER;
+    return fullAdCheckTime - lastFullAdTime >= lists_.AD_SHOW_COUNTER;
 }
 
 void AdNetwork::whenCloseFullAd() {
@@ -152,7 +141,7 @@ void AdNetwork::setViewScaleRatio(float ratio, int /*unused*/) {
 void AdNetwork::showRewardAdWithSequence() {
     rewardAdAwaited_ = false;
     for (;;) {
-        const auto entry = takeEntry(rewardAdSequence, rewardAdSequenceIndex);
+        const auto entry = takeEntry(lists_.rewardAdSequence, rewardAdSequenceIndex);
         if (!entry) {
             rewardAdStatus = reward_ad_status::kFailed;
             return;
@@ -189,7 +178,7 @@ void AdNetwork::rewardAdFailed() {
 
 void AdNetwork::showFullAdWithSequence() {
     for (;;) {
-        const auto entry = takeEntry(intertialAdSequence, fullAdSequenceIndex);
+        const auto entry = takeEntry(lists_.intertialAdSequence, fullAdSequenceIndex);
         if (!entry) {
             return;
         }
@@ -214,7 +203,7 @@ void AdNetwork::showFullAdWithSequence() {
 
 void AdNetwork::showBannerAdWithSequence() {
     bannerWalkAsking_ = false;
-    const auto entry = takeEntry(bannerAdSequence, bannerAdSequenceIndex);
+    const auto entry = takeEntry(lists_.bannerAdSequence, bannerAdSequenceIndex);
     if (!entry) {
         return;
     }

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "ads/ad_network.h"
 #include "ads/scene_squeeze.h"
 #include "app/game_screens.h"
 #include "app/launch_steps.h"
@@ -43,14 +42,15 @@ constexpr const char* kEffectFiles[] = {
 GameApp::GameApp(HostBridge& host, engine::HttpClient& http, const GameSettings& settings)
     : services_(host, http, settings),
       bridge_(engine::Engine::current().store(), engine::Engine::current().clock()),
-      callbacks_(engine::Engine::current().mainQueue()), previous_(currentApp) {
+      callbacks_(engine::Engine::current().mainQueue()), session_(bridge_, services_, screens_),
+      previous_(currentApp) {
     freshProcessValues(); // a new game starts from the values a new process has
     currentApp = this;
-    addGameScreens(screens_);
+    addGameScreens(screens_, session_);
 }
 
 GameApp::~GameApp() {
-    AdNetwork::destroyInstance();
+    session_.endAds();
     currentApp = previous_;
 }
 
@@ -78,7 +78,7 @@ bool GameApp::launch() {
     for (const char* file : kEffectFiles) {
         audio().preloadEffect(file);
     }
-    keepRunningScenesAtTheAdScaleRatio();
+    keepRunningScenesAtTheAdScaleRatio(bridge_);
     runFirstScene();
     return true;
 }
@@ -93,14 +93,15 @@ void GameApp::adaptToWindow() {
 }
 
 void GameApp::restoreAudioSwitches() {
-    isMusicOn = bridge_.GetBoolUserDefault(store_keys::kIsMusicOn);
-    setMusicStatus(isMusicOn ? 1.0f : 0.0f);
-    isSoundOn = bridge_.GetBoolUserDefault(store_keys::kIsSoundOn);
-    setSoundStatus(isSoundOn ? 1.0f : 0.0f);
+    AudioSwitches& switches = session_.audioSwitches;
+    switches.isMusicOn = bridge_.GetBoolUserDefault(store_keys::kIsMusicOn);
+    setMusicStatus(switches.isMusicOn ? 1.0f : 0.0f);
+    switches.isSoundOn = bridge_.GetBoolUserDefault(store_keys::kIsSoundOn);
+    setSoundStatus(switches.isSoundOn ? 1.0f : 0.0f);
 }
 
 void GameApp::runFirstScene() {
-    engine::Engine::current().director().runWithScene(SplashScreen::createScene());
+    engine::Engine::current().director().runWithScene(SplashScreen::createScene(session_));
 }
 
 void GameApp::background() {
@@ -119,7 +120,7 @@ void GameApp::background() {
 void GameApp::foreground() {
     engine::Engine::current().startFrameLoop();
     audio().resumeMusic();
-    applyAudioSwitches(kMusicVolumeOn, kEffectsVolumeOnReturn);
+    applyAudioSwitches(session_.audioSwitches, kMusicVolumeOn, kEffectsVolumeOnReturn);
     // The device clock may have been set back while the game was away.
     bridge_.keepRewardAdTimerWithinItsLength();
     bridge_.keepSpinTimerWithinItsLength();
@@ -130,9 +131,9 @@ void GameApp::destroy() {
 }
 
 void GameApp::setMusicStatus(float on) {
-    setMusicSwitch(on);
+    setMusicSwitch(session_.audioSwitches, on, bridge_);
 }
 
 void GameApp::setSoundStatus(float on) {
-    setSoundSwitch(on);
+    setSoundSwitch(session_.audioSwitches, on, bridge_);
 }

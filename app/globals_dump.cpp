@@ -9,8 +9,9 @@
 
 #include "ads/ad_network.h"
 #include "ads/ad_sequences.h"
+#include "app/game_app.h"
 #include "layout/screen_adaptation.h"
-#include "screens/loading_screen.h"
+#include "session/game_session.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
 #include "wheel/free_chip.h"
@@ -20,14 +21,14 @@ namespace {
 using Json = nlohmann::json;
 using GlobalRef =
     std::variant<bool*, int*, float*, int64_t*, std::size_t*, engine::Size*, const engine::Size*,
-                 std::vector<std::string>*, std::array<int, 26>*>;
+                 std::vector<std::string>*, const std::array<int, 26>*>;
 
 struct GlobalEntry {
     std::string_view name;
     GlobalRef ref;
 };
 
-std::vector<GlobalEntry> processGlobals() {
+std::vector<GlobalEntry> processGlobals(GameSession& session) {
     return {
         {"designResolutionSize", &designResolutionSize},
         {"CurscreenSize", &CurscreenSize},
@@ -38,8 +39,8 @@ std::vector<GlobalEntry> processGlobals() {
         {"BackgroundScale", &BackgroundScale},
         {"LongdeviceScaleYDiff", &LongdeviceScaleYDiff},
         {"Check_Pos_Y", &Check_Pos_Y},
-        {"isMusicOn", &isMusicOn},
-        {"isSoundOn", &isSoundOn},
+        {"isMusicOn", &session.audioSwitches.isMusicOn},
+        {"isSoundOn", &session.audioSwitches.isSoundOn},
         {"nextRewardAdSeconds", &nextRewardAdSeconds},
         {"nextRewardAdTime", &nextRewardAdTime},
         {"nextSpinSeconds", &nextSpinSeconds},
@@ -54,14 +55,14 @@ std::vector<GlobalEntry> processGlobals() {
         {"avalableNoOfChanceToViewVideo", &avalableNoOfChanceToViewVideo},
         {"avalableNoOfChanceToViewVideoForSpin", &avalableNoOfChanceToViewVideoForSpin},
         {"isSpinEnable", &isSpinEnable},
-        {"which_phase", &which_phase},
-        {"Is_Check_Spin", &Is_Check_Spin},
-        {"Check_Total_Spin", &Check_Total_Spin},
-        {"sceneName", &sceneName},
-        {"bannerAdSequence", &bannerAdSequence},
-        {"intertialAdSequence", &intertialAdSequence},
-        {"rewardAdSequence", &rewardAdSequence},
-        {"AD_SHOW_COUNTER", &AD_SHOW_COUNTER},
+        {"which_phase", &session.which_phase},
+        {"Is_Check_Spin", &session.Is_Check_Spin},
+        {"Check_Total_Spin", &session.Check_Total_Spin},
+        {"sceneName", &session.sceneName},
+        {"bannerAdSequence", &session.adSequences.bannerAdSequence},
+        {"intertialAdSequence", &session.adSequences.intertialAdSequence},
+        {"rewardAdSequence", &session.adSequences.rewardAdSequence},
+        {"AD_SHOW_COUNTER", &session.adSequences.AD_SHOW_COUNTER},
         {"free_Chip", &free_Chip},
     };
 }
@@ -170,25 +171,26 @@ const GlobalEntry* findEntry(const std::vector<GlobalEntry>& entries, std::strin
 
 } // namespace
 
-Json describeGlobals() {
+Json describeGlobals(GameSession& session) {
     Json out = Json::object();
-    for (const auto& entry : processGlobals()) {
+    for (const auto& entry : processGlobals(session)) {
         out[std::string(entry.name)] = describe(entry.ref);
     }
-    if (AdNetwork::hasInstance()) {
-        for (const auto& entry : adServiceGlobals(AdNetwork::getInstance())) {
+    if (session.hasAds()) {
+        for (const auto& entry : adServiceGlobals(session.ads())) {
             out[std::string(entry.name)] = describe(entry.ref);
         }
     }
     return out;
 }
 
-bool assignGlobal(std::string_view name, const Json& value, std::string& error) {
-    const auto globals = processGlobals();
+bool assignGlobal(GameSession& session, std::string_view name, const Json& value,
+                  std::string& error) {
+    const auto globals = processGlobals(session);
     const GlobalEntry* entry = findEntry(globals, name);
     std::vector<GlobalEntry> adGlobals;
-    if (entry == nullptr && AdNetwork::hasInstance()) {
-        adGlobals = adServiceGlobals(AdNetwork::getInstance());
+    if (entry == nullptr && session.hasAds()) {
+        adGlobals = adServiceGlobals(session.ads());
         entry = findEntry(adGlobals, name);
     }
     if (entry == nullptr) {
@@ -200,4 +202,12 @@ bool assignGlobal(std::string_view name, const Json& value, std::string& error) 
         return false;
     }
     return true;
+}
+
+Json describeGlobals() {
+    return describeGlobals(GameApp::current().session());
+}
+
+bool assignGlobal(std::string_view name, const Json& value, std::string& error) {
+    return assignGlobal(GameApp::current().session(), name, value, error);
 }

@@ -12,6 +12,7 @@
 #include "layout/screen_adaptation.h"
 #include "lobby/level_screen.h"
 #include "lobby/level_screen_nodes.h"
+#include "session/game_session.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 #include "state/store_keys.h"
@@ -57,7 +58,8 @@ void LevelScreen::buildTitle() {
 void LevelScreen::buildTopButtons() {
     using namespace lobby_layout;
     const float top = kTopRowY - LongdeviceScaleYDiff;
-    soundButton = addSprite(isMusicOn ? "Level_btn_Sound_On.png" : "Level_btn_Sound_Off.png",
+    soundButton = addSprite(session_.audioSwitches.isMusicOn ? "Level_btn_Sound_On.png"
+                                                             : "Level_btn_Sound_Off.png",
                             {kSoundButtonX, top});
     socialButton = addSprite("Level_btn_FaceBook.png", {kSocialButtonX, top});
     instructionsButton = addSprite("Level_btn_intruction.png", {kInstructionsButtonX, top});
@@ -76,7 +78,7 @@ void LevelScreen::buildAvatar() {
 }
 
 void LevelScreen::buildTotals() {
-    auto& bridge = CommanBridge::getInstance();
+    auto& bridge = session_.bridge();
     lobbyBalance = bridge.GetIntUserDefault(store_keys::kBalance);
     const int biggestWin = bridge.GetIntUserDefault(store_keys::kBiggetsWin);
     const int lastWin = bridge.GetIntUserDefault(store_keys::kLastWin);

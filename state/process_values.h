@@ -1,17 +1,13 @@
 #pragma once
-// Every value the game keeps for the whole process, in one object. The game reads and writes
-// them under their own names (the references declared beside each layer's code, and the names
-// `dump globals` shows); GameApp starts every game with them constructed afresh, so a second
-// game in the same process never inherits the first one's table, waits or ad lists.
-#include <array>
+// The values the game still keeps for the whole process, in one object: the window fitting, the
+// two waits and the allowances, which the rules below the screens read by name. The game reads
+// and writes them under their own names (the references declared beside each layer's code, and
+// the names `dump globals` shows); GameApp starts every game with them constructed afresh, so a
+// second game in the same process never inherits the first one's waits. What the screens share
+// besides (the table chosen, the ad lists, the audio switches, ...) is the game session's.
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "engine/scene/geometry.h"
-#include "state/daily_wheel_prize_table.h"
-
-class helper_class;
 
 struct ProcessValues {
     // How the design is fitted to the window (layout/screen_adaptation.h).
@@ -23,8 +19,6 @@ struct ProcessValues {
     float BackgroundScale = 1.0f;
     float LongdeviceScaleYDiff = 0;
     float Check_Pos_Y = 0;
-    bool isMusicOn = true;
-    bool isSoundOn = true;
 
     // The two waits (state/countdowns.h).
     int64_t nextRewardAdSeconds = 0;
@@ -35,33 +29,13 @@ struct ProcessValues {
     int nextRewardAdSeconds_value = 3;
     int nextSpinSeconds_value = 1;
 
-    // Allowances, the daily spin and the chosen table (state/game_globals.h).
+    // Allowances and the daily spin (state/game_globals.h).
     int firstTimeAvalableNoOfChanceToViewVideo = 7;
     int firstTimeAvalableNoOfChanceToViewVideoForSpin = 7;
     int earnCoinForVideoShow = 200;
     int avalableNoOfChanceToViewVideo = 0;
     int avalableNoOfChanceToViewVideoForSpin = 0;
     bool isSpinEnable = false;
-    int which_phase = 1;
-    int Is_Check_Spin = 0;
-    int Check_Total_Spin = 0;
-
-    // Where the running loading screen leads (screens/loading_screen.h).
-    int sceneName = 0;
-
-    // The ad lists and the interstitial interval (ads/ad_sequences.h).
-    std::vector<std::string> bannerAdSequence;
-    std::vector<std::string> intertialAdSequence;
-    std::vector<std::string> rewardAdSequence;
-    int AD_SHOW_COUNTER = 0;
-
-    // The daily wheel's prize table (wheel/free_chip.h).
-    std::array<int, 26> free_Chip = kDailyWheelPrizeTable;
-
-    // The effects layer of the screen that has one (effects/helper_class.h).
-    helper_class* help_phase_1 = nullptr;
-    helper_class* help_level = nullptr;
-    helper_class* help_instruction = nullptr;
 };
 
 // The process's values.

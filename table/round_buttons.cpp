@@ -17,18 +17,23 @@ void RoundButtons::build(engine::Node& gameLayer) {
     setEditButtonsEnabled(false);
 }
 
-bool RoundButtons::readyAndHit(int number, engine::Vec2 world) const {
+bool RoundButtons::isReady(int number) const {
     const engine::Sprite* sprite = upperButtons[static_cast<std::size_t>(number)];
-    return sprite != nullptr && sprite->containsWorldPoint(world) &&
-           sprite->runningActionCount() == 0;
+    return sprite != nullptr && sprite->runningActionCount() == 0;
 }
 
-bool RoundButtons::isEnabled(int number) const {
-    return button(number).opacity() == kEnabled;
+bool RoundButtons::readyAndHit(int number, engine::Vec2 world) const {
+    const engine::Sprite* sprite = upperButtons[static_cast<std::size_t>(number)];
+    return sprite != nullptr && sprite->containsWorldPoint(world) && isReady(number);
+}
+
+void RoundButtons::setEnabled(int number, bool enabled) {
+    enabled_[static_cast<std::size_t>(number)] = enabled;
+    button(number).setOpacity(button_looks::opacityFor(enabled));
 }
 
 void RoundButtons::setEditButtonsEnabled(bool enabled) {
     for (int number : {kClearButton, kDoubleButton, kUndoButton}) {
-        button(number).setOpacity(enabled ? kEnabled : kDimmed);
+        setEnabled(number, enabled);
     }
 }

@@ -23,6 +23,8 @@
 #include "engine/system/activity_log.h"
 #include "engine/system/http_client.h"
 #include "platform/host/scripted_host.h"
+#include "router/screen_router.h"
+#include "session/game_session.h"
 #include "state/comman_bridge.h"
 #include "tests/fuzz/fuzz_check.h"
 
@@ -75,6 +77,9 @@ struct GameRun {
     HeldHttpClient http;
     GameSettings settings;
     GameServices services{host, http, settings};
+    CommanBridge bridge{engine.store(), engine.clock()};
+    ScreenRouter screens;
+    GameSession session{bridge, services, screens};
 };
 
 GameRun& gameRun() {
@@ -112,7 +117,10 @@ void storeConfiguration(engine::SettingsStore& store, const Configuration& confi
 }
 
 Configuration inMemory() {
-    return {AD_SHOW_COUNTER, bannerAdSequence, intertialAdSequence, rewardAdSequence};
+    return {gameRun().session.adSequences.AD_SHOW_COUNTER,
+            gameRun().session.adSequences.bannerAdSequence,
+            gameRun().session.adSequences.intertialAdSequence,
+            gameRun().session.adSequences.rewardAdSequence};
 }
 
 List storedList(const engine::SettingsStore& store, const std::string& prefix) {
@@ -130,11 +138,11 @@ Configuration inStore(const engine::SettingsStore& store) {
 }
 
 void clearMemory() {
-    AdNetwork::destroyInstance();
-    AD_SHOW_COUNTER = 0;
-    bannerAdSequence.clear();
-    intertialAdSequence.clear();
-    rewardAdSequence.clear();
+    gameRun().session.endAds();
+    gameRun().session.adSequences.AD_SHOW_COUNTER = 0;
+    gameRun().session.adSequences.bannerAdSequence.clear();
+    gameRun().session.adSequences.intertialAdSequence.clear();
+    gameRun().session.adSequences.rewardAdSequence.clear();
 }
 
 // What the handler must leave: the answer over the earlier configuration when it reads as one.
@@ -172,16 +180,17 @@ Configuration reloaded(Configuration stored) {
 // The walks over the lists as the screens start them, each network declining; the banner walk
 // is resumed by the host's failure callback until the list is used up.
 void walkTheLists(GameRun& run) {
-    AdNetwork& ads = AdNetwork::getInstance();
+    AdNetwork& ads = gameRun().session.ads();
     ads.showRewardAd();
-    FUZZ_EXPECT(ads.rewardAdSequenceIndex <= rewardAdSequence.size());
+    FUZZ_EXPECT(ads.rewardAdSequenceIndex <= gameRun().session.adSequences.rewardAdSequence.size());
     ads.showFullAd();
-    FUZZ_EXPECT(ads.fullAdSequenceIndex <= intertialAdSequence.size());
+    FUZZ_EXPECT(ads.fullAdSequenceIndex <=
+                gameRun().session.adSequences.intertialAdSequence.size());
     ads.showBannerAds();
-    for (std::size_t n = 0; n < bannerAdSequence.size(); ++n) {
+    for (std::size_t n = 0; n < gameRun().session.adSequences.bannerAdSequence.size(); ++n) {
         ads.showBannerAdWithSequence();
     }
-    FUZZ_EXPECT(ads.bannerAdSequenceIndex == bannerAdSequence.size());
+    FUZZ_EXPECT(ads.bannerAdSequenceIndex == gameRun().session.adSequences.bannerAdSequence.size());
     run.engine.activity().clear();
 }
 
@@ -200,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     clearMemory();
     storeConfiguration(store, kEarlier);
-    AdNetwork::getInstance();
+    gameRun().session.ads();
     FUZZ_EXPECT(inMemory() == kEarlier);
     FUZZ_EXPECT(run.http.outstanding() == 1);
     run.http.answer(response);
@@ -212,7 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     walkTheLists(run);
 
     clearMemory();
-    loadAdSequences(CommanBridge::getInstance());
+    loadAdSequences(gameRun().session.adSequences, gameRun().session.bridge());
     FUZZ_EXPECT(inMemory() == reloaded(expected));
     clearMemory();
     return 0;

@@ -1,6 +1,7 @@
 // Leaving the daily wheel: the home button and the popup's close pop back to the screen below
 // after 0.2 s and tell the lobby to refresh its balance; the back key pops at once, once the
 // screen has been up for a second; a video's outcome after leaving is dropped.
+#include "app/game_app.h"
 #include "tests/wheel/wheel_screen_fixture.h"
 
 #include "ads/ad_network.h"
@@ -12,14 +13,14 @@ namespace {
 
 class DailyWheelClose : public WheelScreenTest {
 protected:
-    void SetUp() override { Is_Check_Spin = 0; }
-    void TearDown() override { Is_Check_Spin = 0; }
+    void SetUp() override { GameApp::current().session().Is_Check_Spin = 0; }
+    void TearDown() override { GameApp::current().session().Is_Check_Spin = 0; }
 };
 
 TEST_F(DailyWheelClose, TheHomeButtonPopsAfterAFifthOfASecond) {
     openWheel();
     tap(320, 150);
-    EXPECT_EQ(Is_Check_Spin, 1);
+    EXPECT_EQ(GameApp::current().session().Is_Check_Spin, 1);
     frames(12 - 2);
     EXPECT_EQ(stackSize(), 2u);
     tap(320, 525); // a spin tap while leaving starts nothing
@@ -37,17 +38,17 @@ TEST_F(DailyWheelClose, TheBackKeyWorksAfterTheFirstSecond) {
     seconds(0.2);
     backKey();
     EXPECT_EQ(stackSize(), 1u);
-    EXPECT_EQ(Is_Check_Spin, 1);
+    EXPECT_EQ(GameApp::current().session().Is_Check_Spin, 1);
 }
 
 // The outcome of a video another screen asked for is that screen's: leaving the wheel keeps it.
 TEST_F(DailyWheelClose, AnOutcomeTheWheelDidNotAskForIsLeftForItsScreen) {
     openWheel();
     seconds(1.1);
-    AdNetwork::getInstance().rewardAdStatus = 1;
+    GameApp::current().session().ads().rewardAdStatus = 1;
     backKey();
     ASSERT_EQ(stackSize(), 1u);
-    EXPECT_EQ(AdNetwork::getInstance().rewardAdStatus, 1);
+    EXPECT_EQ(GameApp::current().session().ads().rewardAdStatus, 1);
 }
 
 TEST_F(DailyWheelClose, ARewardAfterThePopupsCloseIsDropped) {
@@ -64,13 +65,13 @@ TEST_F(DailyWheelClose, ARewardAfterThePopupsCloseIsDropped) {
     tap(587, 754); // close the screen
     seconds(0.3);
     ASSERT_EQ(stackSize(), 1u);
-    EXPECT_EQ(AdNetwork::getInstance().rewardAdStatus, -1);
+    EXPECT_EQ(GameApp::current().session().ads().rewardAdStatus, -1);
     hostCallback("rewardAdSuccessCallback");
     frames(2);
     EXPECT_FALSE(isSpinEnable);
     EXPECT_FALSE(bed.store().getBool("isSpinEnable"));
     EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideoForSpin"), 7);
-    EXPECT_EQ(Is_Check_Spin, 1);
+    EXPECT_EQ(GameApp::current().session().Is_Check_Spin, 1);
 }
 
 TEST_F(DailyWheelClose, ThePrizePopupsCloseReturnsWithThePrizeStored) {
@@ -81,7 +82,7 @@ TEST_F(DailyWheelClose, ThePrizePopupsCloseReturnsWithThePrizeStored) {
     tap(587, 754);
     seconds(0.25);
     EXPECT_EQ(stackSize(), 1u);
-    EXPECT_EQ(Is_Check_Spin, 1);
+    EXPECT_EQ(GameApp::current().session().Is_Check_Spin, 1);
     EXPECT_EQ(storedBalance(), balance);
 }
 
