@@ -13,10 +13,10 @@ int64_t storedMilliseconds(const CommanBridge& bridge, const char* key) {
 
 } // namespace
 
-void restoreRewardAdTimer(CommanBridge& bridge) {
+void restoreRewardAdTimer(CommanBridge& bridge, Allowances& allowances) {
     nextRewardAdSeconds = storedMilliseconds(bridge, store_keys::kNextRewardAdSeconds);
     nextRewardAdTime = storedMilliseconds(bridge, store_keys::kNextRewardAdTime);
-    const bool allowanceUsedUp = avalableNoOfChanceToViewVideo <= 0;
+    const bool allowanceUsedUp = allowances.avalableNoOfChanceToViewVideo <= 0;
     if (nextRewardAdSeconds == 0 || nextRewardAdTime == 0) {
         // The game ended after the last video was granted but before its wait was recorded:
         // without a wait nothing would ever refill the allowance.
@@ -31,31 +31,31 @@ void restoreRewardAdTimer(CommanBridge& bridge) {
     }
     bridge.stopRewardAdTimer();
     bridge.SetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideo,
-                             firstTimeAvalableNoOfChanceToViewVideo);
-    avalableNoOfChanceToViewVideo =
+                             allowances.firstTimeAvalableNoOfChanceToViewVideo);
+    allowances.avalableNoOfChanceToViewVideo =
         bridge.GetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideo);
-    engine::logInfo("Video Chance : %d", avalableNoOfChanceToViewVideo);
+    engine::logInfo("Video Chance : %d", allowances.avalableNoOfChanceToViewVideo);
 }
 
-void restoreSpinTimer(CommanBridge& bridge) {
+void restoreSpinTimer(CommanBridge& bridge, Allowances& allowances) {
     nextSpinSeconds = storedMilliseconds(bridge, store_keys::kNextSpinSeconds);
     nextSpinTime = storedMilliseconds(bridge, store_keys::kNextSpinTime);
     if (nextSpinSeconds == 0 || nextSpinTime == 0) {
         // A store from a version that kept the spin as taken without its wait would never get
         // the wheel back.
-        if (!isSpinEnable) {
+        if (!allowances.isSpinEnable) {
             bridge.startSpinTimer(nextSpinSeconds_value);
         }
         return;
     }
     bridge.keepSpinTimerWithinItsLength();
-    if (isSpinEnable) {
+    if (allowances.isSpinEnable) {
         return;
     }
     isSpinTimerStart = true;
     if (bridge.getCurrentTime() >= nextSpinTime) {
         bridge.stopSpinTimer();
-        isSpinEnable = true;
+        allowances.isSpinEnable = true;
         bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
     }
 }

@@ -296,8 +296,8 @@ void LevelScreen::refreshBalanceAfterDailyWheel() {
 }
 
 void LevelScreen::refreshSpinPanel() {
-    wheelButton_.setCountdownShown(!isSpinEnable);
-    if (nextSpinSeconds == 0 || nextSpinTime == 0 || isSpinEnable) {
+    wheelButton_.setCountdownShown(!session_.allowances.isSpinEnable);
+    if (nextSpinSeconds == 0 || nextSpinTime == 0 || session_.allowances.isSpinEnable) {
         return;
     }
     auto& bridge = session_.bridge();
@@ -309,7 +309,7 @@ void LevelScreen::refreshSpinPanel() {
         return;
     }
     bridge.stopSpinTimer();
-    isSpinEnable = true;
+    session_.allowances.isSpinEnable = true;
     bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
     wheelButton_.setCountdownShown(false);
 }

@@ -42,7 +42,8 @@ void LevelScreen::buildLayout() {
     buildTotals();
     playButton = addSprite("Level_btn_Play.png", lobby_layout::kPlayButton);
     wheelButton_.build(*this);
-    videoButton_.build(*this, earnCoinForVideoShow, avalableNoOfChanceToViewVideo);
+    videoButton_.build(*this, session_.allowances.earnCoinForVideoShow,
+                       session_.allowances.avalableNoOfChanceToViewVideo);
 }
 
 void LevelScreen::buildTitle() {

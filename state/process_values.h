@@ -1,6 +1,6 @@
 #pragma once
-// The values the game still keeps for the whole process, in one object: the window fitting, the
-// two waits and the allowances, which the rules below the screens read by name. The game reads
+// The values the game still keeps for the whole process, in one object: the window fitting and
+// the two waits, which the rules below the screens read by name. The game reads
 // and writes them under their own names (the references declared beside each layer's code, and
 // the names `dump globals` shows); GameApp starts every game with them constructed afresh, so a
 // second game in the same process never inherits the first one's waits. What the screens share
@@ -28,14 +28,6 @@ struct ProcessValues {
     bool isSpinTimerStart = false;
     int nextRewardAdSeconds_value = 3;
     int nextSpinSeconds_value = 1;
-
-    // Allowances and the daily spin (state/game_globals.h).
-    int firstTimeAvalableNoOfChanceToViewVideo = 7;
-    int firstTimeAvalableNoOfChanceToViewVideoForSpin = 7;
-    int earnCoinForVideoShow = 200;
-    int avalableNoOfChanceToViewVideo = 0;
-    int avalableNoOfChanceToViewVideoForSpin = 0;
-    bool isSpinEnable = false;
 };
 
 // The process's values.

@@ -71,7 +71,7 @@ protected:
     CommanBridge& store() { return GameApp::current().session().bridge(); }
     void setAllowance(int allowance) {
         store().SetIntUserDefault("avalableNoOfChanceToViewVideo", allowance);
-        avalableNoOfChanceToViewVideo = allowance;
+        GameApp::current().session().allowances.avalableNoOfChanceToViewVideo = allowance;
     }
     engine::Scene& running() { return *bed->engine().director().runningScene(); }
 

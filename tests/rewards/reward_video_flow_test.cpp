@@ -76,7 +76,7 @@ TEST_F(LobbyRewardFlowTest, LastVideoOfTheAllowanceGrantsAndStartsTheWait) {
     EXPECT_EQ(storedBalance(), 2200);
     EXPECT_EQ(stand->balance, 2200);
     EXPECT_EQ(storedAllowance(), 0);
-    EXPECT_EQ(avalableNoOfChanceToViewVideo, 0);
+    EXPECT_EQ(session().allowances.avalableNoOfChanceToViewVideo, 0);
     EXPECT_EQ(stand->videoChancesLabel, "0");
     EXPECT_EQ(session().bridge().GetStringUserDefault("nextRewardAdSeconds"), "10800000");
     EXPECT_EQ(rewardAdStatus(), -1);

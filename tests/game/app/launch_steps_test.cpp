@@ -24,10 +24,13 @@ public:
     using StoreBed::StoreBed;
     void launch() {
         freshProcessValues();
-        seedFirstRun(bridge());
-        restoreDailyState(bridge());
+        allowances = Allowances{};
+        seedFirstRun(bridge(), allowances);
+        restoreDailyState(bridge(), allowances);
     }
     void relaunch() { launch(); }
+
+    Allowances allowances; // the session's, as a new run starts with them
 };
 
 std::string todayKey(LaunchBed& bed, int n) {
@@ -57,9 +60,9 @@ TEST(LaunchStepsTest, FirstRunSeedsEveryKey) {
     EXPECT_EQ(store.getInt("avalableNoOfChanceToViewVideo"), 7);
     EXPECT_EQ(store.getInt("avalableNoOfChanceToViewVideoForSpin"), 7);
     EXPECT_TRUE(store.getBool("isSpinEnable"));
-    EXPECT_EQ(avalableNoOfChanceToViewVideo, 7);
-    EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, 7);
-    EXPECT_TRUE(isSpinEnable);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 7);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideoForSpin, 7);
+    EXPECT_TRUE(bed.allowances.isSpinEnable);
 }
 
 TEST(LaunchStepsTest, FirstRunAlreadyMarksTheNewDate) {
@@ -84,7 +87,7 @@ TEST(LaunchStepsTest, SecondLaunchReseedsNothing) {
     bed.relaunch();
     EXPECT_EQ(bed.store().getInt("Balance"), 0);
     EXPECT_EQ(bed.store().getInt("Total_spin"), 12);
-    EXPECT_FALSE(isSpinEnable);
+    EXPECT_FALSE(bed.allowances.isSpinEnable);
 }
 
 TEST(LaunchStepsTest, SecondLaunchOnTheSameDayKeepsTheDailyMarkers) {
@@ -102,7 +105,7 @@ TEST(LaunchStepsTest, SecondLaunchOnTheSameDayKeepsTheDailyMarkers) {
     EXPECT_EQ(bed.store().getInt("Prv_Day"), 1);
     EXPECT_TRUE(bed.store().getBool("check_Which_Max_Amount"));
     EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideoForSpin"), 2);
-    EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, 2);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideoForSpin, 2);
     for (int n = 0; n <= 3; ++n) {
         EXPECT_EQ(bed.store().getInt(todayKey(bed, n)), dateKeys[n]) << n;
     }
@@ -117,16 +120,16 @@ TEST(LaunchStepsTest, ExtraSpinAllowanceRefillsOncePerDate) {
     bed.relaunch();
     bed.relaunch();
     EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideoForSpin"), 2);
-    EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, 2);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideoForSpin, 2);
     bed.store().setInt("avalableNoOfChanceToViewVideoForSpin", 0);
     bed.clock().advance(kDayMs);
     bed.relaunch();
     EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideoForSpin"), 7);
-    EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, 7);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideoForSpin, 7);
     EXPECT_EQ(bed.store().getInt("Prv_Day"), bed.store().getInt("Start_Day"));
     bed.store().setInt("avalableNoOfChanceToViewVideoForSpin", 1);
     bed.relaunch();
-    EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, 1);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideoForSpin, 1);
 }
 
 TEST(LaunchStepsTest, LaunchOnANewDateResetsTheDailyMarkers) {
@@ -197,13 +200,13 @@ TEST_P(RewardRestoreTest, EndsAnExpiredWaitOnlyWhenTheAllowanceIsUsedUp) {
         EXPECT_EQ(bed.store().getString("nextRewardAdTime"), "0");
         EXPECT_EQ(nextRewardAdSeconds, 0);
         EXPECT_EQ(nextRewardAdTime, 0);
-        EXPECT_EQ(avalableNoOfChanceToViewVideo, 7);
+        EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 7);
         EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideo"), 7);
     } else {
         EXPECT_EQ(bed.store().getString("nextRewardAdTime"), std::to_string(deadline));
         EXPECT_EQ(nextRewardAdSeconds, 10'800'000);
         EXPECT_EQ(nextRewardAdTime, deadline);
-        EXPECT_EQ(avalableNoOfChanceToViewVideo, c.allowance);
+        EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, c.allowance);
     }
 }
 
@@ -224,7 +227,7 @@ TEST(LaunchStepsTest, UnparsableTimerTextsRestoreNothingWhileVideosAreLeft) {
     bed.store().setInt("avalableNoOfChanceToViewVideo", 1);
     bed.relaunch();
     EXPECT_EQ(nextRewardAdSeconds, 0);
-    EXPECT_EQ(avalableNoOfChanceToViewVideo, 1);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 1);
     EXPECT_EQ(bed.store().getString("nextRewardAdTime"), "1");
 }
 
@@ -258,11 +261,11 @@ TEST_P(UnrecordedWaitTest, UsedUpRewardAllowanceStartsTheStandardWait) {
     EXPECT_EQ(nextRewardAdTime, now + 3 * 3'600'000);
     EXPECT_EQ(bed.store().getString("nextRewardAdSeconds"), "10800000");
     EXPECT_EQ(bed.store().getString("nextRewardAdTime"), std::to_string(now + 10'800'000));
-    EXPECT_EQ(avalableNoOfChanceToViewVideo, 0);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 0);
 
     bed.clock().advance(3 * 3'600'000);
     bed.relaunch();
-    EXPECT_EQ(avalableNoOfChanceToViewVideo, 7);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 7);
     EXPECT_EQ(nextRewardAdTime, 0);
 }
 
@@ -275,7 +278,7 @@ TEST_P(UnrecordedWaitTest, TakenSpinStartsTheStandardWait) {
     store(bed, "nextSpinTime", c.deadline);
     bed.relaunch();
     const int64_t now = bed.clock().nowMs();
-    EXPECT_FALSE(isSpinEnable);
+    EXPECT_FALSE(bed.allowances.isSpinEnable);
     EXPECT_TRUE(isSpinTimerStart);
     EXPECT_EQ(nextSpinSeconds, 3'600'000);
     EXPECT_EQ(bed.store().getString("nextSpinSeconds"), "3600000");
@@ -283,7 +286,7 @@ TEST_P(UnrecordedWaitTest, TakenSpinStartsTheStandardWait) {
 
     bed.clock().advance(3'600'000);
     bed.relaunch();
-    EXPECT_TRUE(isSpinEnable);
+    EXPECT_TRUE(bed.allowances.isSpinEnable);
     EXPECT_TRUE(bed.store().getBool("isSpinEnable"));
 }
 
@@ -352,7 +355,7 @@ TEST(LaunchStepsTest, RunningSpinWaitCountsOnAfterLaunch) {
     bed.store().setString("nextSpinTime", std::to_string(deadline));
     bed.relaunch();
     EXPECT_TRUE(isSpinTimerStart);
-    EXPECT_FALSE(isSpinEnable);
+    EXPECT_FALSE(bed.allowances.isSpinEnable);
     EXPECT_EQ(nextSpinTime, deadline);
 }
 
@@ -364,7 +367,7 @@ TEST(LaunchStepsTest, ExpiredSpinWaitGivesTheSpinBack) {
     bed.store().setString("nextSpinTime", std::to_string(bed.clock().nowMs() - 1));
     bed.relaunch();
     EXPECT_FALSE(isSpinTimerStart);
-    EXPECT_TRUE(isSpinEnable);
+    EXPECT_TRUE(bed.allowances.isSpinEnable);
     EXPECT_TRUE(bed.store().getBool("isSpinEnable"));
     EXPECT_EQ(bed.store().getString("nextSpinTime"), "0");
     EXPECT_EQ(nextSpinSeconds, 0);

@@ -30,8 +30,8 @@ TEST(LaunchTest, FirstRunSeedsTheStore) {
     EXPECT_EQ(store.getInt("Balance"), 2000);
     EXPECT_TRUE(store.getBool("isSpinEnable"));
     EXPECT_FLOAT_EQ(store.getFloat("AdScaleRatio"), 1.0f);
-    EXPECT_EQ(avalableNoOfChanceToViewVideo, 7);
-    EXPECT_TRUE(isSpinEnable);
+    EXPECT_EQ(GameApp::current().session().allowances.avalableNoOfChanceToViewVideo, 7);
+    EXPECT_TRUE(GameApp::current().session().allowances.isSpinEnable);
 }
 
 TEST(LaunchTest, RunsAFirstScene) {
