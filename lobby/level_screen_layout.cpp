@@ -80,8 +80,8 @@ void LevelScreen::buildAvatar() {
 
 void LevelScreen::buildTotals() {
     auto& bridge = session_.bridge();
-    lobbyBalance = bridge.GetIntUserDefault(store_keys::kBalance);
-    const int biggestWin = bridge.GetIntUserDefault(store_keys::kBiggetsWin);
-    const int lastWin = bridge.GetIntUserDefault(store_keys::kLastWin);
+    lobbyBalance = bridge.GetAmountUserDefault(store_keys::kBalance);
+    const int64_t biggestWin = bridge.GetAmountUserDefault(store_keys::kBiggetsWin);
+    const int64_t lastWin = bridge.GetAmountUserDefault(store_keys::kLastWin);
     totals_.build(*this, biggestWin, lastWin, lobbyBalance);
 }

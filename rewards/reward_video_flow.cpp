@@ -13,6 +13,7 @@
 #include "rewards/loading_panel.h"
 #include "rewards/not_enough_chips_popup.h"
 #include "rewards/reward_screen.h"
+#include "rewards/video_offer_caption.h"
 #include "rewards/video_offer_popup.h"
 #include "session/game_session.h"
 #include "state/comman_bridge.h"
@@ -40,7 +41,8 @@ void clickAndBounce(engine::Node& button) {
 }
 
 std::string remainingWaitText(const CommanBridge& bridge) {
-    return bridge.getSecondsToHoures(nextRewardAdTime - bridge.getCurrentTime());
+    return bridge.getSecondsToHoures(bridge.countdowns().nextRewardAdTime -
+                                     bridge.getCurrentTime());
 }
 
 } // namespace
@@ -107,7 +109,7 @@ void RewardVideoFlow::showRewardDonePopup(int mode) {
     if (!popup_)
         return;
     if (mode == RewardDonePopup::ChipsRewarded)
-        screen_.showVideoPanelText("+ " + std::to_string(rewardCoins) + " ");
+        screen_.showVideoPanelText(videoOfferCaption(rewardCoins));
     popup_->showMode(mode, {screen_.rewardBalanceText(), rewardCoins,
                             session_.allowances.avalableNoOfChanceToViewVideo});
     const bool startsWait =
@@ -120,10 +122,10 @@ void RewardVideoFlow::showRewardDonePopup(int mode) {
 }
 
 void RewardVideoFlow::startOrResumeRewardWait() {
-    if (nextRewardAdSeconds != 0)
+    if (bridge_.countdowns().nextRewardAdSeconds != 0)
         bridge_.resumeRewardAdTimer();
     else
-        bridge_.startRewardAdTimer(nextRewardAdSeconds_value);
+        bridge_.startRewardAdTimer(bridge_.countdowns().nextRewardAdSeconds_value);
 }
 
 void RewardVideoFlow::menuWatchAgainCallback(int tag, engine::MenuItem& item) {
@@ -281,7 +283,7 @@ void RewardVideoFlow::grantChips() {
 
 void RewardVideoFlow::grantReduction() {
     bridge_.reduceRewardAdTimerHours(1);
-    if (bridge_.getCurrentTime() < nextRewardAdTime) {
+    if (bridge_.getCurrentTime() < bridge_.countdowns().nextRewardAdTime) {
         if (popup_)
             popup_->showCoinBox(false);
         showRewardDonePopup(RewardDonePopup::TimeReducedOrWaiting);
@@ -292,7 +294,7 @@ void RewardVideoFlow::grantReduction() {
     refillAllowance();
     if (screen_.rewardRules().offerFollowsReductions) {
         rewardCoins = session_.allowances.earnCoinForVideoShow - kReducedRefillDiscount;
-        screen_.showVideoPanelText("+" + std::to_string(rewardCoins));
+        screen_.showVideoPanelText(videoOfferCaption(rewardCoins));
     } else {
         // The table's watch-again button then offers what its chips videos grant.
         rewardCoins = session_.allowances.earnCoinForVideoShow;
@@ -301,11 +303,12 @@ void RewardVideoFlow::grantReduction() {
 }
 
 void RewardVideoFlow::followRewardWait() {
-    if (nextRewardAdSeconds == 0 || nextRewardAdTime == 0 || !allowanceUsedUp(session_.allowances))
+    if (bridge_.countdowns().nextRewardAdSeconds == 0 ||
+        bridge_.countdowns().nextRewardAdTime == 0 || !allowanceUsedUp(session_.allowances))
         return;
     // A clock set back while the game is in front: the same limit as at launch.
     bridge_.keepRewardAdTimerWithinItsLength();
-    if (bridge_.getCurrentTime() < nextRewardAdTime) {
+    if (bridge_.getCurrentTime() < bridge_.countdowns().nextRewardAdTime) {
         const std::string remaining = remainingWaitText(bridge_);
         if (popup_)
             popup_->setNextVideoTime(remaining);
@@ -318,7 +321,7 @@ void RewardVideoFlow::followRewardWait() {
     showRewardDonePopup(RewardDonePopup::AllowanceRefilled);
     if (popup_)
         popup_->rewardCaption->setText(RewardDonePopup::kWaitOverCaption); // nothing was reduced
-    screen_.showVideoPanelText(std::to_string(rewardCoins));
+    screen_.showVideoPanelText(videoOfferCaption(rewardCoins));
 }
 
 void RewardVideoFlow::refillAllowance() {

@@ -10,18 +10,17 @@
 namespace {
 
 void startNextSpinWait(CommanBridge& bridge) {
-    if (nextSpinSeconds != 0) {
-        bridge.addSpinTimerHours(nextSpinSeconds_value);
+    if (bridge.countdowns().nextSpinSeconds != 0) {
+        bridge.addSpinTimerHours(bridge.countdowns().nextSpinSeconds_value);
     } else {
-        bridge.startSpinTimer(nextSpinSeconds_value);
+        bridge.startSpinTimer(bridge.countdowns().nextSpinSeconds_value);
     }
 }
 
 } // namespace
 
 void storeDailySpinPrize(int prize, CommanBridge& bridge, Allowances& allowances) {
-    bridge.SetAmountUserDefault(store_keys::kBalance,
-                                bridge.GetAmountUserDefault(store_keys::kBalance) + prize);
+    bridge.AddToAmountUserDefault(store_keys::kBalance, prize);
     allowances.isSpinEnable = false;
     bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, false);
     startNextSpinWait(bridge);
