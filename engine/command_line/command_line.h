@@ -8,7 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "engine/system/log.h"
 
 namespace CLI {
 class App;
@@ -106,6 +109,25 @@ template <class Text> CommandLine::TakeValue textInto(Text& target) {
         return {};
     };
 }
+
+// Takes "error", "warning", "info" or "debug" into `target` (a LogLevel, or its name as text),
+// refusing anything else with "--log-level takes error, warning, info or debug, not VALUE".
+template <class Level> CommandLine::TakeValue logLevelInto(Level& target) {
+    return [&target](const std::string& text) -> std::string {
+        const auto level = parseLogLevel(text);
+        if (!level)
+            return "--log-level takes error, warning, info or debug, not " + text;
+        if constexpr (std::is_same_v<Level, LogLevel>)
+            target = *level;
+        else
+            target = text;
+        return {};
+    };
+}
+
+// The line --help gives --log-level, with the level that holds without it.
+inline constexpr char kLogLevelMeaning[] =
+    "error, warning, info or debug: the least important log lines written";
 
 // "PROGRAM VERSION (commit COMMIT)" and a newline.
 std::string versionText(std::string_view program);

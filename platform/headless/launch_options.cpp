@@ -129,7 +129,9 @@ void describeOptions(engine::CommandLine& line, LaunchOptions& options) {
             "software or gles: what draws the window and the runner's screenshots",
             "window: gles when the desktop offers an OpenGL ES context drawn by a graphics card, "
             "else software; headless: software",
-            rendererInto(options));
+            rendererInto(options))
+        .value("--log-level", "L", engine::kLogLevelMeaning, "info",
+               engine::logLevelInto(options.logLevel));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/command_line/command_line.h"
 #include "engine/scene/geometry.h"
+#include "engine/system/log.h"
 
 namespace runner {
 
@@ -33,6 +34,7 @@ struct LaunchOptions {
     std::filesystem::path recordFile; // desktop: where the session is recorded as a script
     RendererChoice renderer = RendererChoice::Automatic; // --renderer software|gles
     bool showFps = false; // desktop: the frame counter shows from the start
+    engine::LogLevel logLevel = engine::LogLevel::Info; // --log-level
 };
 
 struct ParsedOptions {

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/asset_pack.h"
 #include "engine/command_line/command_line.h"
 #include "engine/command_line/program_files.h"
 #include "engine/scene/engine.h"
+#include "engine/system/log.h"
 #include "engine/system/settings_store.h"
 #include "engine/system/wall_clock.h"
 #include "platform/headless/headless_front_end.h"
@@ -133,6 +135,11 @@ int main(int argc, char** argv) {
         args, engine::installedOrBuilt(ROULETTE_INSTALLED_ASSETS, ROULETTE_DEFAULT_ASSETS));
     if (const auto status = engine::answer(parsed.verdict))
         return *status;
+    engine::setLogLevel(parsed.options->logLevel);
+    if (const std::string problem = assetPackProblem(parsed.options->assetDir); !problem.empty()) {
+        std::fprintf(stderr, "roulette: %s\n", problem.c_str());
+        return kUsageError;
+    }
     if (parsed.options->headless) {
         if (!parsed.options->recordFile.empty()) {
             std::fputs("roulette: --record records a session in the window; a headless run is "

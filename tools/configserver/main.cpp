@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "config_server.h"
+#include "engine/system/log.h"
 #include "server_options.h"
 
 namespace {
@@ -24,8 +25,8 @@ configserver::Reply answerFromFile(const configserver::ServerOptions& options) {
     reply.hangUp = options.hangUp;
     std::ifstream in(options.configFile, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "configserver: cannot read %s; answering 500\n",
-                     options.configFile.c_str());
+        engine::logWarning("configserver: cannot read %s; answering 500",
+                           options.configFile.c_str());
         reply.status = 500;
         reply.body = R"({"status":0,"message":"configuration file missing"})";
         return reply;
@@ -35,10 +36,10 @@ configserver::Reply answerFromFile(const configserver::ServerOptions& options) {
     reply.status = options.status;
     reply.body = text.str();
     if (options.hangUp) {
-        std::fprintf(stderr, "configserver: hanging up on the ad configuration request\n");
+        engine::logInfo("configserver: hanging up on the ad configuration request");
     } else {
-        std::fprintf(stderr, "configserver: answering the ad configuration request with %d\n",
-                     reply.status);
+        engine::logInfo("configserver: answering the ad configuration request with %d",
+                        reply.status);
     }
     return reply;
 }
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     if (const auto status = engine::answer(parsed.verdict))
         return *status;
     const auto& options = parsed.options;
+    engine::setLogLevel(options->logLevel);
     std::string error;
     // Block the stop signals before the server's threads exist, then wait for one here.
     sigset_t stopSignals;
@@ -78,15 +80,14 @@ int main(int argc, char** argv) {
         options->port,
         [&options](const configserver::Request&) { return answerFromFile(*options); }, error);
     if (!server) {
-        std::fprintf(stderr, "configserver: %s\n", error.c_str());
+        engine::logError("configserver: %s", error.c_str());
         return 1;
     }
     if (!options->portFile.empty() && !writePortFile(options->portFile, server->port())) {
-        std::fprintf(stderr, "configserver: cannot write the port file %s\n",
-                     options->portFile.c_str());
+        engine::logError("configserver: cannot write the port file %s", options->portFile.c_str());
         return 1;
     }
-    std::fprintf(stderr, "configserver: listening on %s\n", server->endpointUrl().c_str());
+    engine::logInfo("configserver: listening on %s", server->endpointUrl().c_str());
     int received = 0;
     sigwait(&stopSignals, &received);
     return 0;

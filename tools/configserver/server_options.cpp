@@ -28,7 +28,9 @@ void describeOptions(engine::CommandLine& line, ServerOptions& options) {
                    return {};
                })
         .flag("--hang-up", "close every connection without an answer (after the delay)", "answer",
-              options.hangUp);
+              options.hangUp)
+        .value("--log-level", "L", engine::kLogLevelMeaning, "warning",
+               engine::logLevelInto(options.logLevel));
 }
 
 } // namespace

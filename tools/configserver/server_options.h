@@ -17,6 +17,7 @@ struct ServerOptions {
     int status = 200;                   // the status of every answer; 200 to 599
     std::chrono::milliseconds delay{0}; // waited before every answer; at most kLongestDelay
     bool hangUp = false;                // close every connection without an answer
+    engine::LogLevel logLevel = engine::LogLevel::Warning; // --log-level
 };
 
 struct ParsedServerOptions {

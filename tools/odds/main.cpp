@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/command_line/program_files.h"
+#include "engine/system/log.h"
 #include "table/bet_layout.h"
 #include "tools/odds/odds_options.h"
 #include "tools/odds/odds_report.h"
@@ -47,6 +48,7 @@ int run(int argc, char** argv) {
     if (const auto status = engine::answer(parsed.verdict))
         return *status;
     const auto& options = parsed.options;
+    engine::setLogLevel(options->logLevel);
     std::string error;
     const BetLayout layout = BetLayout::fromLevelFile(options->report.assets / "LevelInfo.plist");
     const auto start = std::chrono::steady_clock::now();

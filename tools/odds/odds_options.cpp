@@ -25,7 +25,9 @@ void describeOptions(engine::CommandLine& line, OddsOptions& options) {
                "only the sessions whose name holds TEXT, e.g. \"straight 17 @ 1\"", "all",
                engine::textInto(report.sessionFilter))
         .value("--assets", "DIR", "the asset pack", "the one built with the game",
-               engine::textInto(report.assets));
+               engine::textInto(report.assets))
+        .value("--log-level", "L", engine::kLogLevelMeaning, "warning",
+               engine::logLevelInto(options.logLevel));
 }
 
 } // namespace

@@ -14,6 +14,7 @@ namespace odds {
 struct OddsOptions {
     ReportOptions report;
     std::filesystem::path outDir; // empty: the Markdown on standard output only
+    engine::LogLevel logLevel = engine::LogLevel::Warning; // the game's chatter stays out
 };
 
 struct ParsedOddsOptions {

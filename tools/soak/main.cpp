@@ -1,5 +1,5 @@
-// roulette_soak [--kills N] [--seed N] [--data DIR] [--game PATH]: the kill soak of the saved
-// game, as long as asked. Exits 0 when every restart found the store sound.
+// roulette_soak [--kills N] [--seed N] [--data DIR] [--game PATH] [--log-level L]: the kill soak of
+// the saved game, as long as asked. Exits 0 when every restart found the store sound.
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
@@ -34,7 +34,10 @@ void describeOptions(engine::CommandLine& line, soak::SoakOptions& options) {
                "soak passes",
                engine::textInto(options.dataDir))
         .value("--game", "PATH", "the roulette executable", "the one built with the tool",
-               engine::textInto(options.game));
+               engine::textInto(options.game))
+        .value("--log-level", "L",
+               "error, warning, info or debug: the least important lines the games log (to a file)",
+               "warning", engine::logLevelInto(options.logLevel));
 }
 
 int soakIn(soak::SoakOptions options, bool freshFolder) {
