@@ -4,6 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -116,12 +119,64 @@ void noteAForbiddingHeader(const fs::path& file, FileProblem& problem) {
     }
 }
 
+// An integer the statement's first row gives; -1 when it gives none.
+int64_t firstInteger(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    int64_t value = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        value = sqlite3_column_int64(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    return value;
+}
+
+// A database that already holds pages but no settings table is not a new store: its table was
+// dropped or renamed, or it is another program's file. Making the table anew there would start
+// the player over.
+bool holdsPagesButNoTable(sqlite3* db, const fs::path& file, FileProblem& problem) {
+    const int64_t tables = firstInteger(
+        db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+    const int64_t pages = firstInteger(db, "PRAGMA page_count");
+    if (tables != 0 || pages <= 0) {
+        return false;
+    }
+    problem = {FileTrouble::Damaged, "the database holds no settings table", false};
+    if (headerForbidsWriting(file)) {
+        problem.reason += ", and its header asks for a newer SQLite to write it";
+        problem.headerForbidsWriting = true;
+    }
+    return true;
+}
+
 bool logWasLeft(const fs::path& file) {
     fs::path log = file;
     log += "-wal";
     std::error_code error;
     const auto size = fs::file_size(log, error);
     return !error && size > 0;
+}
+
+// Where the store's files live: a symbolic link to a regular file is followed (its target is
+// the store), anything else at the path is refused.
+bool regularOrLinkToRegular(const fs::path& file) {
+    std::error_code error;
+    const auto status = fs::symlink_status(file, error);
+    if (!fs::exists(status)) {
+        return true; // a new store
+    }
+    return fs::is_regular_file(status) ||
+           (fs::is_symlink(status) && fs::is_regular_file(fs::status(file, error)));
+}
+
+bool syncFile(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 } // namespace
@@ -149,9 +204,7 @@ SettingsFile::~SettingsFile() {
 }
 
 std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& file, FileProblem& problem) {
-    std::error_code error;
-    const auto status = fs::symlink_status(file, error);
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
+    if (!regularOrLinkToRegular(file)) {
         problem = {FileTrouble::Damaged, "not a regular file", false};
         return nullptr;
     }
@@ -167,12 +220,15 @@ std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& file, FileProbl
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     // Nothing is written to a file before it has shown itself a sound store of this shape, and
     // closing one that has not folds no log a killed run left into it: a file moved aside is
-    // kept exactly as the last run left it.
+    // kept exactly as the last run left it. (Without a log, closing only removes SQLite's
+    // empty log files.)
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, logLeft ? 1 : 0, nullptr);
-    // Small pages keep each appended log frame small, so the periodic checkpoint has little to
-    // sync (a new file only; an existing one keeps its page size).
+    sqlite3_wal_autocheckpoint(raw, 0);
+    sqlite3_wal_hook(raw, &SettingsFile::noteLogFrames, store.get());
+    // Small pages keep each appended log frame small, so a fold has little to sync (a new file
+    // only; an existing one keeps its page size).
     if (!execute(raw, "PRAGMA page_size = 1024", problem) || !passesIntegrityCheck(raw, problem) ||
-        !execute(raw, kSettingsSchema, problem)) {
+        holdsPagesButNoTable(raw, file, problem) || !execute(raw, kSettingsSchema, problem)) {
         noteAForbiddingHeader(file, problem);
         return nullptr;
     }
@@ -188,9 +244,42 @@ std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& file, FileProbl
         noteAForbiddingHeader(file, problem);
         return store;
     }
-    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // From here on the log is folded only right after a good copy was kept (foldLog), never
+    // at close: the good copy is always the base of what the log holds.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     problem = {};
     return store;
+}
+
+int SettingsFile::noteLogFrames(void* self, sqlite3*, const char*, int frames) {
+    static_cast<SettingsFile*>(self)->logFrames_ = frames;
+    return SQLITE_OK;
+}
+
+void SettingsFile::foldLog() {
+    if (sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+        SQLITE_OK) {
+        logFrames_ = 0;
+    }
+}
+
+void SettingsFile::foldLogAtClose() {
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+bool SettingsFile::seal(std::string& error) {
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        error = sqlite3_errmsg(db_);
+        return false;
+    }
+    const char* name = sqlite3_db_filename(db_, "main");
+    if (name == nullptr || !syncFile(name)) {
+        error = "cannot sync the rebuilt file";
+        return false;
+    }
+    return true;
 }
 
 bool SettingsFile::prepareStatements(FileProblem& problem) {
@@ -277,8 +366,8 @@ bool SettingsFile::copyTo(const fs::path& target, std::string& error) const {
     int rc = sqlite3_open_v2(partial.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
     if (rc == SQLITE_OK) {
-        // No journal and no sync: the copy is made under a temporary name and renamed over the
-        // old one, and a copy a power cut spoiled is still read as far as it reads.
+        // No journal: the copy is made under a temporary name, synced once and renamed over the
+        // old one. The log is folded only after a copy, so the copy must outlast a power cut.
         sqlite3_exec(copy, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr,
                      nullptr);
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
@@ -290,6 +379,10 @@ bool SettingsFile::copyTo(const fs::path& target, std::string& error) const {
         error = copy != nullptr ? sqlite3_errmsg(copy) : sqlite3_errstr(rc);
     }
     sqlite3_close_v2(copy);
+    if (rc == SQLITE_OK && !syncFile(partial)) {
+        rc = SQLITE_IOERR;
+        error = "cannot sync the copy";
+    }
     std::error_code renamed;
     if (rc == SQLITE_OK) {
         fs::rename(partial, target, renamed);

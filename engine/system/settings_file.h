@@ -49,15 +49,29 @@ public:
     bool write(const StoredValues& values, const StoredKeys& keys, FileProblem& problem);
     // The file this connection writes is no longer at its path (deleted, its folder removed).
     bool hasMoved() const;
-    // A complete copy of the store in `target`, made with SQLite's backup (replaced atomically).
+    // A complete copy of the store in `target`, made with SQLite's backup, synced and replaced
+    // atomically.
     bool copyTo(const std::filesystem::path& target, std::string& error) const;
+    // Folds the log into the database file and empties the log. The store folds its log only
+    // here (never on its own or at close), right after a good copy was kept, so the good copy is
+    // always the base the log's frames apply to.
+    void foldLog();
+    // Lets closing fold what little the log still holds (a good copy was just kept).
+    void foldLogAtClose();
+    // Folds the log and syncs the database file: a rebuilt store about to be moved into place.
+    bool seal(std::string& error);
+    // Frames in the log since it was last folded.
+    int logFrames() const { return logFrames_; }
 
 private:
     explicit SettingsFile(sqlite3* db);
     bool prepareStatements(FileProblem& problem);
     bool writeOne(const std::string& key, const StoredValue& value, FileProblem& problem);
 
+    static int noteLogFrames(void* self, sqlite3*, const char*, int frames);
+
     sqlite3* db_;
+    int logFrames_ = 0;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* selectAll_ = nullptr;
 };

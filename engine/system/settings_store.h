@@ -45,6 +45,7 @@ public:
 
     // Keeps a copy of the store as it is now to fall back on should the file be damaged later;
     // called when the game goes to the background (and by the database store on a clean close).
+    // Only a store read whole at launch replaces the copy, so the copy never holds less.
     virtual void keepGoodCopy() {}
 
     // Every stored key, sorted by key.
@@ -68,13 +69,16 @@ public:
     virtual void beginTransaction() = 0;
     virtual void commitTransaction() = 0;
 
-    // Opens (or creates) the store in `file`. A file that is really damaged (not a database,
-    // damaged pages, a failed integrity check) is moved aside (its name gains a timestamp) and
-    // the store starts again from every key that still reads from it, with the keys that did not
-    // taken from the last good copy; nothing is deleted. Any other trouble (no space, no file
-    // descriptors, a file or folder that cannot be written) leaves the file where it is: the game
-    // plays on from what reads, says so once, and tries the file again at every change and at
-    // the next launch.
+    // Opens (or creates) the store in `file` (a symbolic link to a store is followed). A file
+    // that is really damaged (not a database, damaged pages, a failed integrity check, no
+    // settings table, a table that lacks keys the last good copy holds) or missing beside a good
+    // copy is moved aside (its name gains a timestamp) and the store starts again from every key
+    // that still reads from it, with the keys that did not taken from the last good copy; the
+    // new store is written under another name and moved into place only once whole, and nothing
+    // is deleted. Any other trouble (no space, no file descriptors, a file or folder that cannot
+    // be written) leaves the file where it is: the game plays on from what reads, says so once,
+    // and tries the file again at every change and at the next launch. A file or folder that
+    // cannot be read at all is never written during that run.
     static std::unique_ptr<SettingsStore> open(const std::filesystem::path& file);
     // A store that lives only in memory (tests, tools).
     static std::unique_ptr<SettingsStore> inMemory();

@@ -22,6 +22,11 @@ constexpr uint32_t kLogMagicBigEndianSums = 0x377f0683;
 std::string readWhole(const fs::path& file, bool& found, bool& unreadable) {
     std::error_code error;
     if (!fs::is_regular_file(file, error)) {
+        // A file that cannot even be looked at (a folder that cannot be entered) is not absent.
+        const bool absent = !error || error == std::errc::no_such_file_or_directory ||
+                            error == std::errc::not_a_directory;
+        unreadable = unreadable || !absent;
+        found = found || !absent;
         return {};
     }
     found = true;
@@ -154,13 +159,36 @@ void settleImageHeader(std::string& image) {
     std::memcpy(image.data() + 92, image.data() + 24, 4); // says the page count is current
 }
 
-StoreFileImage readStoreFileImage(const fs::path& file) {
+namespace {
+
+// The base's bytes when the log's pages may be laid over them; empty (with the reason) when not.
+std::string usableBase(const fs::path& base, const CommittedLog& log, std::string& refused) {
+    bool found = false;
+    bool unreadable = false;
+    std::string bytes = readWhole(base, found, unreadable);
+    if (!found || unreadable || bytes.empty()) {
+        refused = "there is no readable good copy to lay it over";
+    } else if (imagePageSize(bytes) != log.pageSize) {
+        refused = "the good copy's page size is not the log's";
+    } else {
+        return bytes;
+    }
+    return {};
+}
+
+} // namespace
+
+StoreFileImage readStoreFileImage(const fs::path& file, const fs::path& base) {
     StoreFileImage out;
     out.bytes = readWhole(file, out.fileFound, out.unreadable);
     fs::path logFile = file;
     logFile += "-wal";
     const CommittedLog log = readCommittedLog(readWhole(logFile, out.fileFound, out.unreadable));
     out.logCutShort = log.cutShort;
+    if (out.bytes.empty() && log.pagesAfter != 0 && !base.empty()) {
+        out.bytes = usableBase(base, log, out.baseRefused);
+        out.onBase = !out.bytes.empty();
+    }
     const uint32_t filePageSize = imagePageSize(out.bytes);
     const bool logFits = log.pagesAfter != 0 && (filePageSize == 0 || filePageSize == log.pageSize);
     if (logFits) {

@@ -88,13 +88,42 @@ bool salvageImage(const std::string& image, StoredValues& out) {
     return false;
 }
 
+// The log laid over a base that was not its own gives a mixture of two stores' pages.
+bool soundImage(const std::string& image) {
+    Connection connection;
+    if (!openImage(image, connection)) {
+        return false;
+    }
+    sqlite3_stmt* check = nullptr;
+    bool sound = false;
+    if (sqlite3_prepare_v2(connection.db, "PRAGMA integrity_check", -1, &check, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(check) == SQLITE_ROW) {
+        const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        sound = result != nullptr && std::strcmp(result, "ok") == 0;
+    }
+    sqlite3_finalize(check);
+    return sound;
+}
+
+StoreFileImage imageOf(const fs::path& file, const fs::path& base) {
+    StoreFileImage image = readStoreFileImage(file, base);
+    if (image.onBase && !soundImage(image.bytes)) {
+        image = readStoreFileImage(file);
+        image.baseRefused = "laid over the good copy it is not a sound store";
+    }
+    return image;
+}
+
 } // namespace
 
-SalvagedStore salvageStoreFile(const fs::path& file) {
-    const StoreFileImage image = readStoreFileImage(file);
+SalvagedStore salvageStoreFile(const fs::path& file, const fs::path& base) {
+    const StoreFileImage image = imageOf(file, base);
     SalvagedStore out;
     out.fileFound = image.fileFound;
     out.pagesFromLog = image.pagesFromLog;
+    out.onBase = image.onBase;
+    out.baseRefused = image.baseRefused;
     if (image.bytes.empty()) {
         out.complete = !image.unreadable; // nothing there, nothing lost
         return out;
