@@ -28,8 +28,9 @@ constexpr const char* kUpsert = "INSERT INTO settings (key, type, value) VALUES 
                                 "ON CONFLICT (key) DO UPDATE SET type = excluded.type, "
                                 "value = excluded.value";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM settings ORDER BY key";
-// Another process holding a write lock (a second copy of the game) is waited for this long.
-constexpr int kBusyTimeoutMs = 2000;
+// Another program holding the database's lock is waited for no longer than this, well inside
+// a frame: a write it blocks fails, stays in memory and is tried again at the next change.
+constexpr int kBusyTimeoutMs = 8;
 
 // SQLite's own notices (a log it recovered or had to cut short, a file unlinked or renamed while
 // open) go to the game's log; its errors are the store's to report. Installed before SQLite

@@ -205,6 +205,9 @@ public:
         launch();
     }
     ~Settings() override {
+        if (transactionDepth_ == 0) {
+            save(); // a last try for what a busy or full file did not take
+        }
         if (keepGoodCopyNow() || (database_ && logIsEmpty(file_))) {
             database_->foldLogAtClose(); // nothing left to fold: SQLite removes its log files
         }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
@@ -671,4 +672,33 @@ TEST(SettingsStoreFaults, ASymbolicLinkToAStoreIsFollowed) {
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(SettingsStore::open(target)->getInt("Total_spin"), 3);
     EXPECT_TRUE(setAside(dir.path()).empty());
+}
+
+// Another program holding the database's lock: the game does not wait on it (its writes stay in
+// memory), says so once, and the file takes them when the lock is gone.
+TEST(SettingsStoreFaults, AStoreAnotherProgramHoldsNeverHoldsUpTheGame) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    seedGame(file);
+    auto store = SettingsStore::open(file);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    for (int spin = 1; spin <= 5; ++spin) {
+        store->setInt("Total_spin", spin);
+    }
+    // (A hang, not a speed figure: each write waited two seconds for the lock.)
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(store->getInt("Total_spin"), 5);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store->setInt("Last_win", 10);
+    store.reset();
+    EXPECT_EQ(countOf(testing::internal::GetCapturedStderr(), "settings store"), 1);
+    auto reopened = SettingsStore::open(file);
+    EXPECT_EQ(reopened->getInt("Total_spin"), 5);
+    EXPECT_EQ(reopened->getInt("Last_win"), 10);
+    EXPECT_TRUE(holdsTheSeededGame(*reopened));
 }

@@ -1,8 +1,10 @@
 // The runner driven as other programs drive it: a script in, JSON lines out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "engine/system/data_folder_lock.h"
 #include "run_roulette.h"
 
 namespace runner_test {
@@ -41,6 +43,33 @@ TEST(RunnerCli, ALineThatCannotRunEndsTheRunWithStatusTwo) {
     EXPECT_EQ(run.lines[0], nlohmann::json({{"echo", "before"}}));
     EXPECT_EQ(run.lines[1]["line"], 4);
     EXPECT_TRUE(run.lines[1]["error"].is_string());
+}
+
+TEST(RunnerCli, ASecondGameOnTheSameDataIsRefused) {
+    TempDir data;
+    engine::DataFolderLock::Refusal refusal{};
+    std::string why;
+    const auto running = engine::DataFolderLock::take(data.path(), refusal, why);
+    ASSERT_TRUE(running) << why;
+    const auto run = runRoulette(data.path(), "echo hello\n");
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_TRUE(run.lines.empty());
+    EXPECT_EQ(run.errorOutput, "roulette: another game is running on the data folder " +
+                                   data.path().string() + "\n");
+}
+
+TEST(RunnerCli, AnUnusableDataFolderIsRefusedAtStart) {
+    TempDir data;
+    writeFile(data / "a file", "x");
+    for (const auto& folder : {data / "a file", data / "a file" / "below"}) {
+        SCOPED_TRACE(folder.string());
+        const auto run = runRoulette(folder, "echo hello\n");
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_TRUE(run.lines.empty());
+        EXPECT_EQ(std::count(run.errorOutput.begin(), run.errorOutput.end(), '\n'), 1)
+            << run.errorOutput;
+        EXPECT_NE(run.errorOutput.find(folder.string()), std::string::npos) << run.errorOutput;
+    }
 }
 
 TEST(RunnerCli, BadCommandLineIsRefused) {
