@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -24,10 +25,19 @@ namespace {
 // The type column: what the value was written as.
 enum class StoredType : int { Bool = 0, Int = 1, Float = 2, String = 3 };
 
-constexpr const char* kUpsert = "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
+constexpr const char* kUpsert = "INSERT INTO settings (key, type, value, sum) "
+                                "VALUES (?1, ?2, ?3, ?4) "
                                 "ON CONFLICT (key) DO UPDATE SET type = excluded.type, "
-                                "value = excluded.value";
-constexpr const char* kSelectAll = "SELECT key, type, value FROM settings ORDER BY key";
+                                "value = excluded.value, sum = excluded.sum";
+constexpr const char* kSelectAll = "SELECT key, type, value, sum FROM settings ORDER BY key";
+// The checksum column joins a store made before it (older stores read as they are and gain
+// checksums as their rows are written). A game of that time writing the store again changes a
+// value without its checksum: the trigger then drops the checksum instead of leaving a wrong one.
+constexpr const char* kChecksumColumn = "ALTER TABLE settings ADD COLUMN sum INTEGER";
+constexpr const char* kStaleChecksumTrigger =
+    "CREATE TRIGGER IF NOT EXISTS settings_sum_without_value AFTER UPDATE OF type, value ON "
+    "settings WHEN NEW.sum IS OLD.sum AND (NEW.type IS NOT OLD.type OR NEW.value IS NOT "
+    "OLD.value) BEGIN UPDATE settings SET sum = NULL WHERE key = NEW.key; END";
 // Another program holding the database's lock is waited for no longer than this, well inside
 // a frame: a write it blocks fails, stays in memory and is tried again at the next change.
 constexpr int kBusyTimeoutMs = 8;
@@ -158,6 +168,46 @@ bool logWasLeft(const fs::path& file) {
     return !error && size > 0;
 }
 
+bool hasChecksumColumn(sqlite3* db) {
+    sqlite3_stmt* probe = nullptr;
+    const bool has = sqlite3_prepare_v2(db, "SELECT sum FROM settings LIMIT 0", -1, &probe,
+                                        nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    return has;
+}
+
+// Nothing is added to a table before it shows the store's shape (not another program's table).
+bool addChecksums(sqlite3* db, FileProblem& problem) {
+    sqlite3_stmt* shape = nullptr;
+    const int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM settings LIMIT 0", -1,
+                                      &shape, nullptr);
+    sqlite3_finalize(shape);
+    if (rc != SQLITE_OK) {
+        problem = problemOf(db, rc);
+        return false;
+    }
+    return (hasChecksumColumn(db) || execute(db, kChecksumColumn, problem)) &&
+           execute(db, kStaleChecksumTrigger, problem);
+}
+
+uint32_t crc32Of(uint32_t crc, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    crc = ~crc;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+template <typename Number> uint32_t crc32OfNumber(uint32_t crc, Number number) {
+    unsigned char bytes[sizeof(Number)];
+    std::memcpy(bytes, &number, sizeof(Number));
+    return crc32Of(crc, bytes, sizeof bytes);
+}
+
 // Where the store's files live: a symbolic link to a regular file is followed (its target is
 // the store), anything else at the path is refused.
 bool regularOrLinkToRegular(const fs::path& file) {
@@ -196,6 +246,31 @@ StoredValue storedValueAt(sqlite3_stmt* statement, int firstColumn) {
     }
 }
 
+uint32_t rowChecksum(std::string_view key, const StoredValue& value) {
+    uint32_t crc = crc32OfNumber(0, static_cast<uint32_t>(key.size()));
+    crc = crc32Of(crc, key.data(), key.size());
+    crc = crc32OfNumber(crc, static_cast<uint8_t>(value.index())); // the order of StoredType
+    if (const auto* flag = std::get_if<bool>(&value)) {
+        return crc32OfNumber(crc, static_cast<uint8_t>(*flag ? 1 : 0));
+    }
+    if (const auto* number = std::get_if<int32_t>(&value)) {
+        return crc32OfNumber(crc, *number);
+    }
+    if (const auto* real = std::get_if<float>(&value)) {
+        return crc32OfNumber(crc, *real);
+    }
+    const auto& text = std::get<std::string>(value);
+    return crc32Of(crc, text.data(), text.size());
+}
+
+bool rowChecksumHolds(sqlite3_stmt* statement) {
+    if (sqlite3_column_count(statement) < 4 || sqlite3_column_type(statement, 3) == SQLITE_NULL) {
+        return true;
+    }
+    const auto stored = static_cast<uint32_t>(sqlite3_column_int64(statement, 3));
+    return stored == rowChecksum(columnText(statement, 0), storedValueAt(statement, 1));
+}
+
 SettingsFile::SettingsFile(sqlite3* db) : db_(db) {}
 
 SettingsFile::~SettingsFile() {
@@ -229,7 +304,8 @@ std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& file, FileProbl
     // Small pages keep each appended log frame small, so a fold has little to sync (a new file
     // only; an existing one keeps its page size).
     if (!execute(raw, "PRAGMA page_size = 1024", problem) || !passesIntegrityCheck(raw, problem) ||
-        holdsPagesButNoTable(raw, file, problem) || !execute(raw, kSettingsSchema, problem)) {
+        holdsPagesButNoTable(raw, file, problem) || !execute(raw, kSettingsSchema, problem) ||
+        !addChecksums(raw, problem)) {
         noteAForbiddingHeader(file, problem);
         return nullptr;
     }
@@ -300,6 +376,11 @@ bool SettingsFile::prepareStatements(FileProblem& problem) {
 bool SettingsFile::readAll(StoredValues& out, std::string& error) const {
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(selectAll_)) == SQLITE_ROW) {
+        if (!rowChecksumHolds(selectAll_)) {
+            error = "the checksum of the row of \"" + columnText(selectAll_, 0) + "\" fails";
+            sqlite3_reset(selectAll_);
+            return false;
+        }
         out.insert_or_assign(columnText(selectAll_, 0), storedValueAt(selectAll_, 1));
     }
     if (rc != SQLITE_DONE) {
@@ -323,6 +404,7 @@ bool SettingsFile::writeOne(const std::string& key, const StoredValue& value,
         const auto& text = std::get<std::string>(value);
         sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
+    sqlite3_bind_int64(upsert_, 4, rowChecksum(key, value));
     const int rc = sqlite3_step(upsert_);
     sqlite3_reset(upsert_);
     if (rc != SQLITE_DONE) {

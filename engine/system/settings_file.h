@@ -2,11 +2,13 @@
 // The settings store's database file: one SQLite connection in write-ahead-log mode, opened only
 // after the file has shown itself a sound store of this shape. The store keeps every value in
 // memory; this is where the changes are committed.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/system/settings_store.h"
 
@@ -81,5 +83,12 @@ extern const char* const kSettingsSchema;
 
 // The value in the columns (type, value) of a row, starting at `firstColumn`.
 StoredValue storedValueAt(sqlite3_stmt* statement, int firstColumn);
+
+// The checksum each row carries: a CRC-32 of its key, its type and its value, so that a value
+// damaged on the disk (which SQLite's own checks do not see) is not read as the player's.
+uint32_t rowChecksum(std::string_view key, const StoredValue& value);
+// Whether the row at the statement (key, type, value, sum from column 0) holds its checksum; a
+// row written before rows carried one (no sum) is taken as it is.
+bool rowChecksumHolds(sqlite3_stmt* statement);
 
 } // namespace engine

@@ -444,11 +444,20 @@ void Settings::setAsideAndRebuild(const std::string& reason) {
     values_ = std::move(salvaged.values);
     readWhole_ = salvaged.complete;
     std::string logNote;
+    if (!salvaged.failedChecksums.empty()) {
+        std::size_t fromCopy = 0;
+        for (const auto& key : salvaged.failedChecksums) {
+            fromCopy += values_.find(key) != values_.end() ? 1 : 0;
+        }
+        logNote = "; " + std::to_string(salvaged.failedChecksums.size()) +
+                  " rows failed their checksum and were left out (" + std::to_string(fromCopy) +
+                  " of those keys restored from the last good copy)";
+    }
     if (salvaged.onBase) {
-        logNote = "; its log's changes were laid over the last good copy";
+        logNote += "; its log's changes were laid over the last good copy";
     } else if (!salvaged.baseRefused.empty()) {
-        logNote = "; its log's changes could not be laid over the last good copy (" +
-                  salvaged.baseRefused + "): only the pages the log holds were read";
+        logNote += "; its log's changes could not be laid over the last good copy (" +
+                   salvaged.baseRefused + "): only the pages the log holds were read";
     }
     fs::path aside;
     const bool rebuilt = rebuildFromMemory(aside);

@@ -41,17 +41,34 @@ std::string columnText(sqlite3_stmt* statement, int column) {
     return text != nullptr ? std::string(text, static_cast<std::size_t>(length)) : std::string();
 }
 
-// Reads rows in one direction until the end or the first page that does not read.
-bool scan(sqlite3* db, const char* order, StoredValues& out) {
-    const std::string sql =
-        std::string("SELECT key, type, value FROM settings ORDER BY key ") + order;
+struct SalvagedRows {
+    StoredValues& values;
+    StoredKeys& failedChecksums;
+};
+
+// Reads rows in one direction until the end or the first page that does not read; a row whose
+// checksum fails is left out. (A store made before rows carried checksums has no sum column.)
+bool scan(sqlite3* db, const char* order, SalvagedRows out) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+    for (const char* columns : {"key, type, value, sum", "key, type, value"}) {
+        const std::string sql =
+            std::string("SELECT ") + columns + " FROM settings ORDER BY key " + order;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+            break;
+        }
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    if (statement == nullptr) {
         return false;
     }
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        out.emplace(columnText(statement, 0), storedValueAt(statement, 1));
+        if (rowChecksumHolds(statement)) {
+            out.values.emplace(columnText(statement, 0), storedValueAt(statement, 1));
+        } else {
+            out.failedChecksums.insert(columnText(statement, 0));
+        }
     }
     sqlite3_finalize(statement);
     return rc == SQLITE_DONE;
@@ -65,6 +82,9 @@ std::string freshFirstPage(uint32_t pageSize) {
     const std::string pragma = "PRAGMA page_size = " + std::to_string(pageSize);
     sqlite3_exec(fresh.db, pragma.c_str(), nullptr, nullptr, nullptr);
     sqlite3_exec(fresh.db, kSettingsSchema, nullptr, nullptr, nullptr);
+    // Rows of a store made before the checksum column read with no checksum.
+    sqlite3_exec(fresh.db, "ALTER TABLE settings ADD COLUMN sum INTEGER", nullptr, nullptr,
+                 nullptr);
     sqlite3_int64 size = 0;
     unsigned char* bytes = sqlite3_serialize(fresh.db, "main", &size, 0);
     std::string page;
@@ -76,7 +96,7 @@ std::string freshFirstPage(uint32_t pageSize) {
 }
 
 // Reads what the image holds; true when every row was read.
-bool salvageImage(const std::string& image, StoredValues& out) {
+bool salvageImage(const std::string& image, SalvagedRows out) {
     Connection connection;
     if (!openImage(image, connection)) {
         return false;
@@ -128,7 +148,8 @@ SalvagedStore salvageStoreFile(const fs::path& file, const fs::path& base) {
         out.complete = !image.unreadable; // nothing there, nothing lost
         return out;
     }
-    out.complete = salvageImage(image.bytes, out.values) && !image.logCutShort && !image.unreadable;
+    out.complete = salvageImage(image.bytes, {out.values, out.failedChecksums}) &&
+                   !image.logCutShort && !image.unreadable;
     if (!out.values.empty() || out.complete) {
         return out;
     }
@@ -141,7 +162,7 @@ SalvagedStore salvageStoreFile(const fs::path& file, const fs::path& base) {
     }
     rebuilt.replace(0, pageSize, first);
     settleImageHeader(rebuilt);
-    salvageImage(rebuilt, out.values);
+    salvageImage(rebuilt, {out.values, out.failedChecksums});
     return out;
 }
 

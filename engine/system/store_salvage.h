@@ -13,8 +13,9 @@ struct SalvagedStore {
     bool fileFound = false; // there was a file or a log to read
     bool complete = false;  // every page read: nothing of the file is missing from `values`
     int pagesFromLog = 0;
-    bool onBase = false;     // the log's pages were laid over `base`
-    std::string baseRefused; // why `base` was not used, when it was offered and not
+    StoredKeys failedChecksums; // rows read whose checksum failed: not in `values`
+    bool onBase = false;        // the log's pages were laid over `base`
+    std::string baseRefused;    // why `base` was not used, when it was offered and not
 };
 
 // `base`: the last good copy, the pages a log applies to when the database file lost its data.

@@ -702,3 +702,48 @@ TEST(SettingsStoreFaults, AStoreAnotherProgramHoldsNeverHoldsUpTheGame) {
     EXPECT_EQ(reopened->getInt("Last_win"), 10);
     EXPECT_TRUE(holdsTheSeededGame(*reopened));
 }
+
+// A flipped bit inside a value passes SQLite's own checks; the row's checksum does not.
+TEST(SettingsStoreFaults, AValueDamagedOnTheDiskIsNotReadAsThePlayers) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    {
+        auto store = SettingsStore::open(file);
+        store->setInt("Balance", 2660);
+        store->setInt("Total_spin", 3);
+    }
+    std::string bytes = readFile(file);
+    const auto at = bytes.find("Balance");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 7] ^= 0x40; // 2660 reads as 19044
+    writeFile(file, bytes);
+
+    testing::internal::CaptureStderr();
+    auto store = SettingsStore::open(file);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store->getInt("Balance"), 2660) << "from the good copy";
+    EXPECT_EQ(store->getInt("Total_spin"), 3);
+    EXPECT_NE(log.find("checksum"), std::string::npos) << log;
+    EXPECT_EQ(setAside(dir.path()).size(), 1u);
+}
+
+// A store written before rows carried checksums reads as it is, gains them as its rows are
+// written, and a game of that time may still write it.
+TEST(SettingsStoreFaults, AStoreFromBeforeChecksumsReadsAsItIs) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    onTheDatabase(file, "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
+                        "NULL, value) WITHOUT ROWID; INSERT INTO settings VALUES ('Balance', 1, "
+                        "5), ('Total_spin', 1, 9)");
+    SettingsStore::open(file)->setInt("Balance", 6);
+    // The older game's own write, which knows nothing of checksums.
+    onTheDatabase(file, "INSERT INTO settings (key, type, value) VALUES ('Balance', 1, 7) ON "
+                        "CONFLICT (key) DO UPDATE SET type = excluded.type, value = "
+                        "excluded.value");
+    testing::internal::CaptureStderr();
+    auto store = SettingsStore::open(file);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(store->getInt("Balance"), 7);
+    EXPECT_EQ(store->getInt("Total_spin"), 9);
+    EXPECT_TRUE(setAside(dir.path()).empty());
+}
