@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -176,6 +177,35 @@ bool hasChecksumColumn(sqlite3* db) {
     return has;
 }
 
+// Each store has an identity of its own, a random id in a table of its own, which every log it
+// writes holds: a log found beside the store is known for its own or another store's.
+// (Counting the logs changes the row: SQLite writes no page for a row set to what it holds.)
+constexpr const char* kIdentityTable = "CREATE TABLE IF NOT EXISTS store_identity "
+                                       "(id TEXT NOT NULL, logs INTEGER NOT NULL DEFAULT 0)";
+constexpr const char* kTouchIdentity = "UPDATE store_identity SET logs = logs + 1";
+
+std::string randomIdentity() {
+    std::random_device source;
+    std::string id;
+    const char* digits = "0123456789abcdef";
+    for (int i = 0; i < 32; ++i) {
+        id += digits[source() % 16];
+    }
+    return id;
+}
+
+bool giveIdentity(sqlite3* db, FileProblem& problem) {
+    if (!execute(db, kIdentityTable, problem)) {
+        return false;
+    }
+    if (firstInteger(db, "SELECT count(*) FROM store_identity") > 0) {
+        return true;
+    }
+    const std::string insert =
+        "INSERT INTO store_identity (id) VALUES ('" + randomIdentity() + "')";
+    return execute(db, insert.c_str(), problem);
+}
+
 // Nothing is added to a table before it shows the store's shape (not another program's table).
 bool addChecksums(sqlite3* db, FileProblem& problem) {
     sqlite3_stmt* shape = nullptr;
@@ -305,7 +335,7 @@ std::unique_ptr<SettingsFile> SettingsFile::open(const fs::path& file, FileProbl
     // only; an existing one keeps its page size).
     if (!execute(raw, "PRAGMA page_size = 1024", problem) || !passesIntegrityCheck(raw, problem) ||
         holdsPagesButNoTable(raw, file, problem) || !execute(raw, kSettingsSchema, problem) ||
-        !addChecksums(raw, problem)) {
+        !addChecksums(raw, problem) || !giveIdentity(raw, problem)) {
         noteAForbiddingHeader(file, problem);
         return nullptr;
     }
@@ -337,6 +367,7 @@ void SettingsFile::foldLog() {
     if (sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
         SQLITE_OK) {
         logFrames_ = 0;
+        identityInLog_ = false; // the next log starts empty
     }
 }
 
@@ -414,11 +445,15 @@ bool SettingsFile::writeOne(const std::string& key, const StoredValue& value,
 }
 
 bool SettingsFile::write(const StoredValues& values, const StoredKeys& keys, FileProblem& problem) {
-    if (keys.size() == 1) {
+    if (keys.size() == 1 && identityInLog_) {
         const auto& key = *keys.begin();
         return writeOne(key, values.find(key)->second, problem); // commits on its own
     }
     if (!execute(db_, "BEGIN IMMEDIATE", problem)) {
+        return false;
+    }
+    if (!identityInLog_ && !execute(db_, kTouchIdentity, problem)) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
     for (const auto& key : keys) {
@@ -431,6 +466,7 @@ bool SettingsFile::write(const StoredValues& values, const StoredKeys& keys, Fil
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
+    identityInLog_ = true;
     return true;
 }
 

@@ -74,6 +74,7 @@ private:
 
     sqlite3* db_;
     int logFrames_ = 0;
+    bool identityInLog_ = false; // the log holds the page of the store's identity
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* selectAll_ = nullptr;
 };

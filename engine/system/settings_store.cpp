@@ -39,9 +39,9 @@ fs::path withSuffix(const fs::path& path, const std::string& suffix) {
     return result;
 }
 
-// "<name>.corrupt-<YYYYmmdd-HHMMSS>", with "-2", "-3", ... when that name is taken.
-fs::path asideName(const fs::path& file) {
-    const std::string base = ".corrupt-" + timestampNow();
+// "<name><tag>-<YYYYmmdd-HHMMSS>", with "-2", "-3", ... when that name is taken.
+fs::path asideName(const fs::path& file, const std::string& tag = ".corrupt") {
+    const std::string base = tag + "-" + timestampNow();
     for (int counter = 1;; ++counter) {
         const std::string suffix = counter == 1 ? base : base + "-" + std::to_string(counter);
         const fs::path candidate = withSuffix(file, suffix);
@@ -275,6 +275,7 @@ private:
 
     void launch();
     void finishInterruptedRebuild();
+    void judgeTheLog();
     void useReadableButUnwritable(std::unique_ptr<SettingsFile> file, const FileProblem& problem);
     void playOnFromWhatReads(const FileProblem& problem);
     void setAsideAndRebuild(const std::string& reason);
@@ -320,6 +321,7 @@ void Settings::launch() {
         return;
     }
     finishInterruptedRebuild();
+    judgeTheLog();
     goodCopyKeys_ = keysOf(salvageStoreFile(goodCopyOf(file_)).values);
     if (emptiedBesideALog(file_)) {
         setAsideAndRebuild(pathTaken(file_)
@@ -365,6 +367,38 @@ void Settings::launch() {
     case FileTrouble::Machine:
         playOnFromWhatReads(problem);
         return;
+    }
+}
+
+// A log left beside the file is judged before SQLite replays it: another store's log is set
+// aside unread, and a log whose damage hides committed transactions is copied aside first
+// (SQLite's replay stops at the damage and its next writes go over what lies beyond).
+void Settings::judgeTheLog() {
+    std::error_code ignored;
+    if (logIsEmpty(file_) || !pathTaken(file_) || fs::file_size(file_, ignored) == 0) {
+        return;
+    }
+    const fs::path log = withSuffix(file_, "-wal");
+    const LogVerdict verdict = judgeStoreLog(file_);
+    if (verdict.foreign) {
+        const fs::path aside = asideName(log, ".foreign");
+        std::error_code error;
+        fs::rename(log, aside, error);
+        fs::remove(withSuffix(file_, "-shm"), ignored); // the index of that log
+        sayTroubleOnce(error ? "has another store's log beside it, which cannot be moved aside (" +
+                                   error.message() + ")"
+                             : "had another store's log beside it; moved to " + aside.string() +
+                                   ", not applied");
+        return;
+    }
+    if (verdict.commitsCutOff > 0) {
+        const fs::path copy = asideName(log, ".damaged");
+        std::error_code error;
+        fs::copy_file(log, copy, error);
+        sayTroubleOnce("has a damaged log: " + std::to_string(verdict.commitsCutOff) +
+                       " committed changes beyond the damage cannot be read and are lost" +
+                       (error ? " (the log cannot be copied aside: " + error.message() + ")"
+                              : "; the log is kept as " + copy.string()));
     }
 }
 

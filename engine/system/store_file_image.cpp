@@ -88,7 +88,20 @@ struct CommittedLog {
     uint32_t pagesAfter = 0; // the database's size in pages after the last commit
     std::map<uint32_t, std::string> pages;
     bool cutShort = false;
+    int commitsCutOff = 0; // commits of this log at or past a frame whose checksum failed
 };
+
+// Commit frames of this log's generation (its salt) from `at` on: transactions that were
+// committed whole but lie beyond damage, where no reader can reach them.
+int commitFramesFrom(const std::string& log, std::size_t at, uint32_t pageSize) {
+    int commits = 0;
+    for (; at + kFrameHeaderSize + pageSize <= log.size(); at += kFrameHeaderSize + pageSize) {
+        if (log.compare(at + 8, 8, log, 16, 8) == 0 && bigEndian32(log, at + 4) != 0) {
+            ++commits;
+        }
+    }
+    return commits;
+}
 
 // The pages of every transaction the log holds whole; a frame whose salt or checksum does not
 // follow on ends the log, as it does for SQLite's own recovery.
@@ -119,6 +132,7 @@ CommittedLog readCommittedLog(const std::string& log) {
         sum.add(log, at, 8);
         sum.add(log, at + kFrameHeaderSize, pageSize);
         if (!sum.matches(log, at + 16)) {
+            out.commitsCutOff = commitFramesFrom(log, at, pageSize);
             break;
         }
         const uint32_t page = bigEndian32(log, at);
@@ -185,6 +199,7 @@ StoreFileImage readStoreFileImage(const fs::path& file, const fs::path& base) {
     logFile += "-wal";
     const CommittedLog log = readCommittedLog(readWhole(logFile, out.fileFound, out.unreadable));
     out.logCutShort = log.cutShort;
+    out.logCommitsCutOff = log.commitsCutOff;
     if (out.bytes.empty() && log.pagesAfter != 0 && !base.empty()) {
         out.bytes = usableBase(base, log, out.baseRefused);
         out.onBase = !out.bytes.empty();

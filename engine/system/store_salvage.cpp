@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -126,16 +128,60 @@ bool soundImage(const std::string& image) {
     return sound;
 }
 
+// The store's identity in an image; empty when it has none (a store made before identities,
+// an image that does not read).
+std::string identityOf(const std::string& image) {
+    Connection connection;
+    if (!openImage(image, connection)) {
+        return {};
+    }
+    sqlite3_stmt* statement = nullptr;
+    std::string id;
+    if (sqlite3_prepare_v2(connection.db, "SELECT id FROM store_identity", -1, &statement,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        id = columnText(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    return id;
+}
+
+std::string imageOfTheFileAlone(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    settleImageHeader(bytes);
+    return bytes;
+}
+
+bool identitiesDiffer(const std::string& one, const std::string& other) {
+    return !one.empty() && !other.empty() && one != other;
+}
+
 StoreFileImage imageOf(const fs::path& file, const fs::path& base) {
     StoreFileImage image = readStoreFileImage(file, base);
-    if (image.onBase && !soundImage(image.bytes)) {
+    if (!image.onBase) {
+        return image;
+    }
+    const bool baseIsAnother =
+        identitiesDiffer(identityOf(imageOfTheFileAlone(base)), identityOf(image.bytes));
+    if (baseIsAnother || !soundImage(image.bytes)) {
         image = readStoreFileImage(file);
-        image.baseRefused = "laid over the good copy it is not a sound store";
+        image.baseRefused = baseIsAnother ? "the good copy is of another store"
+                                          : "laid over the good copy it is not a sound store";
     }
     return image;
 }
 
 } // namespace
+
+LogVerdict judgeStoreLog(const fs::path& file) {
+    const StoreFileImage image = readStoreFileImage(file);
+    LogVerdict verdict;
+    verdict.commitsCutOff = image.logCommitsCutOff;
+    verdict.foreign =
+        identitiesDiffer(identityOf(imageOfTheFileAlone(file)), identityOf(image.bytes));
+    return verdict;
+}
 
 SalvagedStore salvageStoreFile(const fs::path& file, const fs::path& base) {
     const StoreFileImage image = imageOf(file, base);

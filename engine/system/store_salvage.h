@@ -18,6 +18,13 @@ struct SalvagedStore {
     std::string baseRefused;    // why `base` was not used, when it was offered and not
 };
 
+// What a log found beside a store file would do to it, judged before SQLite replays it.
+struct LogVerdict {
+    bool foreign = false;  // it holds another store's identity: it belongs to another store
+    int commitsCutOff = 0; // whole commits beyond damage in it: SQLite's replay drops them
+};
+LogVerdict judgeStoreLog(const std::filesystem::path& file);
+
 // `base`: the last good copy, the pages a log applies to when the database file lost its data.
 SalvagedStore salvageStoreFile(const std::filesystem::path& file,
                                const std::filesystem::path& base = {});

@@ -747,3 +747,66 @@ TEST(SettingsStoreFaults, AStoreFromBeforeChecksumsReadsAsItIs) {
     EXPECT_EQ(store->getInt("Total_spin"), 9);
     EXPECT_TRUE(setAside(dir.path()).empty());
 }
+
+namespace {
+
+std::vector<fs::path> filesNamed(const fs::path& dir, const std::string& prefix) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// SQLite's log does not say which database it belongs to; the store's identity in it does.
+TEST(SettingsStoreFaults, AnotherStoresLogIsSetAsideUnread) {
+    TempDir dir;
+    TempDir other;
+    const auto file = dir / "settings.db";
+    seedGame(file);
+    inAChildKilledAfter([&] {
+        auto store = SettingsStore::open(other / "settings.db");
+        store->setInt("Balance", 777777);
+        store->setInt("Total_spin", 1);
+        raise(SIGKILL);
+    });
+    fs::copy_file(other / "settings.db-wal", dir / "settings.db-wal");
+    testing::internal::CaptureStderr();
+    auto store = SettingsStore::open(file);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(holdsTheSeededGame(*store));
+    EXPECT_NE(log.find("another store's log"), std::string::npos) << log;
+    EXPECT_EQ(filesNamed(dir.path(), "settings.db-wal.foreign-").size(), 1u);
+}
+
+// Damage in the middle of the log ends SQLite's replay there: the rounds committed after it
+// cannot be had, but they are not lost without a word, and the log is kept.
+TEST(SettingsStoreFaults, DamageInTheLogIsSaidAndTheLogKept) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    seedGame(file);
+    inAChildKilledAfter([&] {
+        auto store = SettingsStore::open(file);
+        for (int spin = 1; spin <= 8; ++spin) {
+            store->setInt("Total_spin", spin);
+        }
+        raise(SIGKILL);
+    });
+    const auto log = dir / "settings.db-wal";
+    std::string bytes = readFile(log);
+    bytes[bytes.size() / 2] ^= 0x10;
+    writeFile(log, bytes);
+    testing::internal::CaptureStderr();
+    auto store = SettingsStore::open(file);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(holdsTheSeededGame(*store));
+    EXPECT_LT(store->getInt("Total_spin"), 8);
+    EXPECT_NE(said.find("damaged log"), std::string::npos) << said;
+    const auto kept = filesNamed(dir.path(), "settings.db-wal.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(readFile(kept.front()), bytes);
+}
