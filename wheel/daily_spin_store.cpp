@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/system/settings_store.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
@@ -20,6 +21,8 @@ void startNextSpinWait(CommanBridge& bridge) {
 } // namespace
 
 void storeDailySpinPrize(int prize, CommanBridge& bridge) {
+    // One commit: a kill between the prize and the spin used would pay the prize again.
+    const engine::SettingsStore::Transaction spin(bridge.store());
     bridge.SetAmountUserDefault(store_keys::kBalance,
                                 bridge.GetAmountUserDefault(store_keys::kBalance) + prize);
     isSpinEnable = false;
@@ -28,6 +31,7 @@ void storeDailySpinPrize(int prize, CommanBridge& bridge) {
 }
 
 void grantExtraDailySpin(CommanBridge& bridge) {
+    const engine::SettingsStore::Transaction grant(bridge.store());
     avalableNoOfChanceToViewVideoForSpin = std::max(0, avalableNoOfChanceToViewVideoForSpin - 1);
     bridge.SetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideoForSpin,
                              avalableNoOfChanceToViewVideoForSpin);
