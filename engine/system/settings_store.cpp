@@ -261,6 +261,12 @@ public:
 
     void keepGoodCopy() override { keepGoodCopyNow(); }
 
+    std::string takePlayerNotice() override { return std::exchange(playerNotice_, {}); }
+    State state() const override {
+        return {!fileBacked_ || (database_ != nullptr && unsaved_.empty()), trouble_,
+                restoredFrom_};
+    }
+
 private:
     const StoredValue* find(std::string_view key) const {
         const auto found = values_.find(key);
@@ -285,6 +291,8 @@ private:
     bool attach();
     void recreateRemovedFile();
     void sayTroubleOnce(const std::string& what);
+    void tellPlayerOnce(std::string notice);
+    void tellPlayerCannotSave(const std::string& why);
     bool keepGoodCopyNow();
 
     fs::path file_;
@@ -297,6 +305,10 @@ private:
     bool readWhole_ = false;   // ... and the launch read all of the store: a good copy may be kept
     StoredKeys goodCopyKeys_;  // what the last good copy holds: a new one never holds less
     bool troubleSaid_ = false;
+    std::string trouble_;
+    std::string restoredFrom_;
+    bool playerTold_ = false;
+    std::string playerNotice_; // not yet taken
 };
 
 void Settings::set(std::string_view key, StoredValue value) {
@@ -395,6 +407,9 @@ void Settings::judgeTheLog() {
         const fs::path copy = asideName(log, ".damaged");
         std::error_code error;
         fs::copy_file(log, copy, error);
+        tellPlayerOnce("Your saved game was damaged; it was restored from what could still be "
+                       "read of it.");
+        restoredFrom_ = "what could still be read of it";
         sayTroubleOnce("has a damaged log: " + std::to_string(verdict.commitsCutOff) +
                        " committed changes beyond the damage cannot be read and are lost" +
                        (error ? " (the log cannot be copied aside: " + error.message() + ")"
@@ -442,6 +457,7 @@ void Settings::useReadableButUnwritable(std::unique_ptr<SettingsFile> file,
     mayWriteBack_ = whole;
     readWhole_ = whole;
     sayTroubleOnce("can be read but not written (" + problem.reason + ")");
+    tellPlayerCannotSave("the saved game cannot be written (" + problem.reason + ")");
 }
 
 // Not the file's fault (no space, no descriptors, a folder that cannot be written or entered):
@@ -461,6 +477,7 @@ void Settings::playOnFromWhatReads(const FileProblem& problem) {
                                        " keys that did, in memory only, until the next "
                                        "launch tries it again";
     sayTroubleOnce("cannot be used (" + problem.reason + "), the file is left as it is" + plan);
+    tellPlayerCannotSave("the saved game cannot be used (" + problem.reason + ")");
 }
 
 // Reads every key that still reads from the file (without SQLite, writing nothing), takes the
@@ -503,6 +520,16 @@ void Settings::setAsideAndRebuild(const std::string& reason) {
                salvaged.complete ? "" : ", any other key it held is lost",
                rebuilt ? "the store starts again from them"
                        : "playing on from them in memory, rebuilding at the next change");
+    restoredFrom_ = kept > 0 && restored > 0
+                        ? "what could still be read of it and its last good copy"
+                    : kept > 0     ? "what could still be read of it"
+                    : restored > 0 ? "its last good copy"
+                                   : "";
+    tellPlayerOnce(restoredFrom_.empty()
+                       ? "Your saved game was damaged and nothing of it could be read; a new "
+                         "game starts."
+                       : "Your saved game was damaged; it was restored from " + restoredFrom_ +
+                             ".");
     if (rebuilt && readWhole_) {
         keepGoodCopyNow(); // the rebuilt store is the base of the logs it writes from here on
     }
@@ -516,6 +543,7 @@ bool Settings::rebuildFromMemory(fs::path& aside) {
     std::string error;
     if (!writeRebuiltStore(error)) {
         sayTroubleOnce("cannot be rebuilt (" + error + ")");
+        tellPlayerCannotSave(error);
         return false;
     }
     if (!moveAside(file_, aside)) {
@@ -584,6 +612,7 @@ void Settings::save() {
     }
     sayTroubleOnce("cannot be written (" + problem.reason +
                    "); playing on with what is in memory, saving again at every change");
+    tellPlayerCannotSave(problem.reason);
     if (problem.trouble != FileTrouble::Machine) {
         database_.reset(); // opened again, and checked, at the next change
     }
@@ -631,10 +660,22 @@ void Settings::recreateRemovedFile() {
 }
 
 void Settings::sayTroubleOnce(const std::string& what) {
+    trouble_ = what;
     if (!troubleSaid_) {
         troubleSaid_ = true;
         logWarning("settings store %s %s", file_.c_str(), what.c_str());
     }
+}
+
+void Settings::tellPlayerOnce(std::string notice) {
+    if (!playerTold_) {
+        playerTold_ = true;
+        playerNotice_ = std::move(notice);
+    }
+}
+
+void Settings::tellPlayerCannotSave(const std::string& why) {
+    tellPlayerOnce("Your progress could not be saved: " + why + ".");
 }
 
 // Only a store read whole, all of it in the file, and holding every key the last copy held may

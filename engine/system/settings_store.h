@@ -51,6 +51,19 @@ public:
     // Every stored key, sorted by key.
     virtual std::vector<StoredEntry> entries() const = 0;
 
+    // What the player is to be told about the saved game ("Your progress could not be saved:
+    // ..." or "Your saved game was damaged; it was restored from ..."), once: empty when all is
+    // well or it was taken already.
+    virtual std::string takePlayerNotice() { return {}; }
+
+    // The saved game's state, for dumps and tools.
+    struct State {
+        bool saving = true;       // every change so far is in the file
+        std::string trouble;      // what stands in the way, as said in the log
+        std::string restoredFrom; // where a damaged or missing store was restored from
+    };
+    virtual State state() const { return {}; }
+
     // Groups the sets made while it lives into one commit: when the process dies before the
     // outermost scope ends, none of them is in the file; after it, all are. Scopes nest (an inner
     // one only joins the outer one), and reads inside see the sets made so far.

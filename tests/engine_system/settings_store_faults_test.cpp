@@ -810,3 +810,31 @@ TEST(SettingsStoreFaults, DamageInTheLogIsSaidAndTheLogKept) {
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(readFile(kept.front()), bytes);
 }
+
+// The player is told once: the log alone would leave them to find their progress gone.
+TEST(SettingsStoreFaults, ThePlayerIsToldOnceWhatBecameOfTheSavedGame) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    testing::internal::CaptureStderr();
+    {
+        FullDisk disk;
+        auto store = SettingsStore::open(file);
+        store->setInt("Balance", 2000);
+        EXPECT_EQ(store->takePlayerNotice(), "");
+        EXPECT_TRUE(store->state().saving);
+        disk.fill();
+        store->setInt("Balance", 1900);
+        store->setInt("Balance", 1800);
+        EXPECT_EQ(store->takePlayerNotice().rfind("Your progress could not be saved: ", 0), 0u);
+        EXPECT_EQ(store->takePlayerNotice(), "");
+        EXPECT_FALSE(store->state().saving);
+        disk.empty(); // the clean exit saves what waited, and keeps a good copy of it
+    }
+    writeFile(file, std::string(4096, 'x'));
+    auto store = SettingsStore::open(file);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store->takePlayerNotice(),
+              "Your saved game was damaged; it was restored from its last good copy.");
+    EXPECT_EQ(store->state().restoredFrom, "its last good copy");
+    EXPECT_EQ(store->getInt("Balance"), 1800);
+}

@@ -72,6 +72,26 @@ TEST(RunnerCli, AnUnusableDataFolderIsRefusedAtStart) {
     }
 }
 
+// A damaged store is restored and the player told, on screen and in the store's dump.
+TEST(RunnerCli, ARestoredStoreIsShownToThePlayerAndInTheDump) {
+    TempDir data;
+    ASSERT_EQ(runRoulette(data.path(), "wait 0.1\n", kFixedRun).exitStatus, 0);
+    const auto sound =
+        runRoulette(data.path(), "set Balance int 2660\nwait 0.1\ndump store\n", kFixedRun);
+    ASSERT_EQ(sound.first("store")["Balance"], 2660);
+    EXPECT_EQ(sound.lines.size(), 1u) << "a sound store adds no line";
+    writeFile(data / "settings.db", std::string(4096, 'x'));
+    const auto run = runRoulette(data.path(), "wait 0.1\ndump host\ndump store\n", kFixedRun);
+    EXPECT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const auto alerts = run.first("host")["alerts"];
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0]["message"],
+              "Your saved game was damaged; it was restored from its last good copy.");
+    EXPECT_EQ(run.first("store")["Balance"], 2660);
+    EXPECT_EQ(run.first("storeState")["restoredFrom"], "its last good copy");
+    EXPECT_EQ(run.first("storeState")["saving"], true);
+}
+
 TEST(RunnerCli, BadCommandLineIsRefused) {
     TempDir data;
     EXPECT_EQ(runRoulette(data.path(), "", {"--window", "wide"}).exitStatus, 2);
