@@ -194,8 +194,16 @@ std::string randomIdentity() {
     return id;
 }
 
+// Keys the game removed since the last good copy was kept: a key the copy holds and the store
+// does not is lost unless it is listed here.
+constexpr const char* kRemovedKeysTable =
+    "CREATE TABLE IF NOT EXISTS removed_keys (key TEXT PRIMARY KEY NOT NULL) WITHOUT ROWID";
+constexpr const char* kRemove = "DELETE FROM settings WHERE key = ?1";
+constexpr const char* kNoteRemoved = "INSERT OR IGNORE INTO removed_keys (key) VALUES (?1)";
+constexpr const char* kForgetRemoved = "DELETE FROM removed_keys WHERE key = ?1";
+
 bool giveIdentity(sqlite3* db, FileProblem& problem) {
-    if (!execute(db, kIdentityTable, problem)) {
+    if (!execute(db, kIdentityTable, problem) || !execute(db, kRemovedKeysTable, problem)) {
         return false;
     }
     if (firstInteger(db, "SELECT count(*) FROM store_identity") > 0) {
@@ -304,8 +312,9 @@ bool rowChecksumHolds(sqlite3_stmt* statement) {
 SettingsFile::SettingsFile(sqlite3* db) : db_(db) {}
 
 SettingsFile::~SettingsFile() {
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(selectAll_);
+    for (sqlite3_stmt* statement : {upsert_, selectAll_, remove_, noteRemoved_, forgetRemoved_}) {
+        sqlite3_finalize(statement);
+    }
     sqlite3_close_v2(db_);
 }
 
@@ -392,7 +401,10 @@ bool SettingsFile::seal(std::string& error) {
 
 bool SettingsFile::prepareStatements(FileProblem& problem) {
     const std::pair<sqlite3_stmt**, const char*> statements[] = {{&upsert_, kUpsert},
-                                                                 {&selectAll_, kSelectAll}};
+                                                                 {&selectAll_, kSelectAll},
+                                                                 {&remove_, kRemove},
+                                                                 {&noteRemoved_, kNoteRemoved},
+                                                                 {&forgetRemoved_, kForgetRemoved}};
     for (const auto& [statement, sql] : statements) {
         const int rc =
             sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
@@ -402,6 +414,23 @@ bool SettingsFile::prepareStatements(FileProblem& problem) {
         }
     }
     return true;
+}
+
+StoredKeys SettingsFile::removedKeys() const {
+    StoredKeys keys;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key FROM removed_keys", -1, &statement, nullptr) ==
+        SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            keys.insert(columnText(statement, 0));
+        }
+    }
+    sqlite3_finalize(statement);
+    return keys;
+}
+
+void SettingsFile::forgetRemovedKeys() {
+    sqlite3_exec(db_, "DELETE FROM removed_keys", nullptr, nullptr, nullptr);
 }
 
 bool SettingsFile::readAll(StoredValues& out, std::string& error) const {
@@ -421,8 +450,30 @@ bool SettingsFile::readAll(StoredValues& out, std::string& error) const {
     return rc == SQLITE_DONE;
 }
 
+namespace {
+
+bool stepWithKey(sqlite3* db, sqlite3_stmt* statement, const std::string& key,
+                 FileProblem& problem) {
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE) {
+        problem = problemOf(db, rc);
+    }
+    return rc == SQLITE_DONE;
+}
+
+} // namespace
+
+bool SettingsFile::removeOne(const std::string& key, FileProblem& problem) {
+    return stepWithKey(db_, remove_, key, problem) && stepWithKey(db_, noteRemoved_, key, problem);
+}
+
 bool SettingsFile::writeOne(const std::string& key, const StoredValue& value,
                             FileProblem& problem) {
+    if (!stepWithKey(db_, forgetRemoved_, key, problem)) {
+        return false;
+    }
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index())); // the order of StoredType
     if (const auto* flag = std::get_if<bool>(&value)) {
@@ -445,10 +496,6 @@ bool SettingsFile::writeOne(const std::string& key, const StoredValue& value,
 }
 
 bool SettingsFile::write(const StoredValues& values, const StoredKeys& keys, FileProblem& problem) {
-    if (keys.size() == 1 && identityInLog_) {
-        const auto& key = *keys.begin();
-        return writeOne(key, values.find(key)->second, problem); // commits on its own
-    }
     if (!execute(db_, "BEGIN IMMEDIATE", problem)) {
         return false;
     }
@@ -457,7 +504,10 @@ bool SettingsFile::write(const StoredValues& values, const StoredKeys& keys, Fil
         return false;
     }
     for (const auto& key : keys) {
-        if (!writeOne(key, values.find(key)->second, problem)) {
+        const auto found = values.find(key);
+        const bool written =
+            found != values.end() ? writeOne(key, found->second, problem) : removeOne(key, problem);
+        if (!written) {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             return false;
         }
@@ -485,8 +535,9 @@ bool SettingsFile::copyTo(const fs::path& target, std::string& error) const {
     int rc = sqlite3_open_v2(partial.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
     if (rc == SQLITE_OK) {
-        // No journal: the copy is made under a temporary name, synced once and renamed over the
-        // old one. The log is folded only after a copy, so the copy must outlast a power cut.
+        // No journal and no sync: the copy is made under a temporary name and renamed over the
+        // old one, and a copy a power cut spoiled is still read as far as it reads (and is not
+        // taken as the base of a log unless it reads as a sound store).
         sqlite3_exec(copy, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr,
                      nullptr);
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
@@ -498,10 +549,6 @@ bool SettingsFile::copyTo(const fs::path& target, std::string& error) const {
         error = copy != nullptr ? sqlite3_errmsg(copy) : sqlite3_errstr(rc);
     }
     sqlite3_close_v2(copy);
-    if (rc == SQLITE_OK && !syncFile(partial)) {
-        rc = SQLITE_IOERR;
-        error = "cannot sync the copy";
-    }
     std::error_code renamed;
     if (rc == SQLITE_OK) {
         fs::rename(partial, target, renamed);

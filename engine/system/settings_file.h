@@ -47,12 +47,15 @@ public:
 
     // Every stored key; false (with what was read so far) when a page could not be read.
     bool readAll(StoredValues& out, std::string& error) const;
-    // Commits the current value of every key in `keys` in one transaction.
+    // Commits the current value of every key in `keys` in one transaction (a key `values` does
+    // not hold is removed, and noted as removed).
     bool write(const StoredValues& values, const StoredKeys& keys, FileProblem& problem);
+    // The keys removed since the last forgetRemovedKeys (a good copy was kept).
+    StoredKeys removedKeys() const;
+    void forgetRemovedKeys();
     // The file this connection writes is no longer at its path (deleted, its folder removed).
     bool hasMoved() const;
-    // A complete copy of the store in `target`, made with SQLite's backup, synced and replaced
-    // atomically.
+    // A complete copy of the store in `target`, made with SQLite's backup (replaced atomically).
     bool copyTo(const std::filesystem::path& target, std::string& error) const;
     // Folds the log into the database file and empties the log. The store folds its log only
     // here (never on its own or at close), right after a good copy was kept, so the good copy is
@@ -69,6 +72,7 @@ private:
     explicit SettingsFile(sqlite3* db);
     bool prepareStatements(FileProblem& problem);
     bool writeOne(const std::string& key, const StoredValue& value, FileProblem& problem);
+    bool removeOne(const std::string& key, FileProblem& problem);
 
     static int noteLogFrames(void* self, sqlite3*, const char*, int frames);
 
@@ -77,6 +81,9 @@ private:
     bool identityInLog_ = false; // the log holds the page of the store's identity
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* selectAll_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* noteRemoved_ = nullptr;
+    sqlite3_stmt* forgetRemoved_ = nullptr;
 };
 
 // The table every store holds (a template for rebuilding a first page).

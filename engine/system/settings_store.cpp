@@ -239,6 +239,7 @@ public:
     void setString(std::string_view key, std::string_view value) override {
         set(key, std::string(value));
     }
+    void remove(std::string_view key) override;
 
     // Every set was committed (or tried, and is tried again at the next) as it happened.
     void flush() override {}
@@ -322,6 +323,20 @@ void Settings::set(std::string_view key, StoredValue value) {
     }
 }
 
+void Settings::remove(std::string_view key) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return;
+    }
+    const std::string removed = found->first;
+    values_.erase(found);
+    goodCopyKeys_.erase(removed); // gone on purpose: the next copy need not hold it
+    if (fileBacked_) {
+        unsaved_.insert(removed);
+        saveUnlessInTransaction();
+    }
+}
+
 void Settings::launch() {
     std::error_code ignored;
     if (file_.has_parent_path()) {
@@ -359,6 +374,9 @@ void Settings::launch() {
             values_.clear();
             setAsideAndRebuild(error);
             return;
+        }
+        for (const auto& key : file->removedKeys()) {
+            goodCopyKeys_.erase(key); // removed by the game since that copy
         }
         if (const std::size_t lacking = keysLacking(goodCopyKeys_, values_); lacking > 0) {
             file.reset();
@@ -696,6 +714,7 @@ bool Settings::keepGoodCopyNow() {
     }
     goodCopyKeys_ = keysOf(values_);
     database_->foldLog();
+    database_->forgetRemovedKeys(); // the new copy lacks them too
     return true;
 }
 

@@ -38,6 +38,9 @@ public:
     virtual void setInt(std::string_view key, int32_t value) = 0;
     virtual void setFloat(std::string_view key, float value) = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
+    // Removes the key (it reads as absent again), committed as a set is. A key removed is not
+    // missed by the checks that a store holds every key its last good copy holds.
+    virtual void remove(std::string_view key) = 0;
 
     // Makes every earlier set durable. (The database store commits each set as it happens, so
     // for it this has nothing left to do; inside a Transaction the sets wait for its end.)

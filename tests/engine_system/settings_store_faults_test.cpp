@@ -838,3 +838,29 @@ TEST(SettingsStoreFaults, ThePlayerIsToldOnceWhatBecameOfTheSavedGame) {
     EXPECT_EQ(store->state().restoredFrom, "its last good copy");
     EXPECT_EQ(store->getInt("Balance"), 1800);
 }
+
+// A key the game removed is gone for good, and it is not taken for one the store lost: the good
+// copy still holds it until the next copy is kept.
+TEST(SettingsStoreFaults, ARemovedKeyIsNotALostOne) {
+    TempDir dir;
+    TempDir elsewhere;
+    const auto file = dir / "settings.db";
+    seedGame(file);
+    inAChildKilledAfter([&] {
+        auto store = SettingsStore::open(file);
+        store->remove("Statastic_number_0");
+        raise(SIGKILL);
+    });
+    testing::internal::CaptureStderr();
+    {
+        auto store = SettingsStore::open(file);
+        EXPECT_FALSE(store->contains("Statastic_number_0"));
+        EXPECT_EQ(store->getInt("Balance"), kSeededBalance);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countOf(log, "settings store"), 0) << log;
+    EXPECT_TRUE(setAside(dir.path()).empty());
+    EXPECT_FALSE(
+        openCopyOf(dir / "settings.db.last-good", elsewhere)->contains("Statastic_number_0"));
+    EXPECT_FALSE(SettingsStore::open(file)->contains("Statastic_number_0"));
+}

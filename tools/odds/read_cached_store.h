@@ -26,6 +26,7 @@ public:
     void setInt(std::string_view key, int32_t value) override;
     void setFloat(std::string_view key, float value) override;
     void setString(std::string_view key, std::string_view value) override;
+    void remove(std::string_view key) override;
 
     void flush() override;
     std::vector<engine::StoredEntry> entries() const override;

@@ -229,7 +229,10 @@ std::vector<std::string> recentNumberProblems(const Store& store) {
     if (newest < kFirstRecentTag - 1) {
         problems.push_back("Display_tag " + std::to_string(newest) + " is below 100");
     }
-    for (int64_t tag = kFirstRecentTag; tag <= newest; ++tag) {
+    // The game keeps the newest 1,000 results (table/recent_numbers.h).
+    constexpr int64_t kKeptResults = 1000;
+    const int64_t oldestKept = std::max<int64_t>(kFirstRecentTag, newest - kKeptResults + 1);
+    for (int64_t tag = oldestKept; tag <= newest; ++tag) {
         const std::string key = "Display_number_" + std::to_string(tag);
         const auto pocket = valueOf(store, key);
         if (!pocket.is_number_integer() || pocket.get<int64_t>() < 0 ||
@@ -239,9 +242,15 @@ std::vector<std::string> recentNumberProblems(const Store& store) {
         }
     }
     for (const auto& [key, value] : store.items()) {
-        if (key.rfind("Display_number_", 0) == 0 &&
-            std::stoll(key.substr(std::string("Display_number_").size())) > newest) {
+        if (key.rfind("Display_number_", 0) != 0) {
+            continue;
+        }
+        const int64_t tag = std::stoll(key.substr(std::string("Display_number_").size()));
+        if (tag > newest) {
             problems.push_back(key + " is newer than Display_tag " + std::to_string(newest));
+        } else if (tag < oldestKept) {
+            problems.push_back(key + " is older than the kept results (from " +
+                               std::to_string(oldestKept) + ")");
         }
     }
     return problems;
