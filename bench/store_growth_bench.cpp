@@ -41,6 +41,10 @@ void BM_StoreAtLaunch_AfterSpins(benchmark::State& state) {
         benchmark::DoNotOptimize(trimStoredResults(bridge));
     }
 }
-BENCHMARK(BM_StoreAtLaunch_AfterSpins)->Arg(0)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreAtLaunch_AfterSpins)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
