@@ -32,8 +32,8 @@ int appendRecentNumber(int recentTag, int pocket, CommanBridge& bridge) {
     // Together: a tag stored without its pocket would come back as a 0 that never came up.
     const engine::SettingsStore::Transaction entry(bridge.store());
     bridge.SetIntUserDefault(store_keys::kDisplayTag, tag);
-    bridge.SetIntUserDefault(store_keys::kDisplayNumberPrefix + std::to_string(tag), pocket);
-    bridge.store().remove(store_keys::kDisplayNumberPrefix + std::to_string(tag - kKeptResults));
+    bridge.SetIntUserDefault(store_keys::displayNumberKey(tag), pocket);
+    bridge.store().remove(store_keys::displayNumberKey(tag - kKeptResults));
     return tag;
 }
 
