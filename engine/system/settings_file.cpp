@@ -433,7 +433,7 @@ void SettingsFile::forgetRemovedKeys() {
     sqlite3_exec(db_, "DELETE FROM removed_keys", nullptr, nullptr, nullptr);
 }
 
-bool SettingsFile::readAll(StoredValues& out, std::string& error) const {
+bool SettingsFile::readAll(StoredValues& out, std::string& error, StoredKeys* unchecked) const {
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(selectAll_)) == SQLITE_ROW) {
         if (!rowChecksumHolds(selectAll_)) {
@@ -442,6 +442,9 @@ bool SettingsFile::readAll(StoredValues& out, std::string& error) const {
             return false;
         }
         out.insert_or_assign(columnText(selectAll_, 0), storedValueAt(selectAll_, 1));
+        if (unchecked != nullptr && sqlite3_column_type(selectAll_, 3) == SQLITE_NULL) {
+            unchecked->insert(columnText(selectAll_, 0));
+        }
     }
     if (rc != SQLITE_DONE) {
         error = sqlite3_errmsg(db_);

@@ -45,8 +45,10 @@ public:
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
 
-    // Every stored key; false (with what was read so far) when a page could not be read.
-    bool readAll(StoredValues& out, std::string& error) const;
+    // Every stored key; false (with what was read so far) when a page could not be read or a
+    // row's checksum failed. `unchecked` (optional) gathers the rows written before rows carried
+    // checksums.
+    bool readAll(StoredValues& out, std::string& error, StoredKeys* unchecked = nullptr) const;
     // Commits the current value of every key in `keys` in one transaction (a key `values` does
     // not hold is removed, and noted as removed).
     bool write(const StoredValues& values, const StoredKeys& keys, FileProblem& problem);

@@ -369,9 +369,10 @@ void Settings::launch() {
     std::string error;
     switch (problem.trouble) {
     case FileTrouble::None:
-        if (!file->readAll(values_, error)) {
+        if (!file->readAll(values_, error, &unsaved_)) {
             file.reset();
             values_.clear();
+            unsaved_.clear();
             setAsideAndRebuild(error);
             return;
         }
@@ -381,12 +382,15 @@ void Settings::launch() {
         if (const std::size_t lacking = keysLacking(goodCopyKeys_, values_); lacking > 0) {
             file.reset();
             values_.clear();
+            unsaved_.clear();
             setAsideAndRebuild("its table lacks " + std::to_string(lacking) +
                                " keys the last good copy holds");
             return;
         }
         database_ = std::move(file);
         readWhole_ = true;
+        // Rows of an older store, read whole and sound, gain their checksums in one commit.
+        save();
         return;
     case FileTrouble::Damaged:
         setAsideAndRebuild(problem.reason);

@@ -741,11 +741,24 @@ TEST(SettingsStoreFaults, AStoreFromBeforeChecksumsReadsAsItIs) {
                         "CONFLICT (key) DO UPDATE SET type = excluded.type, value = "
                         "excluded.value");
     testing::internal::CaptureStderr();
-    auto store = SettingsStore::open(file);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(store->getInt("Balance"), 7);
-    EXPECT_EQ(store->getInt("Total_spin"), 9);
-    EXPECT_TRUE(setAside(dir.path()).empty());
+    {
+        auto store = SettingsStore::open(file);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(store->getInt("Balance"), 7);
+        EXPECT_EQ(store->getInt("Total_spin"), 9);
+        EXPECT_TRUE(setAside(dir.path()).empty());
+    }
+    // Every row, the ones never written again included, carries its checksum from then on.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* unchecked = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM settings WHERE sum IS NULL", -1,
+                                 &unchecked, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(unchecked), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(unchecked, 0), 0);
+    sqlite3_finalize(unchecked);
+    sqlite3_close(db);
 }
 
 namespace {
