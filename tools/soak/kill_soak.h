@@ -28,6 +28,8 @@ struct SoakReport {
     std::map<std::string, int> byMoment; // kills per moment of the round
     int settlementKillsSettled = 0;      // kills in the settling frame that found it whole
     int settlementKillsUntouched = 0;    // ... that found it not yet begun
+    int dailySpinKillsPaid = 0;          // kills at the daily wheel's SPIN that found it paid
+    int dailySpinKillsUntouched = 0;     // ... that found the spin still there
     int lives = 0;                       // every start of the game, the checked ones included
     std::vector<std::string> failures;
     double seconds = 0;

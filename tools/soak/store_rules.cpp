@@ -1,6 +1,8 @@
 #include "store_rules.h"
 
 #include <algorithm>
+
+#include "state/daily_wheel_prize_table.h"
 #include <regex>
 
 namespace soak {
@@ -256,6 +258,46 @@ std::vector<std::string> recentNumberProblems(const Store& store) {
     return problems;
 }
 
+namespace {
+
+bool boolOf(const Store& store, const std::string& key) {
+    const auto value = valueOf(store, key);
+    return value.is_boolean() && value.get<bool>();
+}
+
+bool isDailyPrize(int64_t amount) {
+    return std::find(kDailyWheelPrizeTable.begin() + 1, kDailyWheelPrizeTable.begin() + 25,
+                     amount) != kDailyWheelPrizeTable.begin() + 25;
+}
+
+// Judges the daily prize; returns the store as the round rules are to see it from (the prize
+// taken into the balance seen).
+Store checkDailyPrize(const Store& seen, const Store& after, RestartVerdict& verdict) {
+    Store roundSeen = seen;
+    const int64_t gain = intOf(after, "Balance") - intOf(seen, "Balance");
+    const bool spinUsed = boolOf(seen, "isSpinEnable") && !boolOf(after, "isSpinEnable");
+    if (!spinUsed) {
+        if (gain != 0) {
+            verdict.problems.push_back("the balance moved by " + std::to_string(gain) +
+                                       " with the daily spin still there");
+        }
+        return roundSeen;
+    }
+    const auto wait = valueOf(after, "nextSpinTime");
+    if (!isDailyPrize(gain)) {
+        verdict.problems.push_back("the daily spin was used, but the balance moved by " +
+                                   std::to_string(gain) + ", no prize of the wheel");
+    }
+    if (!wait.is_string() || wait.get<std::string>().empty() || wait.get<std::string>() == "0") {
+        verdict.problems.push_back("the daily spin was used without its next wait");
+    }
+    verdict.prizePaid = verdict.problems.empty();
+    roundSeen["Balance"] = intOf(after, "Balance");
+    return roundSeen;
+}
+
+} // namespace
+
 RestartVerdict checkRestart(const Store& seen, const Window& window, const Store& after) {
     RestartVerdict verdict;
     for (const std::string& key : lifetimeCounters()) {
@@ -274,7 +316,9 @@ RestartVerdict checkRestart(const Store& seen, const Window& window, const Store
         verdict.problems.push_back("Total_spin moved by " + std::to_string(spins));
     }
     verdict.recentAdded = grew(seen, after, "Display_tag") == 1;
-    checkRound(seen, window, after, verdict);
+    const Store roundSeen =
+        window.dailySpinMayHaveRun ? checkDailyPrize(seen, after, verdict) : seen;
+    checkRound(roundSeen, window, after, verdict);
     return verdict;
 }
 
