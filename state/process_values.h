@@ -1,12 +1,11 @@
 #pragma once
-// Every value the game keeps for the whole process, in one object. The game reads and writes
-// them under their own names (the references declared beside each layer's code, and the names
-// `dump globals` shows); GameApp starts every game with them constructed afresh, so a second
-// game in the same process never inherits the first one's table, waits or ad lists.
-#include <array>
+// The values the game still keeps for the whole process, in one object: the window fitting, the
+// two waits and the allowances, which the rules below the screens read by name. The game reads
+// and writes them under their own names (the references declared beside each layer's code, and
+// the names `dump globals` shows); GameApp starts every game with them constructed afresh, so a
+// second game in the same process never inherits the first one's waits. What the screens share
+// besides (the table chosen, the ad lists, the audio switches, ...) is the game session's.
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "engine/scene/geometry.h"
 
