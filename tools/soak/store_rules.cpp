@@ -296,6 +296,27 @@ Store checkDailyPrize(const Store& seen, const Store& after, RestartVerdict& ver
     return roundSeen;
 }
 
+// Judges a chips video's reward like the daily prize: the chips and the allowance used go
+// together, or neither is stored.
+Store checkVideoReward(const Store& seen, const Store& after, RestartVerdict& verdict) {
+    Store roundSeen = seen;
+    const int64_t gain = intOf(after, "Balance") - intOf(seen, "Balance");
+    const int64_t used = intOf(seen, "avalableNoOfChanceToViewVideo") -
+                         intOf(after, "avalableNoOfChanceToViewVideo");
+    if (used == 0 && gain == 0) {
+        return roundSeen;
+    }
+    if (used != 1 || gain != kVideoChips) {
+        verdict.problems.push_back("a chips video left the balance moved by " +
+                                   std::to_string(gain) + " and " + std::to_string(used) +
+                                   " allowances used");
+        return roundSeen;
+    }
+    verdict.videoPaid = true;
+    roundSeen["Balance"] = intOf(after, "Balance");
+    return roundSeen;
+}
+
 } // namespace
 
 RestartVerdict checkRestart(const Store& seen, const Window& window, const Store& after) {
@@ -316,8 +337,9 @@ RestartVerdict checkRestart(const Store& seen, const Window& window, const Store
         verdict.problems.push_back("Total_spin moved by " + std::to_string(spins));
     }
     verdict.recentAdded = grew(seen, after, "Display_tag") == 1;
-    const Store roundSeen =
-        window.dailySpinMayHaveRun ? checkDailyPrize(seen, after, verdict) : seen;
+    const Store roundSeen = window.dailySpinMayHaveRun ? checkDailyPrize(seen, after, verdict)
+                            : window.videoMayHavePaid  ? checkVideoReward(seen, after, verdict)
+                                                       : seen;
     checkRound(roundSeen, window, after, verdict);
     return verdict;
 }

@@ -29,6 +29,7 @@ struct Window {
     bool settlementMayHaveRun = false; // the frame that settles was (perhaps) stepped
     int64_t bet = 0;                   // the table's totalBet when SPIN was tapped
     bool dailySpinMayHaveRun = false;  // the daily wheel's SPIN was tapped in the lobby
+    bool videoMayHavePaid = false;     // a lobby chips video was reported watched
 };
 
 struct RestartVerdict {
@@ -37,7 +38,11 @@ struct RestartVerdict {
     bool spun = false;        // "Total_spin" moved
     bool recentAdded = false; // "Display_tag" moved
     bool prizePaid = false;   // the daily wheel's prize was found paid, with its spin used
+    bool videoPaid = false;   // the video's chips were found paid, with its allowance used
 };
+
+// A lobby chips video stores its chips and one allowance used together.
+inline constexpr int64_t kVideoChips = 200;
 
 // Every key has the type the game writes it with (an unknown key is a problem too).
 std::vector<std::string> keyTypeProblems(const Store& store);
