@@ -4,10 +4,10 @@
 #include "state/comman_bridge.h"
 
 // One commit: a kill in the middle would leave today's date seen without its allowances.
-void restoreDailyState(CommanBridge& bridge) {
+void restoreDailyState(CommanBridge& bridge, Allowances& allowances) {
     const engine::SettingsStore::Transaction launch(bridge.store());
     rollDailyCounters(bridge);
-    loadAllowances(bridge);
-    restoreRewardAdTimer(bridge);
-    restoreSpinTimer(bridge);
+    loadAllowances(bridge, allowances);
+    restoreRewardAdTimer(bridge, allowances);
+    restoreSpinTimer(bridge, allowances);
 }

@@ -11,30 +11,30 @@
 namespace {
 
 void startNextSpinWait(CommanBridge& bridge) {
-    if (nextSpinSeconds != 0) {
-        bridge.addSpinTimerHours(nextSpinSeconds_value);
+    if (bridge.countdowns().nextSpinSeconds != 0) {
+        bridge.addSpinTimerHours(bridge.countdowns().nextSpinSeconds_value);
     } else {
-        bridge.startSpinTimer(nextSpinSeconds_value);
+        bridge.startSpinTimer(bridge.countdowns().nextSpinSeconds_value);
     }
 }
 
 } // namespace
 
-void storeDailySpinPrize(int prize, CommanBridge& bridge) {
+void storeDailySpinPrize(int prize, CommanBridge& bridge, Allowances& allowances) {
     // One commit: a kill between the prize and the spin used would pay the prize again.
     const engine::SettingsStore::Transaction spin(bridge.store());
-    bridge.SetAmountUserDefault(store_keys::kBalance,
-                                bridge.GetAmountUserDefault(store_keys::kBalance) + prize);
-    isSpinEnable = false;
+    bridge.AddToAmountUserDefault(store_keys::kBalance, prize);
+    allowances.isSpinEnable = false;
     bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, false);
     startNextSpinWait(bridge);
 }
 
-void grantExtraDailySpin(CommanBridge& bridge) {
+void grantExtraDailySpin(CommanBridge& bridge, Allowances& allowances) {
     const engine::SettingsStore::Transaction grant(bridge.store());
-    avalableNoOfChanceToViewVideoForSpin = std::max(0, avalableNoOfChanceToViewVideoForSpin - 1);
+    allowances.avalableNoOfChanceToViewVideoForSpin =
+        std::max(0, allowances.avalableNoOfChanceToViewVideoForSpin - 1);
     bridge.SetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideoForSpin,
-                             avalableNoOfChanceToViewVideoForSpin);
-    isSpinEnable = true;
+                             allowances.avalableNoOfChanceToViewVideoForSpin);
+    allowances.isSpinEnable = true;
     bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
 }

@@ -15,7 +15,6 @@
 #include "engine/system/settings_store.h"
 #include "engine/system/wall_clock.h"
 #include "state/comman_bridge.h"
-#include "state/countdowns.h"
 #include "state/game_globals.h"
 #include "tests/soak/killing_store.h"
 #include "tests/support/temp_dir.h"
@@ -27,7 +26,7 @@ using engine::SettingsStore;
 using engine::StoredEntry;
 using soak_test::KillingStore;
 
-using FlowWrites = std::function<void(CommanBridge&)>;
+using FlowWrites = std::function<void(CommanBridge&, Allowances&)>;
 using Stored = std::vector<std::pair<std::string, engine::StoredValue>>;
 
 constexpr int64_t kNowMs = 1'766'476'800'000;
@@ -62,9 +61,9 @@ int runWrites(const std::filesystem::path& file, const FlowWrites& writes, int s
     setup.clock = std::make_unique<engine::VirtualWallClock>(kNowMs);
     engine::Engine engine(std::move(setup));
     CommanBridge bridge(engine.store(), engine.clock());
-    isSpinEnable = true;
-    nextSpinSeconds = nextSpinTime = 0;
-    writes(bridge);
+    Allowances allowances;
+    allowances.isSpinEnable = true;
+    writes(bridge, allowances);
     return counter.sets();
 }
 
@@ -102,14 +101,22 @@ void expectWholeOrUntouched(const FlowWrites& writes, int leastWrites) {
 
 TEST(FlowKill, TheDailyPrizeIsPaidWithItsSpinUsedOrNotAtAll) {
     // the balance, the spin used, the wait's length and deadline
-    expectWholeOrUntouched([](CommanBridge& bridge) { storeDailySpinPrize(500, bridge); }, 4);
+    expectWholeOrUntouched(
+        [](CommanBridge& bridge, Allowances& allowances) {
+            storeDailySpinPrize(500, bridge, allowances);
+        },
+        4);
 }
 
 TEST(FlowKill, AnExtraSpinIsGrantedWithItsAllowanceUsedOrNotAtAll) {
-    expectWholeOrUntouched([](CommanBridge& bridge) { grantExtraDailySpin(bridge); }, 2);
+    expectWholeOrUntouched([](CommanBridge& bridge,
+                              Allowances& allowances) { grantExtraDailySpin(bridge, allowances); },
+                           2);
 }
 
 TEST(FlowKill, ANewDayAtLaunchIsRolledOverWhole) {
     // today's four date keys, the two markers, the max-amount flag, the spin allowance
-    expectWholeOrUntouched([](CommanBridge& bridge) { restoreDailyState(bridge); }, 8);
+    expectWholeOrUntouched(
+        [](CommanBridge& bridge, Allowances& allowances) { restoreDailyState(bridge, allowances); },
+        8);
 }
