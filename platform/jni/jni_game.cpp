@@ -70,8 +70,10 @@ void JniGame::resize(engine::Size window) {
     engine_->view().setFrameSize(window);
 }
 
-void JniGame::stepFrame() {
-    engine_->stepFrame();
+void JniGame::frameAt(int64_t nowNanos) {
+    for (int steps = pacer_.stepsAt(nowNanos); steps > 0; --steps) {
+        engine_->stepFrame();
+    }
 }
 
 void JniGame::touch(engine::InputDispatcher::Phase phase, int touchId, engine::Vec2 windowPixel) {
@@ -86,10 +88,12 @@ void JniGame::backKey() {
 
 void JniGame::pause() {
     app_->background();
+    pacer_.restart();
 }
 
 void JniGame::resume() {
     app_->foreground();
+    pacer_.restart(); // the time in the background is not played
 }
 
 std::optional<std::string> JniGame::dump(std::string_view what) {

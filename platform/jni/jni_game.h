@@ -11,6 +11,7 @@
 #include "bridge/game_settings.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/input_dispatcher.h"
+#include "platform/jni/frame_pacer.h"
 
 class GameApp;
 
@@ -47,7 +48,8 @@ public:
     void surfaceCreated();
     // The surface's new size: the view reads touches and fits the scene by it.
     void resize(engine::Size window);
-    void stepFrame();
+    // A display frame at `nowNanos` (CLOCK_MONOTONIC): the steps real time asks for.
+    void frameAt(int64_t nowNanos);
     engine::Engine& engine() { return *engine_; }
     void touch(engine::InputDispatcher::Phase phase, int touchId, engine::Vec2 windowPixel);
     void backKey();
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<JniHost> host_;
     std::unique_ptr<engine::HttpClient> http_;
     std::unique_ptr<GameApp> app_; // last: goes first, before everything it refers to
+    FramePacer pacer_;
 };
 
 } // namespace platform::jni

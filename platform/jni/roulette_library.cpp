@@ -15,6 +15,7 @@
 
 #include "bridge/game_settings.h"
 #include "engine/system/log.h"
+#include "platform/jni/frame_pacer.h"
 #include "platform/jni/game_turn.h"
 #include "platform/jni/host_strings.h"
 #include "platform/jni/java_vm.h"
@@ -245,8 +246,12 @@ void roulette_surface_changed(RouletteGame* handle, int width, int height) {
 }
 
 void roulette_step_frame(RouletteGame* handle) {
-    onTheGameThread(handle, "roulette_step_frame", [handle](JniGame& game) {
-        game.stepFrame();
+    roulette_step_frame_at(handle, 0);
+}
+
+void roulette_step_frame_at(RouletteGame* handle, int64_t frameTimeNanos) {
+    onTheGameThread(handle, "roulette_step_frame", [=](JniGame& game) {
+        game.frameAt(frameTimeNanos != 0 ? frameTimeNanos : platform::jni::monotonicNanos());
         if (!handle->surface) {
             handle->surface = std::make_unique<platform::jni::SurfaceRenderer>(game.engine());
         }

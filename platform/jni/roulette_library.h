@@ -60,9 +60,15 @@ ROULETTE_API RouletteGame* roulette_create(const RouletteLaunch* launch);
  * anew. A size of 0 x 0 draws nothing until a real size arrives. */
 ROULETTE_API void roulette_surface_created(RouletteGame* game);
 ROULETTE_API void roulette_surface_changed(RouletteGame* game, int width, int height);
-/* One frame of 1/60 s; nothing while paused. Once a surface exists, the frame is drawn into it
- * with OpenGL ES 2.0: the host's GL thread calls with the surface's context current. */
+/* One display frame: the game steps by the real time since the last frame, in whole steps of
+ * 1/60 s with the rest carried to the next frame (so its timelines keep their real speed at any
+ * refresh rate), at most 4 steps after a stall (the rest of it is dropped), one step on the first
+ * frame after a pause; nothing while paused. Then it is drawn once, with OpenGL ES 2.0, into the
+ * surface whose context is current on the calling thread (none current: it is only stepped).
+ * roulette_step_frame reads CLOCK_MONOTONIC itself; roulette_step_frame_at takes the host's frame
+ * time on that clock (System.nanoTime, Choreographer's frameTimeNanos), 0 meaning "read it". */
 ROULETTE_API void roulette_step_frame(RouletteGame* game);
+ROULETTE_API void roulette_step_frame_at(RouletteGame* game, int64_t frameTimeNanos);
 /* A touch in window pixels (origin top-left, y down). */
 ROULETTE_API void roulette_touch(RouletteGame* game, int phase, int touchId, float x, float y);
 /* The back key, pressed and released. */

@@ -74,9 +74,7 @@ TEST(GameThread, TheGameThreadFollowsTheSurface) {
     ASSERT_NE(game.handle(), nullptr);
     std::thread([&] {
         roulette_surface_created(game.handle());
-        for (int i = 0; i < kFramesToLobby; ++i) {
-            roulette_step_frame(game.handle());
-        }
+        game.frames(kFramesToLobby);
     }).join();
     EXPECT_EQ(game.dump("screen")["name"], "LevelScreen") << "the new thread stepped the frames";
     EXPECT_EQ(host::lastCallerName(), "roulette game");

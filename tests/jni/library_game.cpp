@@ -52,7 +52,7 @@ LibraryGame::~LibraryGame() {
 
 void LibraryGame::frames(int count) {
     for (int i = 0; i < count; ++i) {
-        roulette_step_frame(game_);
+        roulette_step_frame_at(game_, display_.next());
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config_server.h"
+#include "display_clock.h"
 #include "platform/jni/roulette_library.h"
 #include "tests/support/temp_dir.h"
 
@@ -44,6 +45,7 @@ private:
     std::filesystem::path dataDir_;
     int height_;
     RouletteGame* game_ = nullptr;
+    DisplayClock display_;
 };
 
 // The configuration server. Its answer lists AdMob then AppLovin for banners and rewarded
