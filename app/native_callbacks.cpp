@@ -5,6 +5,7 @@
 
 #include "ads/ad_network.h"
 #include "ads/scene_squeeze.h"
+#include "app/native_callback_list.h"
 #include "bridge/game_services.h"
 #include "bridge/host_calls.h"
 #include "effects/audio_switches.h"
@@ -86,19 +87,9 @@ struct NativeCallback {
 };
 
 constexpr NativeCallback kNativeCallbacks[] = {
-    {"volumeOff", volumeOff},
-    {"volumeOn", volumeOn},
-    {"resetviewscale", resetViewScale},
-    {"resetviewscale1", restoreViewScale},
-    {"failedToLoadBanner", failedToLoadBanner},
-    {"initscale", nothingToDo},
-    {"initscale1", nothingToDo},
-    {"initScaleVal", nothingToDo},
-    {"initStartApp", nothingToDo},
-    {"rewardAdSuccessCallback", rewardAdSuccessCallback},
-    {"rewardAdFailedCallback", rewardAdFailedCallback},
-    {"rewardAdClose", rewardAdClose},
-    {"whenCloseFullAd", whenCloseFullAd},
+#define ROULETTE_GAME_HANDLER(name, shape, declarer, handler) {#name, handler},
+    ROULETTE_NATIVE_CALLBACKS(ROULETTE_GAME_HANDLER)
+#undef ROULETTE_GAME_HANDLER
 };
 
 const NativeCallback* findNativeCallback(std::string_view name) {

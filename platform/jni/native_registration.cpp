@@ -7,11 +7,12 @@
 #include "platform/jni/java_exception.h"
 #include "platform/jni/java_vm.h"
 #include "platform/jni/native_methods.h"
+#include "platform/jni/native_shapes.h"
 
 namespace platform::jni {
 namespace {
 
-enum class Declarer { AdActivity, Both };
+enum class Declarer { AdActivity, Both }; // the list's names
 
 struct NativeMethod {
     const char* name;
@@ -25,21 +26,10 @@ template <class Function> void* address(Function* function) {
 }
 
 const NativeMethod kNativeMethods[] = {
-    {"volumeOff", "()V", address(natives::volumeOff), Declarer::Both},
-    {"volumeOn", "()V", address(natives::volumeOn), Declarer::Both},
-    {"resetviewscale", "(F)V", address(natives::resetviewscale), Declarer::AdActivity},
-    {"resetviewscale1", "()V", address(natives::resetviewscale1), Declarer::AdActivity},
-    {"failedToLoadBanner", "()V", address(natives::failedToLoadBanner), Declarer::AdActivity},
-    {"initscale", "(Ljava/lang/String;)V", address(natives::initscale), Declarer::AdActivity},
-    {"initscale1", "(Ljava/lang/String;)V", address(natives::initscale1), Declarer::AdActivity},
-    {"initScaleVal", "()Ljava/lang/String;", address(natives::initScaleVal), Declarer::AdActivity},
-    {"initStartApp", "()Ljava/lang/String;", address(natives::initStartApp), Declarer::AdActivity},
-    {"rewardAdSuccessCallback", "()V", address(natives::rewardAdSuccessCallback),
-     Declarer::AdActivity},
-    {"rewardAdFailedCallback", "()V", address(natives::rewardAdFailedCallback),
-     Declarer::AdActivity},
-    {"rewardAdClose", "()V", address(natives::rewardAdClose), Declarer::AdActivity},
-    {"whenCloseFullAd", "()V", address(natives::whenCloseFullAd), Declarer::AdActivity},
+#define ROULETTE_REGISTRATION(name, shape, declarer, handler)                                      \
+    {#name, ROULETTE_SHAPE_DESCRIPTOR_##shape, address(natives::name), Declarer::declarer},
+    ROULETTE_NATIVE_CALLBACKS(ROULETTE_REGISTRATION)
+#undef ROULETTE_REGISTRATION
 };
 
 bool declaredBy(const NativeMethod& method, bool mainActivity, bool adActivity) {

@@ -149,8 +149,7 @@ TEST(RefreshRate, AtSixtyHertzTheRoundTakesItsKnownSeconds) {
     ASSERT_EQ(timeline.size(), 7u);
     EXPECT_NEAR(timeline.at("the lobby shows"), 4.1, 0.05);
     const double frame = 1.0 / 60;
-    EXPECT_NEAR(timeline.at("the wheel stops and the round is settled") - kSpinAt, 6.3,
-                3 * frame);
+    EXPECT_NEAR(timeline.at("the wheel stops and the round is settled") - kSpinAt, 6.3, 3 * frame);
     EXPECT_NEAR(timeline.at("the table takes touches again") - kSpinAt, 12.25, 3 * frame);
 }
 
@@ -173,17 +172,13 @@ TEST_P(AtAnyRate, TheTimelineLandsAtTheSameRealSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Displays, AtAnyRate,
-    testing::Values(Display{"30 Hz", 30}, Display{"90 Hz", 90}, Display{"120 Hz", 120},
-                    Display{"144 Hz", 144},
-                    // Every seventh frame missed, and three in a row every two seconds.
-                    Display{"60 Hz dropping frames", 60,
-                            [](int64_t frame) {
-                                return frame % 7 == 3 || (frame > 0 && frame % 120 < 3);
-                            }},
-                    Display{"120 Hz dropping frames", 120,
-                            [](int64_t frame) {
-                                return frame % 5 == 1 || (frame > 0 && frame % 240 < 6);
-                            }}),
+    testing::Values(
+        Display{"30 Hz", 30}, Display{"90 Hz", 90}, Display{"120 Hz", 120}, Display{"144 Hz", 144},
+        // Every seventh frame missed, and three in a row every two seconds.
+        Display{"60 Hz dropping frames", 60,
+                [](int64_t frame) { return frame % 7 == 3 || (frame > 0 && frame % 120 < 3); }},
+        Display{"120 Hz dropping frames", 120,
+                [](int64_t frame) { return frame % 5 == 1 || (frame > 0 && frame % 240 < 6); }}),
     [](const testing::TestParamInfo<Display>& info) {
         std::string name;
         for (const char* c = info.param.name; *c != '\0'; ++c) {
