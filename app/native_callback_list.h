@@ -13,17 +13,17 @@
 // - the game's handler in app/native_callbacks.cpp, run on the game thread.
 // The library's exported names, its RegisterNatives table and the game's dispatch are all made
 // from this list.
-#define ROULETTE_NATIVE_CALLBACKS(X)                                                             \
-    X(volumeOff, Signal, Both, volumeOff)                                                        \
-    X(volumeOn, Signal, Both, volumeOn)                                                          \
-    X(resetviewscale, BannerHeight, AdActivity, resetViewScale)                                  \
-    X(resetviewscale1, Signal, AdActivity, restoreViewScale)                                     \
-    X(failedToLoadBanner, Signal, AdActivity, failedToLoadBanner)                                \
-    X(initscale, Identifier, AdActivity, nothingToDo)                                            \
-    X(initscale1, Identifier, AdActivity, nothingToDo)                                           \
-    X(initScaleVal, Answer, AdActivity, nothingToDo)                                             \
-    X(initStartApp, Answer, AdActivity, nothingToDo)                                             \
-    X(rewardAdSuccessCallback, Signal, AdActivity, rewardAdSuccessCallback)                      \
-    X(rewardAdFailedCallback, Signal, AdActivity, rewardAdFailedCallback)                        \
-    X(rewardAdClose, Signal, AdActivity, rewardAdClose)                                          \
+#define ROULETTE_NATIVE_CALLBACKS(X)                                                               \
+    X(volumeOff, Signal, Both, volumeOff)                                                          \
+    X(volumeOn, Signal, Both, volumeOn)                                                            \
+    X(resetviewscale, BannerHeight, AdActivity, resetViewScale)                                    \
+    X(resetviewscale1, Signal, AdActivity, restoreViewScale)                                       \
+    X(failedToLoadBanner, Signal, AdActivity, failedToLoadBanner)                                  \
+    X(initscale, Identifier, AdActivity, nothingToDo)                                              \
+    X(initscale1, Identifier, AdActivity, nothingToDo)                                             \
+    X(initScaleVal, Answer, AdActivity, nothingToDo)                                               \
+    X(initStartApp, Answer, AdActivity, nothingToDo)                                               \
+    X(rewardAdSuccessCallback, Signal, AdActivity, rewardAdSuccessCallback)                        \
+    X(rewardAdFailedCallback, Signal, AdActivity, rewardAdFailedCallback)                          \
+    X(rewardAdClose, Signal, AdActivity, rewardAdClose)                                            \
     X(whenCloseFullAd, Signal, AdActivity, whenCloseFullAd)

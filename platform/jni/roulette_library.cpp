@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "platform/jni/game_turn.h"
 #include "platform/jni/host_strings.h"
 #include "platform/jni/java_vm.h"
+#include "platform/jni/jni_audio_device.h"
 #include "platform/jni/jni_game.h"
 #include "platform/jni/native_registration.h"
 #include "platform/jni/pending_calls.h"
@@ -66,10 +68,24 @@ std::optional<GameSettings> readSettings(const char* json, const char* entry) {
     return settings;
 }
 
+// Every asset pack holds the level file; a folder without it is not the pack.
+constexpr const char* kAssetPackMark = "LevelInfo.plist";
+
+bool holdsAssetPack(const char* folder) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::path(folder) / kAssetPackMark, error);
+}
+
 std::optional<JniLaunch> readLaunch(const RouletteLaunch& launch) {
     if (launch.windowWidth <= 0 || launch.windowHeight <= 0 || launch.assetDir == nullptr ||
         launch.dataDir == nullptr) {
         engine::logWarning("roulette_create: needs a window size and both folders");
+        return std::nullopt;
+    }
+    if (!holdsAssetPack(launch.assetDir)) {
+        engine::logWarning("roulette_create: the asset folder %s does not exist or holds no asset "
+                           "pack (no %s); no game is made",
+                           launch.assetDir, kAssetPackMark);
         return std::nullopt;
     }
     auto settings = readSettings(launch.settingsJson, "roulette_create");
@@ -167,6 +183,8 @@ int roulette_load_settings(const char* settingsJson) {
     guarded("roulette_load_settings", [&] {
         if (const auto settings = readSettings(settingsJson, "roulette_load_settings")) {
             platform::jni::answerHostStringsFrom(*settings);
+            // The host's own classes answer from now on: its ad SDKs may ask in onCreate.
+            platform::jni::registerNativesFor(*settings);
             loaded = 1;
         }
     });
@@ -215,6 +233,12 @@ void roulette_surface_created(RouletteGame* handle) {
     }
     GameTurn turn;
     if (!isLive(handle, "roulette_surface_created")) {
+        return;
+    }
+    if (!platform::jni::glContextIsCurrent()) {
+        // Only the surface's own thread has its context; any other would take the game from it.
+        engine::logWarning("roulette_surface_created: no GL context is current on this thread "
+                           "(call it from the renderer's onSurfaceCreated); ignored");
         return;
     }
     platform::jni::makeThisTheGameThread();
@@ -279,6 +303,12 @@ void roulette_back_key(RouletteGame* handle) {
 }
 
 void roulette_pause(RouletteGame* handle) {
+    if (handle != nullptr && handle == liveGame.load() &&
+        (!platform::jni::onGameThread() || platform::jni::insideGameTurn())) {
+        // The rest of the pause waits for the game thread, which a paused view may not give a
+        // turn before it resumes: the music stops now.
+        platform::jni::JniAudioDevice::pauseHostMusicNow();
+    }
     onTheGameThreadOrQueued(handle, "roulette_pause", [](JniGame& game) { game.pause(); });
 }
 

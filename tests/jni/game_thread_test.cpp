@@ -6,6 +6,7 @@
 
 #include "host_script.h"
 #include "library_game.h"
+#include "surface_thread.h"
 
 namespace jnitest {
 namespace {
@@ -72,10 +73,11 @@ TEST(GameThread, ADestroyFromAnotherThreadEndsTheGameThere) {
 TEST(GameThread, TheGameThreadFollowsTheSurface) {
     LibraryGame game;
     ASSERT_NE(game.handle(), nullptr);
-    std::thread([&] {
+    SurfaceThread surface;
+    surface.run([&] {
         roulette_surface_created(game.handle());
         game.frames(kFramesToLobby);
-    }).join();
+    });
     EXPECT_EQ(game.dump("screen")["name"], "LevelScreen") << "the new thread stepped the frames";
     EXPECT_EQ(host::lastCallerName(), "roulette game");
     const auto frames = game.dump("globals");
