@@ -97,13 +97,13 @@ TEST(PhoneLifecycle, TheHostsClassesAnswerOnceItsSettingsAreLoaded) {
     ASSERT_EQ(roulette_load_settings(R"({"hostAdClass": "org/example/earlyhost/EarlyAds",
                                          "adSdkKey": "early-key", "startAppId": "5"})"),
               1);
-    EXPECT_EQ(callStaticString("org/example/earlyhost/EarlyAds", "initScaleVal",
-                               "()Ljava/lang/String;"),
-              "early-key")
+    EXPECT_EQ(
+        callStaticString("org/example/earlyhost/EarlyAds", "initScaleVal", "()Ljava/lang/String;"),
+        "early-key")
         << "asked in onCreate, before any game";
-    EXPECT_EQ(callStaticString("org/example/earlyhost/EarlyAds", "initStartApp",
-                               "()Ljava/lang/String;"),
-              "5");
+    EXPECT_EQ(
+        callStaticString("org/example/earlyhost/EarlyAds", "initStartApp", "()Ljava/lang/String;"),
+        "5");
     roulette_load_settings(nullptr);
 }
 
