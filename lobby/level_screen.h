@@ -25,7 +25,9 @@ struct Touch;
 enum class Key;
 } // namespace engine
 
-// createScene() makes a new scene holding a new lobby, on table 1.
+class GameSession;
+
+// createScene(session) makes a new scene holding a new lobby, on the table last sat at.
 class LevelScreen : public ScreenLayer<LevelScreen>, public RewardScreen {
 public:
     static constexpr float kStartupGuardSeconds = 1.0f;
@@ -67,9 +69,9 @@ public:
 
 private:
     friend class ScreenLayer<LevelScreen>;
-    LevelScreen();
+    explicit LevelScreen(GameSession& session);
     void init();
-    static int lastTableSatAt();
+    int lastTableSatAt() const;
 
     // Building the screen (level_screen_layout.cpp).
     void buildLayout();
@@ -115,6 +117,7 @@ public:
     int lobbyBalance = 0;
 
 private:
+    GameSession& session_; // the store, the ad service and the screens the lobby reaches
     TableCarousel carousel_;
     LobbyTotals totals_;
     DailyWheelButton wheelButton_;

@@ -19,8 +19,8 @@
 #include "layout/design_space.h"
 #include "layout/screen_adaptation.h"
 #include "layout/touch_hits.h"
-#include "router/screen_router.h"
 #include "screens/instructions_layout.h"
+#include "session/game_session.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ engine::Animation titleFrames() {
 void Instructions::init() {
     auto* hints = addChild(std::make_unique<helper_class>(), kEffectsZ);
     hints->Hint_main();
-    effects = help_instruction = hints;
+    effects = hints;
     background = addChild(std::make_unique<engine::Sprite>("Instructions_bg.png"));
     background->setPosition(design::onView(layout::kBackground.x, layout::kBackground.y));
     background->setScale(design::backgroundScale());
@@ -139,13 +139,14 @@ void Instructions::onKeyReleased(int keyCode, bool isBack) {
 }
 
 void Instructions::goHome() {
-    engine::Engine::current().director().replaceSceneWithFade(createScreen(ScreenName::Lobby));
+    engine::Engine::current().director().replaceSceneWithFade(
+        session_.createScreen(ScreenName::Lobby));
 }
 
 void Instructions::openPrivacyPage() {
     helper_class::Tap_sound();
     helper_class::Scale_in_out_once(privacyButton);
-    engine::Engine::current().urls().openUrl(GameServices::current().settings().privacyPageUrl);
+    engine::Engine::current().urls().openUrl(session_.services().settings().privacyPageUrl);
 }
 
 void Instructions::turnPage(int step) {

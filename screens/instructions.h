@@ -15,6 +15,8 @@ class TouchListener;
 struct Touch;
 } // namespace engine
 
+class GameSession;
+
 class Instructions : public ScreenLayer<Instructions> {
 public:
     static constexpr int kPageCount = 4;
@@ -29,7 +31,7 @@ public:
 
 private:
     friend class ScreenLayer<Instructions>;
-    Instructions() = default;
+    explicit Instructions(GameSession& session) : session_(session) {}
     void init();
     void buildContent();
     void buildButtons();
@@ -41,6 +43,7 @@ private:
     void showPage(int page);
     void lockAfterPageTurn();
 
+    GameSession& session_;
     std::array<engine::Sprite*, kPageCount + 1> pageSprites{}; // 1 ... 4
     engine::TouchListener* touchListener = nullptr;
     engine::KeyListener* keyListener = nullptr;

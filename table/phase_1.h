@@ -18,6 +18,7 @@
 #include "layout/screen_layer.h"
 #include "rewards/reward_screen.h"
 #include "rewards/reward_video_flow.h"
+#include "session/game_session.h"
 #include "state/comman_bridge.h"
 #include "table/bet_layout.h"
 #include "table/chip_panel.h"
@@ -40,6 +41,8 @@ struct Touch;
 enum class Key;
 } // namespace engine
 
+class GameSession;
+class helper_class;
 struct Settlement;
 
 // createScene() makes a new scene holding one new table, for the table chosen in `which_phase`.
@@ -109,7 +112,7 @@ public:
 
 private:
     friend class ScreenLayer<Phase_1>;
-    Phase_1();
+    explicit Phase_1(GameSession& session);
     bool init();
 
     // Building, in the order the screen is made.
@@ -170,6 +173,8 @@ private:
     void stageWinningSpots(const Settlement& settlement);
     void scheduleResultPopup(bool keepPending);
 
+    GameSession& session_; // the store, the ad service and the screens this table reaches
+
     // --- Layout and rules ---
     BetLayout layout_;
     std::unique_ptr<TableBets> bets_;
@@ -185,7 +190,7 @@ private:
     RoundButtons buttons_;
     ChipPanel chips_;
     SpotHighlights highlights_;
-    RecentColumn recent_;
+    RecentColumn recent_{session_.bridge()};
     ResultPopup resultPopup_;
     StakeLabels stakes_;
     SpotFocus spotFocus_;
@@ -210,11 +215,12 @@ private:
     int roundTag_ = 0;     // the round's "Display_tag", stored at SPIN
     LandingObservation lastLanding_;
     bool leaving_ = false;
+    helper_class* effects_ = nullptr; // the table's effects layer, owned by the tree
     int winFlag = 0;
     int roundResult = 0; // a ResultPopup::Outcome
     uint64_t roundWin = 0;
     uint64_t lastRoundWin = 0;
 
     // --- Reward videos: rewardKind, rewardCoins, the popups ---
-    RewardVideoFlow rewardFlow{*this, CommanBridge::getInstance()};
+    RewardVideoFlow rewardFlow{*this, session_};
 };

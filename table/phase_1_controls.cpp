@@ -13,6 +13,7 @@
 #include "engine/system/platform_services.h"
 #include "layout/table_layout.h"
 #include "rewards/not_enough_chips_popup.h"
+#include "session/game_session.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 #include "state/store_keys.h"
@@ -131,7 +132,7 @@ void Phase_1::pressUpperButton(int number) {
 
 void Phase_1::leaveTable() {
     unschedule("Hide_Banner_Continue");
-    AdNetwork::getInstance().showBannerAds();
+    session_.ads().showBannerAds();
     goToLobby();
 }
 
@@ -407,7 +408,7 @@ Vec2 Phase_1::rewardContainerPosition() const {
 
 void Phase_1::rewardPopupOpening() {
     unschedule("Hide_Banner_Continue");
-    AdNetwork::getInstance().showBannerAds();
+    session_.ads().showBannerAds();
 }
 
 void Phase_1::notEnoughChipsDismissed() {

@@ -8,6 +8,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/system/platform_services.h"
 #include "layout/table_layout.h"
+#include "session/game_session.h"
 #include "state/comman_bridge.h"
 #include "table/bet_spots_data.h"
 #include "table/phase_1.h"
@@ -22,16 +23,16 @@ constexpr const char* kRebetImage = "Upper_button_Rebet.png";
 } // namespace
 
 void Phase_1::loadRebetLayout() {
-    rebetLayout_ = decodeRebetLayout(
-        CommanBridge::getInstance().GetStringUserDefault(rebetLayoutKey(whichTable_)));
+    rebetLayout_ =
+        decodeRebetLayout(session_.bridge().GetStringUserDefault(rebetLayoutKey(whichTable_)));
 }
 
 // At SPIN: the round's placements become the table's layout to re-bet (none for a round
 // without bets).
 void Phase_1::storeRebetLayout() {
     rebetLayout_ = placementsOf(*bets_);
-    CommanBridge::getInstance().SetStringUserDefault(rebetLayoutKey(whichTable_),
-                                                     encodeRebetLayout(rebetLayout_));
+    session_.bridge().SetStringUserDefault(rebetLayoutKey(whichTable_),
+                                           encodeRebetLayout(rebetLayout_));
 }
 
 bool Phase_1::rebetOffered() const {

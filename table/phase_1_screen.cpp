@@ -8,7 +8,7 @@
 #include "engine/scene/label.h"
 #include "engine/scene/scene.h"
 #include "rewards/reward_credit.h"
-#include "router/screen_router.h"
+#include "session/game_session.h"
 #include "state/amount_text.h"
 #include "state/comman_bridge.h"
 #include "table/phase_1.h"
@@ -85,13 +85,13 @@ void Phase_1::update(float) {
 
 void Phase_1::goToLobby() {
     leaving_ = true;
-    engine::Engine::current().director().replaceScene(createScreen(ScreenName::Lobby));
+    engine::Engine::current().director().replaceScene(session_.createScreen(ScreenName::Lobby));
 }
 
 // The table waits underneath, paused, and carries on when the loading screen pops itself.
 void Phase_1::showInterstitialOverTable() {
     engine::Engine::current().director().pushScene(
-        createScreen(ScreenName::Loading, kLoadingBackToPusher));
+        session_.createScreen(ScreenName::Loading, kLoadingBackToPusher));
 }
 
 std::string Phase_1::rewardBalanceText() const {
@@ -102,6 +102,5 @@ std::string Phase_1::rewardBalanceText() const {
 void Phase_1::creditRewardChips(int coins) {
     bets_->credit(static_cast<uint64_t>(coins));
     refreshBetLabels();
-    storeTableBalance(bets_->balance(), spinInProgress_ ? 0 : bets_->totalBet(),
-                      CommanBridge::getInstance());
+    storeTableBalance(bets_->balance(), spinInProgress_ ? 0 : bets_->totalBet(), session_.bridge());
 }
