@@ -37,7 +37,8 @@ void bindTestSurface() {
         {const_cast<char*>("close"), const_cast<char*>("(J)V"),
          reinterpret_cast<void*>(closeSurface)},
     };
-    ASSERT_EQ(mainEnv().RegisterNatives(javaClass("roulette/test/TestSurface"), methods, 2), JNI_OK);
+    ASSERT_EQ(mainEnv().RegisterNatives(javaClass("roulette/test/TestSurface"), methods, 2),
+              JNI_OK);
     bound = true;
 }
 
@@ -65,12 +66,11 @@ TEST(JavaOnlyHost, AStrayHandleOrNoGameIsRefused) {
                                jlong{12345}, JavaString("globals").get()),
               "<null>");
     TempDir data;
-    EXPECT_EQ(
-        (callStaticLong(native, "create",
-                        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;II)J", nullptr,
-                        JavaString("/no/such/folder").get(),
-                        JavaString(data.path().string()).get(), jint{640}, jint{1136})),
-        0)
+    EXPECT_EQ((callStaticLong(native, "create",
+                              "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;II)J",
+                              nullptr, JavaString("/no/such/folder").get(),
+                              JavaString(data.path().string()).get(), jint{640}, jint{1136})),
+              0)
         << "no asset pack";
 }
 

@@ -27,8 +27,8 @@ namespace {
 class OwnSession : public ::testing::Test {
 protected:
     OwnSession() {
-        for (ScreenName name : {ScreenName::Lobby, ScreenName::Statistics,
-                                ScreenName::Instructions}) {
+        for (ScreenName name :
+             {ScreenName::Lobby, ScreenName::Statistics, ScreenName::Instructions}) {
             sessionBed.screens().setMaker(name, [this, name](int) {
                 opened.push_back(name);
                 return std::make_unique<engine::Scene>();
