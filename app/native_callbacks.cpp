@@ -144,14 +144,35 @@ std::optional<std::string> nativeCallbackStringAnswer(std::string_view name) {
 NativeCallbackRouter::NativeCallbackRouter(engine::TaskQueue& gameQueue)
     : gameQueue_(gameQueue), gameThread_(std::this_thread::get_id()) {}
 
+bool NativeCallbackRouter::mayRunNow() const {
+    if (mayRunNow_) {
+        return mayRunNow_();
+    }
+    return std::this_thread::get_id() == gameThread_ && !isInsideHostCall();
+}
+
+bool NativeCallbackRouter::runOrPost(std::function<void()> work) {
+    if (mayRunNow()) {
+        work();
+        return true;
+    }
+    gameQueue_.post(std::move(work));
+    return false;
+}
+
+bool NativeCallbackRouter::post(std::function<void()> work, std::size_t limit) {
+    return gameQueue_.post(std::move(work), limit);
+}
+
+void NativeCallbackRouter::runWaiting() {
+    gameQueue_.drain();
+}
+
 bool NativeCallbackRouter::deliver(std::string name, std::string argument) {
     if (!isNativeCallback(name)) {
         return false;
     }
-    if (std::this_thread::get_id() == gameThread_ && !isInsideHostCall()) {
-        return dispatchNativeCallback(name, argument);
-    }
-    gameQueue_.post([name = std::move(name), argument = std::move(argument)] {
+    runOrPost([name = std::move(name), argument = std::move(argument)] {
         dispatchNativeCallback(name, argument);
     });
     return true;

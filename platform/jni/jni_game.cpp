@@ -52,7 +52,10 @@ JniGame::JniGame(JniLaunch launch)
     registerNativesFor(settings_);
     app_ = std::make_unique<GameApp>(*host_, *http_, settings_);
     app_->launch();
-    openCallbackGate(engine_->mainQueue());
+}
+
+NativeCallbackRouter& JniGame::callbacks() {
+    return app_->nativeCallbacks();
 }
 
 JniGame::~JniGame() {

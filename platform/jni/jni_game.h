@@ -14,6 +14,7 @@
 #include "platform/jni/frame_pacer.h"
 
 class GameApp;
+class NativeCallbackRouter;
 
 namespace engine {
 class Engine;
@@ -51,6 +52,8 @@ public:
     // A display frame at `nowNanos` (CLOCK_MONOTONIC): the steps real time asks for.
     void frameAt(int64_t nowNanos);
     engine::Engine& engine() { return *engine_; }
+    // Where work from other threads reaches this game (opened to the host by the C entry).
+    NativeCallbackRouter& callbacks();
     void touch(engine::InputDispatcher::Phase phase, int touchId, engine::Vec2 windowPixel);
     void backKey();
     void pause();

@@ -16,6 +16,7 @@
 
 #include "bridge/game_settings.h"
 #include "engine/system/log.h"
+#include "platform/jni/callback_gate.h"
 #include "platform/jni/frame_pacer.h"
 #include "platform/jni/game_turn.h"
 #include "platform/jni/host_strings.h"
@@ -23,7 +24,6 @@
 #include "platform/jni/jni_audio_device.h"
 #include "platform/jni/jni_game.h"
 #include "platform/jni/native_registration.h"
-#include "platform/jni/pending_calls.h"
 #include "platform/jni/surface_renderer.h"
 
 struct RouletteGame {
@@ -37,12 +37,9 @@ namespace {
 using platform::jni::GameTurn;
 using platform::jni::JniGame;
 using platform::jni::JniLaunch;
-using platform::jni::PendingCall;
 
 // The one game of the process. Read by any thread; written in a turn.
 std::atomic<RouletteGame*> liveGame{nullptr};
-// Calls from other threads, waiting for the game thread.
-platform::jni::PendingCalls pendingCalls;
 // A destroy asked for from inside a turn, done when the outermost turn ends.
 std::atomic<bool> destroyWhenTheTurnEnds{false};
 
@@ -113,7 +110,6 @@ bool isLive(RouletteGame* handle, const char* entry) {
 // In a turn: the game ends here and now, on this thread; what waited for it is dropped.
 void destroyLiveGame() {
     RouletteGame* handle = liveGame.load();
-    pendingCalls.close();
     guarded("roulette_destroy", [&] { delete handle; });
     liveGame.store(nullptr);
     platform::jni::forgetGameThread();
@@ -122,13 +118,6 @@ void destroyLiveGame() {
 void endTurn(const GameTurn& turn) {
     if (turn.outermost() && destroyWhenTheTurnEnds.exchange(false) && liveGame.load()) {
         destroyLiveGame();
-    }
-}
-
-// In a turn of the game thread: the calls other threads left for it, in their order.
-void runPendingCalls(JniGame& game) {
-    for (auto& call : pendingCalls.take()) {
-        guarded(call.entry, [&] { call.work(game); });
     }
 }
 
@@ -146,26 +135,29 @@ template <class Work> void onTheGameThread(RouletteGame* handle, const char* ent
         engine::logWarning("%s: called off the surface's thread; ignored", entry);
         return;
     }
-    runPendingCalls(*handle->game);
+    platform::jni::runWaitingWork();
     guarded(entry, [&] { work(*handle->game); });
     endTurn(turn);
 }
 
-// Work that may come from any thread: at once on the game thread, otherwise queued for it.
+// Work that may come from any thread, handed to the game by its one rule (callback_gate.h): at
+// once on the game thread, after what waits; otherwise it waits in the game's queue. The work is
+// only ever run by the game it was handed to, so the handle it uses is alive then.
 void onTheGameThreadOrQueued(RouletteGame* handle, const char* entry,
                              std::function<void(JniGame&)> work, bool droppable = false) {
+    auto task = [handle, entry, work = std::move(work)] {
+        guarded(entry, [&] { work(*handle->game); });
+    };
     if (platform::jni::onGameThread() && !platform::jni::insideGameTurn()) {
         GameTurn turn;
-        if (platform::jni::onGameThread()) { // the surface did not move meanwhile
-            if (isLive(handle, entry)) {
-                runPendingCalls(*handle->game);
-                guarded(entry, [&] { work(*handle->game); });
-            }
-            endTurn(turn);
-            return;
+        if (isLive(handle, entry)) {
+            platform::jni::runWaitingWork();
+            platform::jni::handToGame(handle, entry, std::move(task), droppable);
         }
+        endTurn(turn);
+        return;
     }
-    pendingCalls.push(handle, PendingCall{entry, std::move(work), droppable});
+    platform::jni::handToGame(handle, entry, std::move(task), droppable);
 }
 
 } // namespace
@@ -217,7 +209,7 @@ RouletteGame* roulette_create(const RouletteLaunch* launch) {
         platform::jni::answerHostStringsFrom(read->settings);
         platform::jni::makeThisTheGameThread();
         handle->game = std::make_unique<JniGame>(std::move(*read));
-        pendingCalls.open(handle.get());
+        platform::jni::openCallbackGate(handle.get(), handle->game->callbacks());
         liveGame.store(handle.release());
     });
     if (liveGame.load() == nullptr) {
@@ -242,7 +234,7 @@ void roulette_surface_created(RouletteGame* handle) {
         return;
     }
     platform::jni::makeThisTheGameThread();
-    runPendingCalls(*handle->game);
+    platform::jni::runWaitingWork();
     guarded("roulette_surface_created", [&] {
         handle->game->surfaceCreated();
         if (!handle->surface) {

@@ -9,8 +9,12 @@
  * Threads. The game thread is the thread of the host's surface: the one that created the game,
  * and after that the one that last called roulette_surface_created. Frames and the surface's
  * calls belong to it and are refused elsewhere. Touches, the back key, pause and resume may
- * come from any thread: off the game thread (or from inside a host call) they wait in order and
- * run on the game thread at the start of its next call (touches beyond 1024 waiting are dropped).
+ * come from any thread: off the game thread (or from inside a host call) they wait in the game's
+ * one queue, with the host's native callbacks and the HTTP answers, and the game thread runs
+ * what waits in the order it was handed over at the start of its next call, paused or not
+ * (touches beyond 1024 waiting are dropped). A pause from another thread also pauses the host's
+ * music at once, on the calling thread. roulette_surface_created is refused on a thread with no
+ * GL context current.
  * roulette_destroy and roulette_dump may also come from any thread: they wait for a call in
  * progress on the game thread to finish and then run on the calling thread; a destroy asked for
  * from inside a host call ends the game when the call that made the host call returns. */

@@ -54,9 +54,9 @@ TEST(AndroidPage, ItsTestedJavaIsTheJavaTheTestsRun) {
         EXPECT_EQ(block.code, fileText(kSource / block.file))
             << "copy the file into the page (or the page's change into the file)";
     }
-    EXPECT_EQ(files, (std::vector<std::string>{
-                         "tests/jni/java/com/example/roulette/RouletteNative.java",
-                         "tests/jni/java/com/example/roulette/GameDriver.java"}));
+    EXPECT_EQ(files,
+              (std::vector<std::string>{"tests/jni/java/com/example/roulette/RouletteNative.java",
+                                        "tests/jni/java/com/example/roulette/GameDriver.java"}));
 }
 
 } // namespace

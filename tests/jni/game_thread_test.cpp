@@ -87,3 +87,39 @@ TEST(GameThread, TheGameThreadFollowsTheSurface) {
 
 } // namespace
 } // namespace jnitest
+
+namespace jnitest {
+namespace {
+
+// The host's calls and its callbacks from other threads wait in one queue, and the game thread
+// runs them in the order they were handed over.
+TEST(GameThread, CallsAndCallbacksFromOtherThreadsRunInTheOrderTheyCame) {
+    const nlohmann::json quiet = {{"music", 0.0}, {"effects", 0.001}};
+    const nlohmann::json loud = {{"music", 0.6}, {"effects", 1.0}};
+    struct Case {
+        const char* label;
+        bool pauseFirst;
+        nlohmann::json volumes;
+    };
+    for (const Case& c : {Case{"the sound back, then the pause", false, quiet},
+                          Case{"the pause, then the sound back", true, loud}}) {
+        SCOPED_TRACE(c.label);
+        LibraryGame game;
+        ASSERT_NE(game.handle(), nullptr);
+        game.frames(kFramesToLobby);
+        const auto pause = [&] { std::thread([&] { roulette_pause(game.handle()); }).join(); };
+        if (c.pauseFirst) {
+            pause();
+        }
+        host::callNativeOnNewThread(kAdActivity, "volumeOn");
+        host::joinThreads();
+        if (!c.pauseFirst) {
+            pause();
+        }
+        game.frames(1);
+        EXPECT_EQ(game.dump("host")["volumes"], c.volumes);
+    }
+}
+
+} // namespace
+} // namespace jnitest
