@@ -121,6 +121,11 @@ void endTurn(const GameTurn& turn) {
     }
 }
 
+// In a turn of the game thread, first of all: what other threads handed over, in its order.
+void runWaitingWork(const char* entry) {
+    guarded(entry, [] { platform::jni::runWaitingWork(); });
+}
+
 // Work of the game thread's own calls: refused on any other thread.
 template <class Work> void onTheGameThread(RouletteGame* handle, const char* entry, Work&& work) {
     if (platform::jni::insideGameTurn()) {
@@ -135,7 +140,7 @@ template <class Work> void onTheGameThread(RouletteGame* handle, const char* ent
         engine::logWarning("%s: called off the surface's thread; ignored", entry);
         return;
     }
-    platform::jni::runWaitingWork();
+    runWaitingWork(entry);
     guarded(entry, [&] { work(*handle->game); });
     endTurn(turn);
 }
@@ -151,7 +156,7 @@ void onTheGameThreadOrQueued(RouletteGame* handle, const char* entry,
     if (platform::jni::onGameThread() && !platform::jni::insideGameTurn()) {
         GameTurn turn;
         if (isLive(handle, entry)) {
-            platform::jni::runWaitingWork();
+            runWaitingWork(entry);
             platform::jni::handToGame(handle, entry, std::move(task), droppable);
         }
         endTurn(turn);
@@ -234,7 +239,7 @@ void roulette_surface_created(RouletteGame* handle) {
         return;
     }
     platform::jni::makeThisTheGameThread();
-    platform::jni::runWaitingWork();
+    runWaitingWork("roulette_surface_created");
     guarded("roulette_surface_created", [&] {
         handle->game->surfaceCreated();
         if (!handle->surface) {
