@@ -15,7 +15,7 @@ void addGameScreens(ScreenRouter& router, GameSession& session) {
     GameSession* const shared = &session;
     router.setMaker(ScreenName::Lobby, [shared](int) { return LevelScreen::createScene(*shared); });
     router.setMaker(ScreenName::Table, [shared](int table) {
-        which_phase = table;
+        shared->which_phase = table;
         return Phase_1::createScene(*shared);
     });
     router.setMaker(ScreenName::Statistics,

@@ -21,7 +21,7 @@ namespace {
 using Json = nlohmann::json;
 using GlobalRef =
     std::variant<bool*, int*, float*, int64_t*, std::size_t*, engine::Size*, const engine::Size*,
-                 std::vector<std::string>*, std::array<int, 26>*>;
+                 std::vector<std::string>*, const std::array<int, 26>*>;
 
 struct GlobalEntry {
     std::string_view name;
@@ -39,8 +39,8 @@ std::vector<GlobalEntry> processGlobals(GameSession& session) {
         {"BackgroundScale", &BackgroundScale},
         {"LongdeviceScaleYDiff", &LongdeviceScaleYDiff},
         {"Check_Pos_Y", &Check_Pos_Y},
-        {"isMusicOn", &isMusicOn},
-        {"isSoundOn", &isSoundOn},
+        {"isMusicOn", &session.audioSwitches.isMusicOn},
+        {"isSoundOn", &session.audioSwitches.isSoundOn},
         {"nextRewardAdSeconds", &nextRewardAdSeconds},
         {"nextRewardAdTime", &nextRewardAdTime},
         {"nextSpinSeconds", &nextSpinSeconds},
@@ -55,14 +55,14 @@ std::vector<GlobalEntry> processGlobals(GameSession& session) {
         {"avalableNoOfChanceToViewVideo", &avalableNoOfChanceToViewVideo},
         {"avalableNoOfChanceToViewVideoForSpin", &avalableNoOfChanceToViewVideoForSpin},
         {"isSpinEnable", &isSpinEnable},
-        {"which_phase", &which_phase},
-        {"Is_Check_Spin", &Is_Check_Spin},
-        {"Check_Total_Spin", &Check_Total_Spin},
+        {"which_phase", &session.which_phase},
+        {"Is_Check_Spin", &session.Is_Check_Spin},
+        {"Check_Total_Spin", &session.Check_Total_Spin},
         {"sceneName", &session.sceneName},
-        {"bannerAdSequence", &bannerAdSequence},
-        {"intertialAdSequence", &intertialAdSequence},
-        {"rewardAdSequence", &rewardAdSequence},
-        {"AD_SHOW_COUNTER", &AD_SHOW_COUNTER},
+        {"bannerAdSequence", &session.adSequences.bannerAdSequence},
+        {"intertialAdSequence", &session.adSequences.intertialAdSequence},
+        {"rewardAdSequence", &session.adSequences.rewardAdSequence},
+        {"AD_SHOW_COUNTER", &session.adSequences.AD_SHOW_COUNTER},
         {"free_Chip", &free_Chip},
     };
 }

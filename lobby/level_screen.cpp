@@ -56,11 +56,11 @@ LevelScreen::~LevelScreen() = default;
 
 void LevelScreen::init() {
     engine::Engine::current().audio().playMusic("bg_sound.mp3", true);
-    setMusicSwitch(isMusicOn ? 1.0f : 0.0f, session_.bridge());
-    setSoundSwitch(isSoundOn ? 1.0f : 0.0f, session_.bridge());
+    AudioSwitches& switches = session_.audioSwitches;
+    setMusicSwitch(switches, switches.isMusicOn ? 1.0f : 0.0f, session_.bridge());
+    setSoundSwitch(switches, switches.isSoundOn ? 1.0f : 0.0f, session_.bridge());
 
-    tableIndex = lastTableSatAt();
-    which_phase = tableIndex;
+    session_.which_phase = lastTableSatAt();
 
     touchListener = listenToTouches(
         [this](const std::vector<engine::Touch>& touches) { onTouchBegan(touches); });
@@ -69,7 +69,7 @@ void LevelScreen::init() {
     hints->Hint_main();
 
     buildLayout();
-    carousel_.showOpening(tableIndex);
+    carousel_.showOpening(tableIndex());
     buildKeyFocus();
 
     listenToBackKey([this] { onBackKey(); });
@@ -80,6 +80,10 @@ void LevelScreen::init() {
 }
 
 // The table stored when the player last sat down; table 1 for a store without one.
+int LevelScreen::tableIndex() const {
+    return session_.which_phase;
+}
+
 int LevelScreen::lastTableSatAt() const {
     const int stored = session_.bridge().GetIntUserDefault(store_keys::kRebetLastTable);
     return isTableNumber(stored) ? stored : 1;
@@ -147,8 +151,7 @@ bool LevelScreen::routeButtonTouch(engine::Vec2 point) {
         openDailyWheel();
     } else if (hits(statisticsButton, point) && isIdle(statisticsButton)) {
         openStatistics();
-    } else if (hits(socialButton, point) && isIdle(socialButton) &&
-               socialButton->opacity() == lobby_nodes::kEnabled) {
+    } else if (hits(socialButton, point) && isIdle(socialButton)) {
         openSocialPage();
     } else {
         return false;
@@ -168,31 +171,29 @@ void LevelScreen::onBackKey() {
 void LevelScreen::toggleSound() {
     clickAndBounce(soundButton);
     press(*soundButton);
-    const float on = isMusicOn ? 0.0f : 1.0f;
+    const float on = session_.audioSwitches.isMusicOn ? 0.0f : 1.0f;
     soundButton->setTexture(on != 0 ? "Level_btn_Sound_On.png" : "Level_btn_Sound_Off.png");
-    setMusicSwitch(on, session_.bridge());
-    setSoundSwitch(on, session_.bridge());
+    setMusicSwitch(session_.audioSwitches, on, session_.bridge());
+    setSoundSwitch(session_.audioSwitches, on, session_.bridge());
 }
 
 void LevelScreen::showNextTable() {
     clickAndBounce(&carousel_.nextButton());
-    ++tableIndex;
-    ++which_phase;
-    carousel_.showAfterNext(tableIndex);
+    ++session_.which_phase;
+    carousel_.showAfterNext(tableIndex());
     setToucheOff(kArrowLockSeconds);
 }
 
 void LevelScreen::showPreviousTable() {
     clickAndBounce(&carousel_.previousButton());
-    --tableIndex;
-    --which_phase;
-    carousel_.showAfterPrevious(tableIndex);
+    --session_.which_phase;
+    carousel_.showAfterPrevious(tableIndex());
     setToucheOff(kArrowLockSeconds);
 }
 
 void LevelScreen::tryEnterTable() {
     clickAndBounce(playButton);
-    if (canEnterTable(which_phase, lobbyBalance)) {
+    if (canEnterTable(tableIndex(), lobbyBalance)) {
         disableTouches();
         scheduleOnce("goToLevel", kEntrySeconds, [this](float dt) { goToLevel(dt); });
         return;
@@ -202,7 +203,7 @@ void LevelScreen::tryEnterTable() {
 }
 
 void LevelScreen::goToLevel(float) {
-    director().replaceScene(session_.createScreen(ScreenName::Table, which_phase));
+    director().replaceScene(session_.createScreen(ScreenName::Table, tableIndex()));
 }
 
 void LevelScreen::openInstructions() {
@@ -288,9 +289,9 @@ void LevelScreen::refreshBalance() {
 }
 
 void LevelScreen::refreshBalanceAfterDailyWheel() {
-    if (Is_Check_Spin == 1) {
+    if (session_.Is_Check_Spin == 1) {
         refreshBalance();
-        Is_Check_Spin = 2;
+        session_.Is_Check_Spin = 2;
     }
 }
 
@@ -314,7 +315,7 @@ void LevelScreen::refreshSpinPanel() {
 }
 
 void LevelScreen::describeMembers(nlohmann::json& out) const {
-    out["tableIndex"] = tableIndex;
+    out["tableIndex"] = tableIndex();
     out["lobbyBalance"] = lobbyBalance;
     out["touchEnabled"] = touchListener && touchListener->isEnabled();
     rewardFlow->describeMembers(out);

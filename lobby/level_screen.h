@@ -40,7 +40,7 @@ public:
     std::string screenClassName() const override { return "LevelScreen"; }
     void describeMembers(nlohmann::json& out) const override;
 
-    // Replaces the running scene with the table chosen in which_phase.
+    // Replaces the running scene with the table chosen (the session's which_phase).
     void goToLevel(float dt);
     // Touches come back on when dt is not 0.
     void setTouche(float dt);
@@ -111,8 +111,8 @@ private:
     static bool isIdle(const engine::Node* node);
 
 public:
-    // Carousel position, 1 ... 5; equals which_phase while the lobby is shown.
-    int tableIndex = 1;
+    // Carousel position, 1 ... 5: the table chosen in the session.
+    int tableIndex() const;
     // The balance the entry check uses.
     int lobbyBalance = 0;
 

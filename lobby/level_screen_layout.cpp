@@ -58,7 +58,8 @@ void LevelScreen::buildTitle() {
 void LevelScreen::buildTopButtons() {
     using namespace lobby_layout;
     const float top = kTopRowY - LongdeviceScaleYDiff;
-    soundButton = addSprite(isMusicOn ? "Level_btn_Sound_On.png" : "Level_btn_Sound_Off.png",
+    soundButton = addSprite(session_.audioSwitches.isMusicOn ? "Level_btn_Sound_On.png"
+                                                             : "Level_btn_Sound_Off.png",
                             {kSoundButtonX, top});
     socialButton = addSprite("Level_btn_FaceBook.png", {kSocialButtonX, top});
     instructionsButton = addSprite("Level_btn_intruction.png", {kInstructionsButtonX, top});

@@ -42,6 +42,8 @@ private:
     void turnPage(int step);
     void showPage(int page);
     void lockAfterPageTurn();
+    void setNextEnabled(bool enabled);
+    void setPreviousEnabled(bool enabled);
 
     GameSession& session_;
     std::array<engine::Sprite*, kPageCount + 1> pageSprites{}; // 1 ... 4
@@ -53,5 +55,7 @@ private:
     engine::Sprite* nextButton = nullptr;
     engine::Sprite* previousButton = nullptr;
     engine::Sprite* homeButton = nullptr;
+    bool nextEnabled_ = true; // the page arrows can be pressed (dimmed while they cannot)
+    bool previousEnabled_ = false;
     engine::Node* effects = nullptr; // the screen's helper_class layer
 };

@@ -5,6 +5,8 @@
 // session and never inherits the first one's ad service, screens or loading target.
 #include <memory>
 
+#include "ads/ad_sequences.h"
+#include "effects/audio_switches.h"
 #include "router/screen_router.h"
 
 class AdNetwork;
@@ -36,8 +38,21 @@ public:
     std::unique_ptr<engine::Scene> createScreen(ScreenName name, int argument = 0) const;
     const ScreenRouter& screens() const { return screens_; }
 
+    // The table chosen, 1-5: the lobby's carousel shows it and PLAY enters it, the router's table
+    // argument sets it, the table plays by it and stores it as "Rebet_last_table", from which the
+    // next lobby starts. "which_phase" in the globals.
+    int which_phase = 1;
+    // 1 once the daily wheel was closed; the lobby then sets 2. "Is_Check_Spin" in the globals.
+    int Is_Check_Spin = 0;
+    // Spins of this run; an interstitial may follow every tenth. "Check_Total_Spin".
+    int Check_Total_Spin = 0;
     // Where the running loading screen leads (a LoadingTarget); "sceneName" in the globals.
     int sceneName = 0;
+    // The ad networks to ask and the interstitial interval: loaded when the ad service starts,
+    // replaced by the configuration download, kept for the next service of this run.
+    AdSequences adSequences;
+    // The music and effects switches, as stored and as the volumes follow them.
+    AudioSwitches audioSwitches;
 
 private:
     CommanBridge& bridge_;

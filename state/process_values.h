@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
-#include "state/daily_wheel_prize_table.h"
 
 struct ProcessValues {
     // How the design is fitted to the window (layout/screen_adaptation.h).
@@ -21,8 +20,6 @@ struct ProcessValues {
     float BackgroundScale = 1.0f;
     float LongdeviceScaleYDiff = 0;
     float Check_Pos_Y = 0;
-    bool isMusicOn = true;
-    bool isSoundOn = true;
 
     // The two waits (state/countdowns.h).
     int64_t nextRewardAdSeconds = 0;
@@ -33,25 +30,13 @@ struct ProcessValues {
     int nextRewardAdSeconds_value = 3;
     int nextSpinSeconds_value = 1;
 
-    // Allowances, the daily spin and the chosen table (state/game_globals.h).
+    // Allowances and the daily spin (state/game_globals.h).
     int firstTimeAvalableNoOfChanceToViewVideo = 7;
     int firstTimeAvalableNoOfChanceToViewVideoForSpin = 7;
     int earnCoinForVideoShow = 200;
     int avalableNoOfChanceToViewVideo = 0;
     int avalableNoOfChanceToViewVideoForSpin = 0;
     bool isSpinEnable = false;
-    int which_phase = 1;
-    int Is_Check_Spin = 0;
-    int Check_Total_Spin = 0;
-
-    // The ad lists and the interstitial interval (ads/ad_sequences.h).
-    std::vector<std::string> bannerAdSequence;
-    std::vector<std::string> intertialAdSequence;
-    std::vector<std::string> rewardAdSequence;
-    int AD_SHOW_COUNTER = 0;
-
-    // The daily wheel's prize table (wheel/free_chip.h).
-    std::array<int, 26> free_Chip = kDailyWheelPrizeTable;
 };
 
 // The process's values.

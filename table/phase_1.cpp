@@ -25,10 +25,12 @@ Phase_1::Phase_1(GameSession& session) : session_(session) {}
 
 Phase_1::~Phase_1() = default;
 
+int Phase_1::whichTable() const {
+    return session_.which_phase;
+}
+
 bool Phase_1::init() {
-    chipSpriteTag = 0;
-    whichTable_ = which_phase;
-    session_.bridge().SetIntUserDefault(store_keys::kRebetLastTable, whichTable_);
+    session_.bridge().SetIntUserDefault(store_keys::kRebetLastTable, whichTable());
 
     touchListener = listenToTouches([this](const auto& touches) { onTouchesBegan(touches); },
                                     [this](const auto& touches) { onTouchesMoved(touches); },
@@ -40,7 +42,7 @@ bool Phase_1::init() {
     wheel_.build(*gameLayer);
     hud_.build(*gameLayer);
     buttons_.build(*gameLayer);
-    chips_.build(*gameLayer, whichTable_);
+    chips_.build(*gameLayer, whichTable());
     highlights_.build(*gameLayer);
     recent_.build(*gameLayer);
     stakes_.build(*gameLayer);
@@ -53,7 +55,7 @@ bool Phase_1::init() {
     layout_ = BetLayout::fromLevelFile(levelFile);
     const uint64_t stored =
         static_cast<uint64_t>(session_.bridge().GetAmountUserDefault(store_keys::kBalance));
-    bets_ = std::make_unique<TableBets>(layout_, whichTable_, stored);
+    bets_ = std::make_unique<TableBets>(layout_, whichTable(), stored);
     refreshBetLabels();
     loadRebetLayout();
     refreshClearButton();

@@ -45,7 +45,8 @@ class GameSession;
 class helper_class;
 struct Settlement;
 
-// createScene() makes a new scene holding one new table, for the table chosen in `which_phase`.
+// createScene(session) makes a new scene holding one new table, for the table chosen in the
+// session (its `which_phase`).
 class Phase_1 : public ScreenLayer<Phase_1>, public RewardScreen {
 public:
     ~Phase_1() override;
@@ -115,6 +116,9 @@ private:
     explicit Phase_1(GameSession& session);
     bool init();
 
+    // The table played at: the session's chosen table.
+    int whichTable() const;
+
     // Building, in the order the screen is made.
     void buildGameLayer();
     void startBannerSuppression();
@@ -142,6 +146,11 @@ private:
     void drop();
     void dropOn(int spot);
     void removeChipInHand();
+    // The chip sprites' tags, from the bets' history (see phase_1_controls.cpp).
+    int newestPlacementTag() const;
+    int chipInHandTag() const;
+    int chipSpriteTag() const;
+    void showChipPlaced(bool placed);
     void doubleBets();
     void undoOnePlacement();
     void removePlacedChips();
@@ -161,7 +170,10 @@ private:
 
     // Keyboard play (phase_1_keys.cpp): the focus on the layout and the keys of the controls.
     void onPlayKey(engine::Key key);
-    bool keysReachTheTable();
+    // The player can act at the table now (see phase_1_controls.cpp); keys need the popups shut
+    // too, since a touch goes to them first and a key would act behind them.
+    bool canAct() const;
+    bool keysReachTheTable() const;
     void showKeyFocus();
     void hideKeyFocus();
     void moveKeyFocus(SpotFocus::Direction direction);
@@ -178,7 +190,6 @@ private:
     // --- Layout and rules ---
     BetLayout layout_;
     std::unique_ptr<TableBets> bets_;
-    int whichTable_ = 1;
 
     // --- The screen's parts (their nodes owned by the tree) ---
     engine::TouchListener* touchListener = nullptr;
@@ -201,7 +212,7 @@ private:
 
     // --- The chip in hand ---
     engine::Sprite* chipInHand = nullptr;
-    int chipSpriteTag = 0;
+    bool chipPlaced_ = false; // the chip last in hand was placed (shown on the table background)
     std::optional<int> dragTouchId_; // the touch that holds the chip in hand
 
     // --- The round ---
@@ -216,8 +227,8 @@ private:
     LandingObservation lastLanding_;
     bool leaving_ = false;
     helper_class* effects_ = nullptr; // the table's effects layer, owned by the tree
-    int winFlag = 0;
-    int roundResult = 0; // a ResultPopup::Outcome
+    int winFlag = 0;                  // the round settled last won something (for the dumps)
+    int roundResult = 0;              // a ResultPopup::Outcome
     uint64_t roundWin = 0;
     uint64_t lastRoundWin = 0;
 

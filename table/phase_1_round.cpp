@@ -50,7 +50,7 @@ void Phase_1::startSpin() {
     spinInProgress_ = true;
     hideKeyFocus(); // the winning number's light is the layout's during the round
     winFlag = 0;
-    ++Check_Total_Spin;
+    ++session_.Check_Total_Spin;
 
     const float h = gameLayer->contentSize().height;
     const float panY = h - screenSize.height - 560 * heightFactor() - LongdeviceScaleYDiff;
@@ -87,7 +87,7 @@ void Phase_1::decideResult() {
     }
     const bool maxAmountFlag =
         session_.bridge().GetBoolUserDefault(store_keys::kCheckWhichMaxAmount);
-    const LandingResult landing = ::landingCheck(reached, *bets_, lastRoundWon, whichTable_,
+    const LandingResult landing = ::landingCheck(reached, *bets_, lastRoundWon, whichTable(),
                                                  maxAmountFlag, gameRandom().sharedEngine());
     calledPocket_ = landing.pocket;
     steerWeight = landing.steerWeight;
@@ -98,7 +98,7 @@ void Phase_1::decideResult() {
 // "Balance", the spin and the result are counted, and the bets are kept with the result until
 // they are paid, by this table or by the next launch.
 void Phase_1::storeRound() {
-    const StakedRound round{whichTable_, lastRoundBet, calledPocket_, stakedSpotsOf(*bets_)};
+    const StakedRound round{whichTable(), lastRoundBet, calledPocket_, stakedSpotsOf(*bets_)};
     roundTag_ = writeRoundStart(round, bets_->balance(), session_.bridge());
     storeRebetLayout();
 }
@@ -125,7 +125,7 @@ void Phase_1::landingCheck() {
     board->stopAllActions();
     unschedule("moveBall");
 
-    if (Check_Total_Spin % 10 == 0 && session_.ads().isShowFullAd()) {
+    if (session_.Check_Total_Spin % 10 == 0 && session_.ads().isShowFullAd()) {
         showInterstitialOverTable();
     }
 }
@@ -141,17 +141,18 @@ void Phase_1::create_panel_number(int pocket) {
 void Phase_1::Answer_calulation(float) {
     spinInProgress_ = false;
     const Settlement settlement =
-        settleRound(*bets_, static_cast<int>(winningNumber), lastRoundBet, whichTable_);
+        settleRound(*bets_, static_cast<int>(winningNumber), lastRoundBet, whichTable());
     if (!settlement.anyChips) {
         return;
     }
     writeSettlement(settlement, session_.bridge());
     applySettlement(settlement, *bets_);
     hud_.showTotalBet(0);
+    winFlag = settlement.anyWin ? 1 : 0;
+    if (settlement.anyWin || settlement.anyLoss) {
+        roundResult = settlement.roundResult; // what the result popup will show
+    }
     if (settlement.anyLoss) {
-        if (winFlag == 0 && !settlement.anyWin) {
-            roundResult = 2;
-        }
         scheduleResultPopup(false);
     }
     if (settlement.anyWin) {
@@ -161,8 +162,6 @@ void Phase_1::Answer_calulation(float) {
 
 void Phase_1::stageWinningSpots(const Settlement& settlement) {
     playEffect("youwin.mp3");
-    roundResult = 1;
-    winFlag = 1;
     lastRoundWon = 1;
     roundWin = settlement.roundWin;
     if (winningNumber >= 1 && winningNumber <= 36) {

@@ -31,7 +31,7 @@ void Phase_1::describeMembers(nlohmann::json& out) const {
     out["totalBet"] = bets_->totalBet();
     out["selectedChip"] = chips_.selectedChip();
     out["chipButtonPosition"] = chips_.chipButtonPosition();
-    out["chipSpriteTag"] = chipSpriteTag;
+    out["chipSpriteTag"] = chipSpriteTag();
     out["winningNumber"] = winningNumber;
     out["recentTag"] = recent_.recentTag();
     out["lastRoundWon"] = lastRoundWon;
@@ -46,7 +46,7 @@ void Phase_1::describeMembers(nlohmann::json& out) const {
     out["unsteeredPocket"] = lastLanding_.unsteeredPocket;
     out["steered"] = lastLanding_.steered;
     rewardFlow.describeMembers(out);
-    out["which_phase"] = whichTable_;
+    out["which_phase"] = whichTable();
     nlohmann::json chips = nlohmann::json::object();
     nlohmann::json numbers = nlohmann::json::object();
     for (int spot = 1; spot <= 189; ++spot) {

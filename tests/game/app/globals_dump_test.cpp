@@ -42,7 +42,7 @@ TEST(GlobalsDumpTest, AssignsScalarsByName) {
     GameTestBed bed;
     std::string error;
     EXPECT_TRUE(assignGlobal("which_phase", 3, error)) << error;
-    EXPECT_EQ(which_phase, 3);
+    EXPECT_EQ(GameApp::current().session().which_phase, 3);
     EXPECT_TRUE(assignGlobal("isSpinEnable", true, error)) << error;
     EXPECT_TRUE(isSpinEnable);
     EXPECT_TRUE(assignGlobal("BackgroundScale", 2.5, error)) << error;

@@ -14,10 +14,14 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/system/activity_log.h"
+#include "layout/screen_description.h"
 #include "platform/host/scripted_host.h"
+#include "router/screen_entry.h"
 #include "router/screen_router.h"
 #include "screens/loading_screen.h"
 #include "session/game_session.h"
+#include "state/comman_bridge.h"
+#include "state/store_keys.h"
 #include "tests/support/game_test_bed.h"
 #include "tests/support/session_bed.h"
 
@@ -102,6 +106,35 @@ TEST(SecondRun, StartsWithAFreshSession) {
     EXPECT_FALSE(second.hasAds());
     EXPECT_EQ(second.sceneName, 0);
     EXPECT_EQ(second.ads().rewardAdStatus, 0);
+}
+
+// The running screen's members, as `dump screen` shows them.
+nlohmann::json runningScreenMembers(engine::Engine& engine) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& child : engine.director().runningScene()->children()) {
+        if (const auto* screen = dynamic_cast<const ScreenDescription*>(child.get())) {
+            screen->describeMembers(out);
+        }
+    }
+    return out;
+}
+
+TEST(ChosenTable, IsOneValueTheTableTheStoreAndTheNextLobbyFollow) {
+    testbed::GameTestBed bed;
+    bed.app().launch();
+    GameSession& session = bed.app().session();
+    std::string error;
+
+    ASSERT_TRUE(openScreenByName(bed.app().screens(), "table", "4", error)) << error;
+    EXPECT_EQ(session.which_phase, 4);
+    EXPECT_EQ(runningScreenMembers(bed.engine())["which_phase"], 4);
+    EXPECT_EQ(session.bridge().GetIntUserDefault(store_keys::kRebetLastTable), 4);
+
+    bed.engine().director().replaceScene(session.createScreen(ScreenName::Lobby));
+    bed.frames(1);
+    EXPECT_EQ(runningScreenMembers(bed.engine())["tableIndex"], 4) << "the lobby opens on it";
+    session.which_phase = 2;
+    EXPECT_EQ(runningScreenMembers(bed.engine())["tableIndex"], 2) << "read, not copied";
 }
 
 } // namespace

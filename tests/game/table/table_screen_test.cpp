@@ -53,8 +53,8 @@ protected:
     void SetUp() override {
         made_ = std::make_unique<testbed::GameTestBed>(testbed::GameTestBed::AssetPack{}, window());
         bed = made_.get();
-        which_phase = 1;
-        Check_Total_Spin = 0;
+        GameApp::current().session().which_phase = 1;
+        GameApp::current().session().Check_Total_Spin = 0;
         bed->app().launch();
     }
 
