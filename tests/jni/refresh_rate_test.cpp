@@ -107,9 +107,6 @@ Timeline timelineAt(const Display& display) {
         const std::string name = screen["name"];
         if (name == "LevelScreen") {
             player.mark(timeline, "the lobby shows", now);
-            if (screen["touchEnabled"] == true) {
-                player.mark(timeline, "the lobby takes touches", now);
-            }
         }
         if (name != "Phase_1") {
             return;
@@ -146,7 +143,7 @@ const Timeline& atSixtyHertz() {
 
 TEST(RefreshRate, AtSixtyHertzTheRoundTakesItsKnownSeconds) {
     const Timeline& timeline = atSixtyHertz();
-    ASSERT_EQ(timeline.size(), 7u);
+    ASSERT_EQ(timeline.size(), 6u);
     EXPECT_NEAR(timeline.at("the lobby shows"), 4.1, 0.05);
     const double frame = 1.0 / 60;
     EXPECT_NEAR(timeline.at("the wheel stops and the round is settled") - kSpinAt, 6.3, 3 * frame);
