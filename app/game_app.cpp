@@ -69,11 +69,11 @@ bool GameApp::exists() {
 bool GameApp::launch() {
     adaptToWindow();
     bridge_.SetFloatUserDefault(store_keys::kAdScaleRatio, 1.0f);
-    seedFirstRun(bridge_);
+    seedFirstRun(bridge_, session_.allowances);
     copyLevelFile();
     // A round killed after its SPIN is paid before any screen can show the balance.
     settleUnsettledRound(bridge_);
-    restoreDailyState(bridge_);
+    restoreDailyState(bridge_, session_.allowances);
     restoreAudioSwitches();
     for (const char* file : kEffectFiles) {
         audio().preloadEffect(file);

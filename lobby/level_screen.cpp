@@ -264,7 +264,7 @@ std::string LevelScreen::rewardBalanceText() const {
 }
 
 void LevelScreen::creditRewardChips(int coins) {
-    lobbyBalance = static_cast<int>(addRewardToStoredBalance(coins, session_.bridge()));
+    lobbyBalance = addRewardToStoredBalance(coins, session_.bridge());
 }
 
 void LevelScreen::showVideoChances(int allowance) {
@@ -284,7 +284,7 @@ void LevelScreen::update(float) {
 }
 
 void LevelScreen::refreshBalance() {
-    lobbyBalance = session_.bridge().GetIntUserDefault(store_keys::kBalance);
+    lobbyBalance = session_.bridge().GetAmountUserDefault(store_keys::kBalance);
     totals_.showBalance(lobbyBalance);
 }
 
@@ -296,20 +296,22 @@ void LevelScreen::refreshBalanceAfterDailyWheel() {
 }
 
 void LevelScreen::refreshSpinPanel() {
-    wheelButton_.setCountdownShown(!isSpinEnable);
-    if (nextSpinSeconds == 0 || nextSpinTime == 0 || isSpinEnable) {
+    wheelButton_.setCountdownShown(!session_.allowances.isSpinEnable);
+    if (session_.bridge().countdowns().nextSpinSeconds == 0 ||
+        session_.bridge().countdowns().nextSpinTime == 0 || session_.allowances.isSpinEnable) {
         return;
     }
     auto& bridge = session_.bridge();
     // A clock set back while the game is in front: the same limit as at launch.
     bridge.keepSpinTimerWithinItsLength();
     const int64_t now = bridge.getCurrentTime();
-    if (now < nextSpinTime) {
-        wheelButton_.showCountdown(bridge.getSecondsToHoures(nextSpinTime - now));
+    if (now < session_.bridge().countdowns().nextSpinTime) {
+        wheelButton_.showCountdown(
+            bridge.getSecondsToHoures(session_.bridge().countdowns().nextSpinTime - now));
         return;
     }
     bridge.stopSpinTimer();
-    isSpinEnable = true;
+    session_.allowances.isSpinEnable = true;
     bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
     wheelButton_.setCountdownShown(false);
 }

@@ -8,6 +8,7 @@
 #include "ads/ad_sequences.h"
 #include "effects/audio_switches.h"
 #include "router/screen_router.h"
+#include "state/game_globals.h"
 
 class AdNetwork;
 class CommanBridge;
@@ -53,6 +54,8 @@ public:
     AdSequences adSequences;
     // The music and effects switches, as stored and as the volumes follow them.
     AudioSwitches audioSwitches;
+    // The reward and extra-spin allowances and the daily spin flag.
+    Allowances allowances;
 
 private:
     CommanBridge& bridge_;

@@ -6,17 +6,8 @@
 #include "engine/system/wall_clock.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
-#include "state/process_values.h"
+#include "state/game_globals.h"
 #include "state/store_keys.h"
-
-int64_t& nextRewardAdSeconds = processValues.nextRewardAdSeconds;
-int64_t& nextRewardAdTime = processValues.nextRewardAdTime;
-int64_t& nextSpinSeconds = processValues.nextSpinSeconds;
-int64_t& nextSpinTime = processValues.nextSpinTime;
-bool& isSpinTimerStart = processValues.isSpinTimerStart;
-
-int& nextRewardAdSeconds_value = processValues.nextRewardAdSeconds_value;
-int& nextSpinSeconds_value = processValues.nextSpinSeconds_value;
 
 namespace {
 
@@ -31,17 +22,26 @@ void persist(CommanBridge& bridge, const char* key, int64_t ms) {
     bridge.SetStringUserDefault(key, std::to_string(ms));
 }
 
-// now + length, saturating: stored lengths are read from the store and may be anything.
+// a + b, saturating: stored lengths and deadlines are read from the store and may be anything.
+int64_t saturatingSum(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
+    return sum;
+}
+
+// a - b, saturating.
+int64_t saturatingDifference(int64_t a, int64_t b) {
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference)) {
+        return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
+    return difference;
+}
+
 int64_t latestDeadline(int64_t now, int64_t length) {
-    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
-    if (length > 0 && now > kMax - length) {
-        return kMax;
-    }
-    if (length < 0 && now < kMin - length) {
-        return kMin;
-    }
-    return now + length;
+    return saturatingSum(now, length);
 }
 
 // Brings `deadline` to now + `length` when it lies further ahead; true when it moved.
@@ -58,6 +58,15 @@ bool limitDeadline(int64_t now, int64_t length, int64_t& deadline) {
 }
 
 } // namespace
+
+int64_t longestRewardAdWait() {
+    return hoursToMs(Countdowns{}.nextRewardAdSeconds_value);
+}
+
+int64_t longestSpinWait() {
+    return hoursToMs(Countdowns{}.nextSpinSeconds_value) *
+           (1 + Allowances{}.firstTimeAvalableNoOfChanceToViewVideoForSpin);
+}
 
 int64_t parseStoredMilliseconds(std::string_view text) {
     int64_t value = 0;
@@ -86,81 +95,84 @@ std::string CommanBridge::getSecondsToHoures(int64_t ms) const {
 }
 
 void CommanBridge::startRewardAdTimer(int hours) {
-    nextRewardAdSeconds = hoursToMs(hours);
-    nextRewardAdTime = getCurrentTime() + nextRewardAdSeconds;
-    persist(*this, store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
-    persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
+    countdowns_.nextRewardAdSeconds = hoursToMs(hours);
+    countdowns_.nextRewardAdTime = saturatingSum(getCurrentTime(), countdowns_.nextRewardAdSeconds);
+    persist(*this, store_keys::kNextRewardAdSeconds, countdowns_.nextRewardAdSeconds);
+    persist(*this, store_keys::kNextRewardAdTime, countdowns_.nextRewardAdTime);
 }
 
 void CommanBridge::resumeRewardAdTimer() {
-    nextRewardAdTime = getCurrentTime() + nextRewardAdSeconds;
-    persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
+    countdowns_.nextRewardAdTime = saturatingSum(getCurrentTime(), countdowns_.nextRewardAdSeconds);
+    persist(*this, store_keys::kNextRewardAdTime, countdowns_.nextRewardAdTime);
 }
 
 void CommanBridge::reduceRewardAdTimerHours(int hours) {
-    nextRewardAdSeconds -= hoursToMs(hours);
-    nextRewardAdTime -= hoursToMs(hours);
-    persist(*this, store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
-    persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
+    countdowns_.nextRewardAdSeconds =
+        saturatingDifference(countdowns_.nextRewardAdSeconds, hoursToMs(hours));
+    countdowns_.nextRewardAdTime =
+        saturatingDifference(countdowns_.nextRewardAdTime, hoursToMs(hours));
+    persist(*this, store_keys::kNextRewardAdSeconds, countdowns_.nextRewardAdSeconds);
+    persist(*this, store_keys::kNextRewardAdTime, countdowns_.nextRewardAdTime);
 }
 
 void CommanBridge::stopRewardAdTimer() {
-    nextRewardAdSeconds = 0;
-    nextRewardAdTime = 0;
-    persist(*this, store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
-    persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
+    countdowns_.nextRewardAdSeconds = 0;
+    countdowns_.nextRewardAdTime = 0;
+    persist(*this, store_keys::kNextRewardAdSeconds, countdowns_.nextRewardAdSeconds);
+    persist(*this, store_keys::kNextRewardAdTime, countdowns_.nextRewardAdTime);
 }
 
 void CommanBridge::startSpinTimer(int hours) {
-    isSpinTimerStart = true;
-    nextSpinSeconds = hoursToMs(hours);
-    nextSpinTime = getCurrentTime() + nextSpinSeconds;
-    persist(*this, store_keys::kNextSpinSeconds, nextSpinSeconds);
-    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
+    countdowns_.isSpinTimerStart = true;
+    countdowns_.nextSpinSeconds = hoursToMs(hours);
+    countdowns_.nextSpinTime = saturatingSum(getCurrentTime(), countdowns_.nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinSeconds, countdowns_.nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinTime, countdowns_.nextSpinTime);
 }
 
 void CommanBridge::pauseSpinTimer() {
-    if (!isSpinTimerStart) {
+    if (!countdowns_.isSpinTimerStart) {
         return;
     }
-    isSpinTimerStart = false;
-    nextSpinSeconds = nextSpinTime - getCurrentTime();
+    countdowns_.isSpinTimerStart = false;
+    countdowns_.nextSpinSeconds = saturatingDifference(countdowns_.nextSpinTime, getCurrentTime());
     // A second reading of the clock: the deadline stays where it was.
-    nextSpinTime = nextSpinSeconds + getCurrentTime();
-    persist(*this, store_keys::kNextSpinSeconds, nextSpinSeconds);
-    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
+    countdowns_.nextSpinTime = saturatingSum(countdowns_.nextSpinSeconds, getCurrentTime());
+    persist(*this, store_keys::kNextSpinSeconds, countdowns_.nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinTime, countdowns_.nextSpinTime);
 }
 
 void CommanBridge::resumeSpinTimer() {
-    isSpinTimerStart = true;
-    nextSpinTime = getCurrentTime() + nextSpinSeconds;
-    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
+    countdowns_.isSpinTimerStart = true;
+    countdowns_.nextSpinTime = saturatingSum(getCurrentTime(), countdowns_.nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinTime, countdowns_.nextSpinTime);
 }
 
 void CommanBridge::addSpinTimerHours(int hours) {
-    isSpinTimerStart = true;
-    nextSpinSeconds += hoursToMs(hours);
-    nextSpinTime = getCurrentTime() + nextSpinSeconds;
-    persist(*this, store_keys::kNextSpinSeconds, nextSpinSeconds);
-    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
+    countdowns_.isSpinTimerStart = true;
+    countdowns_.nextSpinSeconds = saturatingSum(countdowns_.nextSpinSeconds, hoursToMs(hours));
+    countdowns_.nextSpinTime = saturatingSum(getCurrentTime(), countdowns_.nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinSeconds, countdowns_.nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinTime, countdowns_.nextSpinTime);
 }
 
 void CommanBridge::stopSpinTimer() {
-    isSpinTimerStart = false;
-    nextSpinSeconds = 0;
-    nextSpinTime = 0;
-    persist(*this, store_keys::kNextSpinSeconds, nextSpinSeconds);
-    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
+    countdowns_.isSpinTimerStart = false;
+    countdowns_.nextSpinSeconds = 0;
+    countdowns_.nextSpinTime = 0;
+    persist(*this, store_keys::kNextSpinSeconds, countdowns_.nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinTime, countdowns_.nextSpinTime);
 }
 
 void CommanBridge::keepRewardAdTimerWithinItsLength() {
-    if (limitDeadline(getCurrentTime(), nextRewardAdSeconds, nextRewardAdTime)) {
-        persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
+    if (limitDeadline(getCurrentTime(), countdowns_.nextRewardAdSeconds,
+                      countdowns_.nextRewardAdTime)) {
+        persist(*this, store_keys::kNextRewardAdTime, countdowns_.nextRewardAdTime);
     }
 }
 
 void CommanBridge::keepSpinTimerWithinItsLength() {
-    if (limitDeadline(getCurrentTime(), nextSpinSeconds, nextSpinTime)) {
-        persist(*this, store_keys::kNextSpinTime, nextSpinTime);
+    if (limitDeadline(getCurrentTime(), countdowns_.nextSpinSeconds, countdowns_.nextSpinTime)) {
+        persist(*this, store_keys::kNextSpinTime, countdowns_.nextSpinTime);
     }
 }

@@ -76,7 +76,7 @@ void Daily_Coin::addBackground() {
 }
 
 void Daily_Coin::showSpinWheel(bool /*ignored*/) {
-    if (!isSpinEnable) {
+    if (!session_.allowances.isSpinEnable) {
         showSpinWheelDonePopup(kNoSpinMode);
         return;
     }

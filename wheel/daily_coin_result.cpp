@@ -38,7 +38,8 @@ constexpr float kPopupLeaveSeconds = 0.75f;
 constexpr float kPrizeSeenSeconds = 2.0f;
 
 std::string nextSpinText(const CommanBridge& bridge) {
-    return "Next Spin " + bridge.getSecondsToHoures(nextSpinTime - bridge.getCurrentTime());
+    return "Next Spin " +
+           bridge.getSecondsToHoures(bridge.countdowns().nextSpinTime - bridge.getCurrentTime());
 }
 
 } // namespace
@@ -52,7 +53,8 @@ void Daily_Coin::showSpinWheelDonePopup(int mode) {
     }
     scheduleUpdate();
     wheel_.hide();
-    result_.show(mode == kPrizeMode, spinPrize, avalableNoOfChanceToViewVideoForSpin);
+    result_.show(mode == kPrizeMode, spinPrize,
+                 session_.allowances.avalableNoOfChanceToViewVideoForSpin);
     showNextSpinCountdown();
 }
 
@@ -143,23 +145,24 @@ void Daily_Coin::takeVideoOutcome() {
 void Daily_Coin::grantExtraSpin() {
     unscheduleUpdate();
     removeVideoPopup();
-    grantExtraDailySpin(session_.bridge());
+    grantExtraDailySpin(session_.bridge(), session_.allowances);
     showSpinWheel();
 }
 
 void Daily_Coin::watchNextSpinWait() {
-    if (nextSpinSeconds == 0 || nextSpinTime == 0 || isSpinEnable) {
+    if (session_.bridge().countdowns().nextSpinSeconds == 0 ||
+        session_.bridge().countdowns().nextSpinTime == 0 || session_.allowances.isSpinEnable) {
         return;
     }
     auto& bridge = session_.bridge();
     // A clock set back while the game is in front: the same limit as at launch.
     bridge.keepSpinTimerWithinItsLength();
-    if (nextSpinTime > bridge.getCurrentTime()) {
+    if (session_.bridge().countdowns().nextSpinTime > bridge.getCurrentTime()) {
         showNextSpinCountdown();
         return;
     }
     bridge.stopSpinTimer();
-    isSpinEnable = true;
+    session_.allowances.isSpinEnable = true;
     bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
     showSpinWheel();
 }

@@ -10,27 +10,27 @@
 namespace {
 
 void startNextSpinWait(CommanBridge& bridge) {
-    if (nextSpinSeconds != 0) {
-        bridge.addSpinTimerHours(nextSpinSeconds_value);
+    if (bridge.countdowns().nextSpinSeconds != 0) {
+        bridge.addSpinTimerHours(bridge.countdowns().nextSpinSeconds_value);
     } else {
-        bridge.startSpinTimer(nextSpinSeconds_value);
+        bridge.startSpinTimer(bridge.countdowns().nextSpinSeconds_value);
     }
 }
 
 } // namespace
 
-void storeDailySpinPrize(int prize, CommanBridge& bridge) {
-    bridge.SetAmountUserDefault(store_keys::kBalance,
-                                bridge.GetAmountUserDefault(store_keys::kBalance) + prize);
-    isSpinEnable = false;
+void storeDailySpinPrize(int prize, CommanBridge& bridge, Allowances& allowances) {
+    bridge.AddToAmountUserDefault(store_keys::kBalance, prize);
+    allowances.isSpinEnable = false;
     bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, false);
     startNextSpinWait(bridge);
 }
 
-void grantExtraDailySpin(CommanBridge& bridge) {
-    avalableNoOfChanceToViewVideoForSpin = std::max(0, avalableNoOfChanceToViewVideoForSpin - 1);
+void grantExtraDailySpin(CommanBridge& bridge, Allowances& allowances) {
+    allowances.avalableNoOfChanceToViewVideoForSpin =
+        std::max(0, allowances.avalableNoOfChanceToViewVideoForSpin - 1);
     bridge.SetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideoForSpin,
-                             avalableNoOfChanceToViewVideoForSpin);
-    isSpinEnable = true;
+                             allowances.avalableNoOfChanceToViewVideoForSpin);
+    allowances.isSpinEnable = true;
     bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
 }

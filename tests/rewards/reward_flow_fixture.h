@@ -114,8 +114,9 @@ protected:
         session().adSequences.rewardAdSequence.clear();
         session().adSequences.bannerAdSequence.clear();
         session().adSequences.intertialAdSequence.clear();
-        nextRewardAdSeconds = nextRewardAdTime = 0;
-        avalableNoOfChanceToViewVideo = 0;
+        session().bridge().countdowns().nextRewardAdSeconds =
+            session().bridge().countdowns().nextRewardAdTime = 0;
+        session().allowances.avalableNoOfChanceToViewVideo = 0;
     }
     void storeBalance(int64_t balance) {
         session().bridge().SetAmountUserDefault("Balance", balance);
@@ -123,7 +124,7 @@ protected:
     int64_t storedBalance() { return session().bridge().GetAmountUserDefault("Balance"); }
     void setAllowance(int allowance) {
         session().bridge().SetIntUserDefault("avalableNoOfChanceToViewVideo", allowance);
-        avalableNoOfChanceToViewVideo = allowance;
+        session().allowances.avalableNoOfChanceToViewVideo = allowance;
     }
     int storedAllowance() {
         return session().bridge().GetIntUserDefault("avalableNoOfChanceToViewVideo");

@@ -76,7 +76,7 @@ TEST_F(LobbyRewardFlowTest, LastVideoOfTheAllowanceGrantsAndStartsTheWait) {
     EXPECT_EQ(storedBalance(), 2200);
     EXPECT_EQ(stand->balance, 2200);
     EXPECT_EQ(storedAllowance(), 0);
-    EXPECT_EQ(avalableNoOfChanceToViewVideo, 0);
+    EXPECT_EQ(session().allowances.avalableNoOfChanceToViewVideo, 0);
     EXPECT_EQ(stand->videoChancesLabel, "0");
     EXPECT_EQ(session().bridge().GetStringUserDefault("nextRewardAdSeconds"), "10800000");
     EXPECT_EQ(rewardAdStatus(), -1);
@@ -99,8 +99,8 @@ TEST_F(LobbyRewardFlowTest, ChipsVideoWithVideosLeftOffersTheNextOne) {
     EXPECT_EQ(popup().watchAgainItem->scale(), 1);
     EXPECT_EQ(popup().watchAgainLabel->text(), "Get 200 Coins");
     EXPECT_EQ(popup().rewardChancesLabel->text(), "6");
-    EXPECT_EQ(stand->videoPanelLabel, "+ 200 ");
-    EXPECT_EQ(nextRewardAdSeconds, 0);
+    EXPECT_EQ(stand->videoPanelLabel, "+ 200");
+    EXPECT_EQ(session().bridge().countdowns().nextRewardAdSeconds, 0);
 
     tap(worldCentre(*popup().watchAgainItem));
     EXPECT_FALSE(popup().isOpen());
@@ -125,14 +125,14 @@ TEST_F(LobbyRewardFlowTest, ChipsRequestWhileWaitingOpensTheWaitingView) {
 
 TEST_F(LobbyRewardFlowTest, ReductionWithTimeLeftMovesTheDeadline) {
     waiting(kHourMs / 2); // 2.5 h left
-    const int64_t deadline = nextRewardAdTime;
+    const int64_t deadline = session().bridge().countdowns().nextRewardAdTime;
     watchReduceTimeVideo();
     EXPECT_EQ(rewardRequests(), 1);
     EXPECT_EQ(stand->flow.rewardKind, RewardVideoFlow::ReduceTime);
     EXPECT_EQ(stand->flow.rewardCoins, 0);
 
     videoWatched();
-    EXPECT_EQ(nextRewardAdTime, deadline - kHourMs); // 1.5 h left
+    EXPECT_EQ(session().bridge().countdowns().nextRewardAdTime, deadline - kHourMs); // 1.5 h left
     ASSERT_TRUE(popup().isOpen());
     EXPECT_EQ(popup().rewardCaption->text(), "1 Hour\nReduced!");
     EXPECT_TRUE(popup().rewardCaption->isVisible());
@@ -146,15 +146,15 @@ TEST_F(LobbyRewardFlowTest, ReductionThatEndsTheWaitRefillsAndOffersOneHundredFi
     waiting(3 * kHourMs - 40 * 60'000); // 40 min left
     watchReduceTimeVideo();
     videoWatched();
-    EXPECT_EQ(nextRewardAdTime, 0);
-    EXPECT_EQ(nextRewardAdSeconds, 0);
+    EXPECT_EQ(session().bridge().countdowns().nextRewardAdTime, 0);
+    EXPECT_EQ(session().bridge().countdowns().nextRewardAdSeconds, 0);
     EXPECT_EQ(storedAllowance(), 7);
     EXPECT_EQ(stand->videoChancesLabel, "7");
     ASSERT_TRUE(popup().isOpen());
     EXPECT_EQ(popup().rewardCaption->text(), "1 Hour\nReduced!");
     EXPECT_EQ(popup().watchAgainItem->scale(), 1);
     EXPECT_EQ(popup().watchAgainLabel->text(), "Get 150 Coins");
-    EXPECT_EQ(stand->videoPanelLabel, "+150");
+    EXPECT_EQ(stand->videoPanelLabel, "+ 150");
 
     // Watch again, and later the reward-video button, grant what they show.
     tap(worldCentre(*popup().watchAgainItem));
@@ -181,10 +181,10 @@ TEST_F(LobbyRewardFlowTest, WaitThatEndsByItselfRefillsOnScreen) {
     EXPECT_EQ(popup().nextVideoLabel->text(), "Next Video : 03:00:00");
     clock().advance(3 * kHourMs);
     t.step(1);
-    EXPECT_EQ(stand->videoPanelLabel, "200");
+    EXPECT_EQ(stand->videoPanelLabel, "+ 200") << "the same form as on a fresh lobby";
     EXPECT_EQ(stand->videoChancesLabel, "7");
     EXPECT_EQ(storedAllowance(), 7);
-    EXPECT_EQ(nextRewardAdTime, 0);
+    EXPECT_EQ(session().bridge().countdowns().nextRewardAdTime, 0);
     ASSERT_TRUE(popup().isOpen());
     EXPECT_EQ(popup().watchAgainLabel->text(), "Get 200 Coins");
     EXPECT_EQ(popup().rewardCaption->text(), "Videos\nRefilled!") << "no hour was reduced";

@@ -27,7 +27,7 @@ TEST_F(DailyWheelClose, TheHomeButtonPopsAfterAFifthOfASecond) {
     frames(1);
     EXPECT_EQ(stackSize(), 1u);
     EXPECT_EQ(storedBalance(), 2000);
-    EXPECT_TRUE(isSpinEnable);
+    EXPECT_TRUE(GameApp::current().session().allowances.isSpinEnable);
 }
 
 TEST_F(DailyWheelClose, TheBackKeyWorksAfterTheFirstSecond) {
@@ -52,11 +52,11 @@ TEST_F(DailyWheelClose, AnOutcomeTheWheelDidNotAskForIsLeftForItsScreen) {
 }
 
 TEST_F(DailyWheelClose, ARewardAfterThePopupsCloseIsDropped) {
-    isSpinEnable = false;
+    GameApp::current().session().allowances.isSpinEnable = false;
     bed.store().setBool("isSpinEnable", false);
-    nextSpinSeconds = 3'600'000;
-    nextSpinTime = now() + 600'000;
-    isSpinTimerStart = true;
+    GameApp::current().session().bridge().countdowns().nextSpinSeconds = 3'600'000;
+    GameApp::current().session().bridge().countdowns().nextSpinTime = now() + 600'000;
+    GameApp::current().session().bridge().countdowns().isSpinTimerStart = true;
     openWheel();
     tap(320, 430); // extra spin
     tap(320, 498); // watch
@@ -68,7 +68,7 @@ TEST_F(DailyWheelClose, ARewardAfterThePopupsCloseIsDropped) {
     EXPECT_EQ(GameApp::current().session().ads().rewardAdStatus, -1);
     hostCallback("rewardAdSuccessCallback");
     frames(2);
-    EXPECT_FALSE(isSpinEnable);
+    EXPECT_FALSE(GameApp::current().session().allowances.isSpinEnable);
     EXPECT_FALSE(bed.store().getBool("isSpinEnable"));
     EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideoForSpin"), 7);
     EXPECT_EQ(GameApp::current().session().Is_Check_Spin, 1);

@@ -24,10 +24,14 @@ public:
     using StoreBed::StoreBed;
     void launch() {
         freshProcessValues();
-        seedFirstRun(bridge());
-        restoreDailyState(bridge());
+        bridge().countdowns() = Countdowns{};
+        allowances = Allowances{};
+        seedFirstRun(bridge(), allowances);
+        restoreDailyState(bridge(), allowances);
     }
     void relaunch() { launch(); }
+
+    Allowances allowances; // the session's, as a new run starts with them
 };
 
 std::string todayKey(LaunchBed& bed, int n) {
@@ -57,9 +61,9 @@ TEST(LaunchStepsTest, FirstRunSeedsEveryKey) {
     EXPECT_EQ(store.getInt("avalableNoOfChanceToViewVideo"), 7);
     EXPECT_EQ(store.getInt("avalableNoOfChanceToViewVideoForSpin"), 7);
     EXPECT_TRUE(store.getBool("isSpinEnable"));
-    EXPECT_EQ(avalableNoOfChanceToViewVideo, 7);
-    EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, 7);
-    EXPECT_TRUE(isSpinEnable);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 7);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideoForSpin, 7);
+    EXPECT_TRUE(bed.allowances.isSpinEnable);
 }
 
 TEST(LaunchStepsTest, FirstRunAlreadyMarksTheNewDate) {
@@ -84,7 +88,7 @@ TEST(LaunchStepsTest, SecondLaunchReseedsNothing) {
     bed.relaunch();
     EXPECT_EQ(bed.store().getInt("Balance"), 0);
     EXPECT_EQ(bed.store().getInt("Total_spin"), 12);
-    EXPECT_FALSE(isSpinEnable);
+    EXPECT_FALSE(bed.allowances.isSpinEnable);
 }
 
 TEST(LaunchStepsTest, SecondLaunchOnTheSameDayKeepsTheDailyMarkers) {
@@ -102,7 +106,7 @@ TEST(LaunchStepsTest, SecondLaunchOnTheSameDayKeepsTheDailyMarkers) {
     EXPECT_EQ(bed.store().getInt("Prv_Day"), 1);
     EXPECT_TRUE(bed.store().getBool("check_Which_Max_Amount"));
     EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideoForSpin"), 2);
-    EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, 2);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideoForSpin, 2);
     for (int n = 0; n <= 3; ++n) {
         EXPECT_EQ(bed.store().getInt(todayKey(bed, n)), dateKeys[n]) << n;
     }
@@ -117,16 +121,16 @@ TEST(LaunchStepsTest, ExtraSpinAllowanceRefillsOncePerDate) {
     bed.relaunch();
     bed.relaunch();
     EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideoForSpin"), 2);
-    EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, 2);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideoForSpin, 2);
     bed.store().setInt("avalableNoOfChanceToViewVideoForSpin", 0);
     bed.clock().advance(kDayMs);
     bed.relaunch();
     EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideoForSpin"), 7);
-    EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, 7);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideoForSpin, 7);
     EXPECT_EQ(bed.store().getInt("Prv_Day"), bed.store().getInt("Start_Day"));
     bed.store().setInt("avalableNoOfChanceToViewVideoForSpin", 1);
     bed.relaunch();
-    EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, 1);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideoForSpin, 1);
 }
 
 TEST(LaunchStepsTest, LaunchOnANewDateResetsTheDailyMarkers) {
@@ -195,15 +199,15 @@ TEST_P(RewardRestoreTest, EndsAnExpiredWaitOnlyWhenTheAllowanceIsUsedUp) {
     if (c.ended) {
         EXPECT_EQ(bed.store().getString("nextRewardAdSeconds"), "0");
         EXPECT_EQ(bed.store().getString("nextRewardAdTime"), "0");
-        EXPECT_EQ(nextRewardAdSeconds, 0);
-        EXPECT_EQ(nextRewardAdTime, 0);
-        EXPECT_EQ(avalableNoOfChanceToViewVideo, 7);
+        EXPECT_EQ(bed.bridge().countdowns().nextRewardAdSeconds, 0);
+        EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, 0);
+        EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 7);
         EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideo"), 7);
     } else {
         EXPECT_EQ(bed.store().getString("nextRewardAdTime"), std::to_string(deadline));
-        EXPECT_EQ(nextRewardAdSeconds, 10'800'000);
-        EXPECT_EQ(nextRewardAdTime, deadline);
-        EXPECT_EQ(avalableNoOfChanceToViewVideo, c.allowance);
+        EXPECT_EQ(bed.bridge().countdowns().nextRewardAdSeconds, 10'800'000);
+        EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, deadline);
+        EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, c.allowance);
     }
 }
 
@@ -223,8 +227,8 @@ TEST(LaunchStepsTest, UnparsableTimerTextsRestoreNothingWhileVideosAreLeft) {
     bed.store().setString("nextRewardAdTime", "1");
     bed.store().setInt("avalableNoOfChanceToViewVideo", 1);
     bed.relaunch();
-    EXPECT_EQ(nextRewardAdSeconds, 0);
-    EXPECT_EQ(avalableNoOfChanceToViewVideo, 1);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdSeconds, 0);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 1);
     EXPECT_EQ(bed.store().getString("nextRewardAdTime"), "1");
 }
 
@@ -254,16 +258,16 @@ TEST_P(UnrecordedWaitTest, UsedUpRewardAllowanceStartsTheStandardWait) {
     store(bed, "nextRewardAdTime", c.deadline);
     bed.relaunch();
     const int64_t now = bed.clock().nowMs();
-    EXPECT_EQ(nextRewardAdSeconds, 3 * 3'600'000);
-    EXPECT_EQ(nextRewardAdTime, now + 3 * 3'600'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdSeconds, 3 * 3'600'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, now + 3 * 3'600'000);
     EXPECT_EQ(bed.store().getString("nextRewardAdSeconds"), "10800000");
     EXPECT_EQ(bed.store().getString("nextRewardAdTime"), std::to_string(now + 10'800'000));
-    EXPECT_EQ(avalableNoOfChanceToViewVideo, 0);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 0);
 
     bed.clock().advance(3 * 3'600'000);
     bed.relaunch();
-    EXPECT_EQ(avalableNoOfChanceToViewVideo, 7);
-    EXPECT_EQ(nextRewardAdTime, 0);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 7);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, 0);
 }
 
 TEST_P(UnrecordedWaitTest, TakenSpinStartsTheStandardWait) {
@@ -275,15 +279,15 @@ TEST_P(UnrecordedWaitTest, TakenSpinStartsTheStandardWait) {
     store(bed, "nextSpinTime", c.deadline);
     bed.relaunch();
     const int64_t now = bed.clock().nowMs();
-    EXPECT_FALSE(isSpinEnable);
-    EXPECT_TRUE(isSpinTimerStart);
-    EXPECT_EQ(nextSpinSeconds, 3'600'000);
+    EXPECT_FALSE(bed.allowances.isSpinEnable);
+    EXPECT_TRUE(bed.bridge().countdowns().isSpinTimerStart);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinSeconds, 3'600'000);
     EXPECT_EQ(bed.store().getString("nextSpinSeconds"), "3600000");
     EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(now + 3'600'000));
 
     bed.clock().advance(3'600'000);
     bed.relaunch();
-    EXPECT_TRUE(isSpinEnable);
+    EXPECT_TRUE(bed.allowances.isSpinEnable);
     EXPECT_TRUE(bed.store().getBool("isSpinEnable"));
 }
 
@@ -299,9 +303,9 @@ TEST(LaunchStepsTest, UnrecordedWaitsStartNothingWhileVideosAndTheSpinAreLeft) {
     LaunchBed bed;
     bed.launch();
     bed.relaunch();
-    EXPECT_EQ(nextRewardAdSeconds, 0);
-    EXPECT_EQ(nextSpinSeconds, 0);
-    EXPECT_FALSE(isSpinTimerStart);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdSeconds, 0);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinSeconds, 0);
+    EXPECT_FALSE(bed.bridge().countdowns().isSpinTimerStart);
     EXPECT_FALSE(bed.store().contains("nextRewardAdSeconds"));
     EXPECT_FALSE(bed.store().contains("nextSpinSeconds"));
 }
@@ -318,13 +322,13 @@ TEST(LaunchStepsTest, WaitsEndNoLaterThanTheirLengthFromNow) {
     bed.store().setString("nextSpinSeconds", "3600000");
     bed.store().setString("nextSpinTime", std::to_string(now + 500 * 3'600'000LL));
     bed.relaunch();
-    EXPECT_EQ(nextRewardAdTime, now + 10'800'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, now + 10'800'000);
     EXPECT_EQ(bed.store().getString("nextRewardAdTime"), std::to_string(now + 10'800'000));
-    EXPECT_EQ(nextSpinTime, now + 3'600'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime, now + 3'600'000);
     EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(now + 3'600'000));
     EXPECT_EQ(bed.store().getString("nextRewardAdSeconds"), "10800000");
     EXPECT_EQ(bed.store().getString("nextSpinSeconds"), "3600000");
-    EXPECT_TRUE(isSpinTimerStart);
+    EXPECT_TRUE(bed.bridge().countdowns().isSpinTimerStart);
 }
 
 TEST(LaunchStepsTest, WaitsWithinTheirLengthKeepTheirDeadline) {
@@ -338,10 +342,72 @@ TEST(LaunchStepsTest, WaitsWithinTheirLengthKeepTheirDeadline) {
     bed.store().setString("nextSpinSeconds", "9223372036854775807");
     bed.store().setString("nextSpinTime", std::to_string(now + 60'000));
     bed.relaunch();
-    EXPECT_EQ(nextRewardAdTime, now + 10'800'000);
-    EXPECT_EQ(nextSpinTime, now + 60'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, now + 10'800'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime, now + 60'000);
     EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(now + 60'000));
 }
+
+// A store holding a length near the 64-bit limit: the launch holds it to the longest wait the
+// game sets and the deadline to that length from now, so the countdown shows a real time, and a
+// restart or a lengthening of the wait later neither wraps round (a free spin, a refill at once)
+// nor locks the player out for good.
+struct HugeWaitCase {
+    const char* name;
+    const char* length;
+    const char* deadline;
+};
+
+class HugeStoredWaitTest : public ::testing::TestWithParam<HugeWaitCase> {};
+
+TEST_P(HugeStoredWaitTest, RewardWaitIsHeldToItsFullLength) {
+    const auto& c = GetParam();
+    LaunchBed bed;
+    bed.launch();
+    bed.store().setInt("avalableNoOfChanceToViewVideo", 0);
+    bed.store().setString("nextRewardAdSeconds", c.length);
+    bed.store().setString("nextRewardAdTime", c.deadline);
+    bed.relaunch();
+    const int64_t now = bed.clock().nowMs();
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdSeconds, 3 * 3'600'000);
+    EXPECT_EQ(bed.store().getString("nextRewardAdSeconds"), "10800000");
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, now + 3 * 3'600'000);
+    EXPECT_EQ(bed.bridge().getSecondsToHoures(bed.bridge().countdowns().nextRewardAdTime - now),
+              "03:00:00");
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 0);
+
+    bed.bridge().resumeRewardAdTimer();
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, now + 3 * 3'600'000);
+    bed.clock().advance(3 * 3'600'000);
+    bed.relaunch();
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 7);
+}
+
+TEST_P(HugeStoredWaitTest, SpinWaitIsHeldToTheLongestTheWheelSets) {
+    const auto& c = GetParam();
+    LaunchBed bed;
+    bed.launch();
+    bed.store().setBool("isSpinEnable", false);
+    bed.store().setString("nextSpinSeconds", c.length);
+    bed.store().setString("nextSpinTime", c.deadline);
+    bed.relaunch();
+    const int64_t now = bed.clock().nowMs();
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinSeconds, 8 * 3'600'000);
+    EXPECT_EQ(bed.store().getString("nextSpinSeconds"), "28800000");
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime, now + 8 * 3'600'000);
+    EXPECT_FALSE(bed.allowances.isSpinEnable);
+
+    bed.bridge().addSpinTimerHours(1);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime, now + 9 * 3'600'000);
+    bed.clock().advance(9 * 3'600'000);
+    bed.relaunch();
+    EXPECT_TRUE(bed.allowances.isSpinEnable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, HugeStoredWaitTest,
+    ::testing::Values(HugeWaitCase{"nearTheLimit", "9223372036854775000", "9223372036854775000"},
+                      HugeWaitCase{"theLimit", "9223372036854775807", "9223372036854775807"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LaunchStepsTest, RunningSpinWaitCountsOnAfterLaunch) {
     LaunchBed bed;
@@ -351,9 +417,9 @@ TEST(LaunchStepsTest, RunningSpinWaitCountsOnAfterLaunch) {
     bed.store().setString("nextSpinSeconds", "3600000");
     bed.store().setString("nextSpinTime", std::to_string(deadline));
     bed.relaunch();
-    EXPECT_TRUE(isSpinTimerStart);
-    EXPECT_FALSE(isSpinEnable);
-    EXPECT_EQ(nextSpinTime, deadline);
+    EXPECT_TRUE(bed.bridge().countdowns().isSpinTimerStart);
+    EXPECT_FALSE(bed.allowances.isSpinEnable);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime, deadline);
 }
 
 TEST(LaunchStepsTest, ExpiredSpinWaitGivesTheSpinBack) {
@@ -363,11 +429,11 @@ TEST(LaunchStepsTest, ExpiredSpinWaitGivesTheSpinBack) {
     bed.store().setString("nextSpinSeconds", "3600000");
     bed.store().setString("nextSpinTime", std::to_string(bed.clock().nowMs() - 1));
     bed.relaunch();
-    EXPECT_FALSE(isSpinTimerStart);
-    EXPECT_TRUE(isSpinEnable);
+    EXPECT_FALSE(bed.bridge().countdowns().isSpinTimerStart);
+    EXPECT_TRUE(bed.allowances.isSpinEnable);
     EXPECT_TRUE(bed.store().getBool("isSpinEnable"));
     EXPECT_EQ(bed.store().getString("nextSpinTime"), "0");
-    EXPECT_EQ(nextSpinSeconds, 0);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinSeconds, 0);
 }
 
 TEST(LaunchStepsTest, SpinWaitIsLeftAloneWhileTheSpinIsAvailable) {
@@ -376,8 +442,8 @@ TEST(LaunchStepsTest, SpinWaitIsLeftAloneWhileTheSpinIsAvailable) {
     bed.store().setString("nextSpinSeconds", "3600000");
     bed.store().setString("nextSpinTime", std::to_string(bed.clock().nowMs() - 1));
     bed.relaunch();
-    EXPECT_FALSE(isSpinTimerStart);
-    EXPECT_EQ(nextSpinSeconds, 3'600'000);
+    EXPECT_FALSE(bed.bridge().countdowns().isSpinTimerStart);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinSeconds, 3'600'000);
 }
 
 TEST(LaunchStepsTest, StoppedWaitsAreRestoredAsNothing) {
@@ -388,13 +454,13 @@ TEST(LaunchStepsTest, StoppedWaitsAreRestoredAsNothing) {
     bridge.startSpinTimer(1);
     bridge.stopRewardAdTimer();
     bridge.stopSpinTimer();
-    EXPECT_FALSE(isSpinTimerStart);
+    EXPECT_FALSE(bed.bridge().countdowns().isSpinTimerStart);
     bed.relaunch();
-    EXPECT_EQ(nextRewardAdSeconds, 0);
-    EXPECT_EQ(nextRewardAdTime, 0);
-    EXPECT_EQ(nextSpinSeconds, 0);
-    EXPECT_EQ(nextSpinTime, 0);
-    EXPECT_FALSE(isSpinTimerStart);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdSeconds, 0);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, 0);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinSeconds, 0);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime, 0);
+    EXPECT_FALSE(bed.bridge().countdowns().isSpinTimerStart);
 }
 
 } // namespace
