@@ -128,12 +128,12 @@ TEST(PhoneLifecycle, AHostMethodThatThrowsEveryFrameIsReportedOnce) {
     game.frames(kFramesToLobby);
     host::answer("HideAdmobBannerAdShow", "throw");
     testing::internal::CaptureStderr();
-    game.tap(322, 178); // PLAY: the table hides the banner every frame
-    game.frames(90);
+    game.tap(322, 178); // PLAY: the table hides the banner on opening, then once a second
+    game.frames(6 * 60);
     const std::string log = testing::internal::GetCapturedStderr();
     ASSERT_EQ(game.dump("screen")["name"], "Phase_1");
     const auto calls = host::calls();
-    EXPECT_GT(std::count(calls.begin(), calls.end(), "HideAdmobBannerAdShow"), 10)
+    EXPECT_GE(std::count(calls.begin(), calls.end(), "HideAdmobBannerAdShow"), 5)
         << "asked again and again";
     EXPECT_EQ(occurrences(log, "HideAdmobBannerAdShow threw"), 1u) << log;
     EXPECT_EQ(occurrences(log, "has no method"), 0u) << "the method is there: " << log;
