@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "host_script.h"
 #include "library_game.h"
@@ -55,6 +58,23 @@ TEST(Lifecycle, OneGameAtATime) {
     EXPECT_TRUE(first.dump("globals").is_object()) << "the first game is unharmed";
 }
 
+// Two games on one data folder lose each other's saves: a folder another game holds (its lock
+// file locked) is refused, and taken once it is free.
+TEST(Lifecycle, AFolderAnotherGameHoldsIsRefused) {
+    TempDir data;
+    const int held =
+        ::open((data.path() / "game.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const std::string dataDir = data.path().string();
+    const RouletteLaunch launch{640, 1136, ROULETTE_JNI_TEST_ASSETS, dataDir.c_str(), nullptr, 1};
+    EXPECT_EQ(roulette_create(&launch), nullptr);
+    ::close(held);
+    RouletteGame* game = roulette_create(&launch);
+    EXPECT_NE(game, nullptr);
+    roulette_destroy(game);
+}
+
 TEST(Lifecycle, PauseStopsFramesAndMutesUntilResume) {
     LibraryGame game;
     ASSERT_NE(game.handle(), nullptr);
@@ -62,12 +82,14 @@ TEST(Lifecycle, PauseStopsFramesAndMutesUntilResume) {
     EXPECT_EQ(game.dump("host")["volumes"], nlohmann::json({{"music", 0.0}, {"effects", 0.001}}));
     host::callNativeOnNewThread(kAdActivity, "resetviewscale", 100.0f);
     host::joinThreads();
-    game.frames(3);
-    EXPECT_EQ(game.dump("store")["AdScaleRatio"], 1.0) << "no frame ran while paused";
+    game.frames(kFramesToLobby);
+    EXPECT_NE(game.dump("screen")["name"], "LevelScreen") << "no frame ran while paused";
+    EXPECT_NEAR(game.dump("store")["AdScaleRatio"].get<double>(), 1.0 - 100.0 / 1136.0, 1e-6)
+        << "what waited ran at the game thread's next call, paused or not";
     roulette_resume(game.handle());
     EXPECT_EQ(game.dump("host")["volumes"], nlohmann::json({{"music", 0.1}, {"effects", 1.0}}));
-    game.frames(1);
-    EXPECT_NEAR(game.dump("store")["AdScaleRatio"].get<double>(), 1.0 - 100.0 / 1136.0, 1e-6);
+    game.frames(kFramesToLobby);
+    EXPECT_EQ(game.dump("screen")["name"], "LevelScreen");
 }
 
 TEST(Lifecycle, ARecreatedGameInTheSameProcessFindsWhatTheLastOneStored) {
