@@ -9,6 +9,7 @@
 
 #include "ads/ad_network.h"
 #include "ads/ad_sequences.h"
+#include "engine/system/real_text.h"
 #include "layout/screen_adaptation.h"
 #include "screens/loading_screen.h"
 #include "state/countdowns.h"
@@ -82,7 +83,7 @@ Json floatValue(float value) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     double shortest = 0;
-    std::from_chars(text, end, shortest);
+    engine::readReal(text, end, shortest);
     return shortest;
 }
 
