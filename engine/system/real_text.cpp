@@ -35,8 +35,8 @@ float convert(const char* text, char** end, float) {
     return strtof_l(text, end, cLocale());
 }
 
-template <class Real> std::from_chars_result readWith(const char* first, const char* last,
-                                                      Real& value) {
+template <class Real>
+std::from_chars_result readWith(const char* first, const char* last, Real& value) {
     const char* digits = first != last && *first == '-' ? first + 1 : first;
     if (digits == last || !startsNumber(*digits)) {
         return {first, std::errc::invalid_argument};

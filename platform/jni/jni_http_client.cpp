@@ -103,8 +103,7 @@ void bindAnswerMethods(JNIEnv& env, jclass owner) {
     for (const auto& method : kAnswerMethods) {
         if (env.RegisterNatives(owner, &method, 1) != JNI_OK) {
             takePendingException(env);
-            engine::logWarning("host class declares no native %s%s", method.name,
-                               method.signature);
+            engine::logWarning("host class declares no native %s%s", method.name, method.signature);
         }
     }
 }
@@ -178,8 +177,7 @@ void JniHttpClient::post(std::string url, std::string body, Completion onDone) {
     }
 }
 
-std::string JniHttpClient::askHost(int requestId, const std::string& url,
-                                   const std::string& body) {
+std::string JniHttpClient::askHost(int requestId, const std::string& url, const std::string& body) {
     JNIEnv* env = envForThisThread();
     if (env == nullptr || httpPost_ == nullptr) {
         return "the host makes no HTTP requests";

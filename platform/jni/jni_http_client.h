@@ -68,8 +68,8 @@ private:
     void finish(Request request, engine::HttpResponse response);
 
     JniHttpClientOptions options_;
-    jclass owner_ = nullptr;         // a global reference; null: no such class
-    jmethodID httpPost_ = nullptr;   // null: the host makes no requests
+    jclass owner_ = nullptr;       // a global reference; null: no such class
+    jmethodID httpPost_ = nullptr; // null: the host makes no requests
     std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
 
     mutable std::mutex mutex_;

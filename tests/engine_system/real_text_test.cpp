@@ -149,9 +149,8 @@ std::vector<std::string> textsOf(double value) {
     for (auto format : {std::chars_format::general, std::chars_format::scientific}) {
         texts.emplace_back(text, std::to_chars(text, text + sizeof text, value, format).ptr);
     }
-    texts.emplace_back(text,
-                       std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3)
-                           .ptr);
+    texts.emplace_back(
+        text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3).ptr);
     const std::string whole = texts.front();
     for (std::size_t cut = 1; cut < whole.size(); cut += 3) {
         texts.push_back(whole.substr(0, cut));

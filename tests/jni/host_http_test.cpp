@@ -41,8 +41,7 @@ void answerWithBytes(int id, int status, int size) {
 }
 
 void fail(int id, const std::string& reason) {
-    callStaticVoid(kHostHttp, "fail", "(ILjava/lang/String;)V", jint{id},
-                   JavaString(reason).get());
+    callStaticVoid(kHostHttp, "fail", "(ILjava/lang/String;)V", jint{id}, JavaString(reason).get());
 }
 
 // A whole configuration answer whose interstitial list is AppLovin alone.
@@ -161,11 +160,11 @@ TEST_P(HostHttpRefused, TheRequestFailsAndALaterAnswerIsIgnored) {
     EXPECT_TRUE(game.dump("host")["http"].empty()) << "no second request";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, HostHttpRefused,
-    testing::Values(RefusedAnswer{"LargerThanTheLimit", 200, (1 << 20) + 1},
-                    RefusedAnswer{"NoStatus", 0, 10}, RefusedAnswer{"HostFailure", 0, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, HostHttpRefused,
+                         testing::Values(RefusedAnswer{"LargerThanTheLimit", 200, (1 << 20) + 1},
+                                         RefusedAnswer{"NoStatus", 0, 10},
+                                         RefusedAnswer{"HostFailure", 0, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace jnitest
