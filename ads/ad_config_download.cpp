@@ -52,21 +52,20 @@ void logKept(const std::string& problem) {
 } // namespace
 
 void AdNetwork::getAdValues() {
-    const auto& services = GameServices::current();
-    const GameSettings& settings = services.settings();
+    const GameSettings& settings = services_.settings();
     if (settings.adConfigUrl.empty()) {
         engine::logDebug("Ad configuration: no endpoint is set; the request is skipped");
         return;
     }
     engine::logDebug("Get Ad Values Call");
-    const uint64_t serial = serial_;
-    services.http().post(
-        settings.adConfigUrl, "platform=Android&package_name=" + formEncoded(settings.packageName),
-        [serial](engine::HttpClient& client, const engine::HttpResponse& response) {
-            if (hasInstance() && getInstance().serial_ == serial) {
-                getInstance().onHttpRequestCompleted(client, response);
-            }
-        });
+    services_.http().post(settings.adConfigUrl,
+                          "platform=Android&package_name=" + formEncoded(settings.packageName),
+                          [asker = std::weak_ptr<AdNetwork*>(self_)](
+                              engine::HttpClient& client, const engine::HttpResponse& response) {
+                              if (const auto service = asker.lock()) {
+                                  (*service)->onHttpRequestCompleted(client, response);
+                              }
+                          });
 }
 
 void AdNetwork::onHttpRequestCompleted(engine::HttpClient& /*client*/,

@@ -15,11 +15,6 @@
 
 namespace {
 
-std::unique_ptr<AdNetwork>& instanceSlot() {
-    static std::unique_ptr<AdNetwork> instance;
-    return instance;
-}
-
 enum class Network { AdMob, AppLovin, Unity, None };
 
 // Names select a network only when they match exactly.
@@ -46,23 +41,15 @@ std::optional<Network> takeEntry(const std::vector<std::string>& list, std::size
 
 } // namespace
 
-AdNetwork& AdNetwork::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) {
-        static uint64_t createdServices = 0;
-        slot.reset(new AdNetwork(CommanBridge::getInstance()));
-        slot->serial_ = ++createdServices;
-        slot->init();
-    }
-    return *slot;
-}
+AdNetwork::AdNetwork(CommanBridge& bridge, GameServices& services)
+    : bridge_(bridge), services_(services), self_(std::make_shared<AdNetwork*>(this)) {}
 
-bool AdNetwork::hasInstance() {
-    return instanceSlot() != nullptr;
-}
+AdNetwork::~AdNetwork() = default;
 
-void AdNetwork::destroyInstance() {
-    instanceSlot().reset();
+std::unique_ptr<AdNetwork> AdNetwork::start(CommanBridge& bridge, GameServices& services) {
+    std::unique_ptr<AdNetwork> service(new AdNetwork(bridge, services));
+    service->init();
+    return service;
 }
 
 void AdNetwork::init() {

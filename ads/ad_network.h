@@ -2,13 +2,15 @@
 // The one object through which every screen asks for ads. It walks the ordered network lists of
 // ad_sequences.h, asks the host to show each network's ad, carries the outcome of the last
 // rewarded-video request and squeezes the running scene to make room for a banner.
-// Created on first use, over the bridge to the running engine's store and clock; lives for the
-// process.
+// The game's session owns it and starts it on first use; the configuration answer reaches only
+// the service that asked, never one started after it.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 struct AdConfigAnswer;
 class CommanBridge;
+class GameServices;
 
 namespace engine {
 class HttpClient;
@@ -17,13 +19,10 @@ struct HttpResponse;
 
 class AdNetwork {
 public:
-    // Creates the service on the first call: loads the lists and the interval from the store and
-    // sends the configuration request.
-    static AdNetwork& getInstance();
-    static bool hasInstance();
-    // Ends the service; the next getInstance() starts a fresh one. For a new run in the same
-    // process (tests).
-    static void destroyInstance();
+    // A new service over `bridge`'s store and clock and `services`' host and HTTP client: loads
+    // the lists and the interval from the store and sends the configuration request.
+    static std::unique_ptr<AdNetwork> start(CommanBridge& bridge, GameServices& services);
+    ~AdNetwork();
 
     // Outcome of the last rewarded-video request, one of the reward_ad_status values
     // (ads/reward_video_outcome.h): requested, rewarded, failed or closed without reward, or
@@ -77,16 +76,17 @@ public:
     AdNetwork& operator=(const AdNetwork&) = delete;
 
 private:
-    explicit AdNetwork(CommanBridge& bridge) : bridge_(bridge) {}
+    AdNetwork(CommanBridge& bridge, GameServices& services);
     void init();
     int64_t nowSeconds() const;
     void applyAdConfiguration(const AdConfigAnswer& answer);
     void tellAdMobToHideItsBanner();
 
     CommanBridge& bridge_; // the store the lists and the banner's ratio are kept in, and the clock
-    // Tells this service from one created later, so that an answer to an earlier service's
-    // request is not taken for its own.
-    uint64_t serial_ = 0;
+    GameServices& services_; // the HTTP client and the settings of the configuration request
+    // Held by this service alone; an answer's callback keeps a weak reference, so that an answer
+    // that comes after the service has ended is dropped.
+    std::shared_ptr<AdNetwork*> self_;
     bool rewardAdAwaited_ = false;  // a network is showing a rewarded video for the last request
     bool bannerWalkAsking_ = false; // the banner walk has asked a network and may go on
 };

@@ -1,4 +1,3 @@
-#include "ads/ad_network.h"
 #include "bridge/host_calls.h"
 #include "state/comman_bridge.h"
 
@@ -12,8 +11,4 @@ void CommanBridge::showNetworkErrorMessage() {
 
 void CommanBridge::showExitDialog() {
     callHostVoidMethod("showExitPop");
-}
-
-void CommanBridge::setPackageName() {
-    AdNetwork::getInstance().setPackageName();
 }

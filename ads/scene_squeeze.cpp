@@ -30,11 +30,11 @@ bool isShowableRatio(float ratio) {
     return std::isfinite(ratio) && ratio > 0.0f && ratio <= 1.0f;
 }
 
-void bringToTheStoredRatio(engine::Scene& scene) {
+void bringToTheStoredRatio(const CommanBridge& bridge, engine::Scene& scene) {
     if (scene.actionByTag(kSqueezeActionTag) != nullptr) {
         return;
     }
-    const float ratio = CommanBridge::getInstance().GetFloatUserDefault(store_keys::kAdScaleRatio);
+    const float ratio = bridge.GetFloatUserDefault(store_keys::kAdScaleRatio);
     if (!isShowableRatio(ratio) || (scene.scaleX() == 1.0f && scene.scaleY() == ratio)) {
         return;
     }
@@ -56,7 +56,7 @@ void squeezeRunningScene(float verticalScale) {
     scene->runAction(std::move(squeeze));
 }
 
-void keepRunningScenesAtTheAdScaleRatio() {
-    engine::Engine::current().director().setSceneStartedHook(kFollowRatioKey,
-                                                             bringToTheStoredRatio);
+void keepRunningScenesAtTheAdScaleRatio(const CommanBridge& bridge) {
+    engine::Engine::current().director().setSceneStartedHook(
+        kFollowRatioKey, [bridge](engine::Scene& scene) { bringToTheStoredRatio(bridge, scene); });
 }

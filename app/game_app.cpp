@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "ads/ad_network.h"
 #include "ads/scene_squeeze.h"
 #include "app/game_screens.h"
 #include "app/launch_steps.h"
@@ -43,14 +42,15 @@ constexpr const char* kEffectFiles[] = {
 GameApp::GameApp(HostBridge& host, engine::HttpClient& http, const GameSettings& settings)
     : services_(host, http, settings),
       bridge_(engine::Engine::current().store(), engine::Engine::current().clock()),
-      callbacks_(engine::Engine::current().mainQueue()), previous_(currentApp) {
+      callbacks_(engine::Engine::current().mainQueue()), session_(bridge_, services_, screens_),
+      previous_(currentApp) {
     freshProcessValues(); // a new game starts from the values a new process has
     currentApp = this;
-    addGameScreens(screens_);
+    addGameScreens(screens_, session_);
 }
 
 GameApp::~GameApp() {
-    AdNetwork::destroyInstance();
+    session_.endAds();
     currentApp = previous_;
 }
 
@@ -78,7 +78,7 @@ bool GameApp::launch() {
     for (const char* file : kEffectFiles) {
         audio().preloadEffect(file);
     }
-    keepRunningScenesAtTheAdScaleRatio();
+    keepRunningScenesAtTheAdScaleRatio(bridge_);
     runFirstScene();
     return true;
 }
@@ -100,7 +100,7 @@ void GameApp::restoreAudioSwitches() {
 }
 
 void GameApp::runFirstScene() {
-    engine::Engine::current().director().runWithScene(SplashScreen::createScene());
+    engine::Engine::current().director().runWithScene(SplashScreen::createScene(session_));
 }
 
 void GameApp::background() {
@@ -130,9 +130,9 @@ void GameApp::destroy() {
 }
 
 void GameApp::setMusicStatus(float on) {
-    setMusicSwitch(on);
+    setMusicSwitch(on, bridge_);
 }
 
 void GameApp::setSoundStatus(float on) {
-    setSoundSwitch(on);
+    setSoundSwitch(on, bridge_);
 }

@@ -6,6 +6,7 @@
 #include "app/native_callbacks.h"
 #include "bridge/game_services.h"
 #include "router/screen_router.h"
+#include "session/game_session.h"
 #include "state/comman_bridge.h"
 
 struct GameSettings;
@@ -57,6 +58,10 @@ public:
     // Where the host backend delivers native callbacks, from any thread.
     NativeCallbackRouter& nativeCallbacks() { return callbacks_; }
 
+    // What this run's screens share: the bridge, the ad service, the router, the services.
+    GameSession& session() { return session_; }
+    const ScreenRouter& screens() const { return screens_; }
+
 private:
     void adaptToWindow();
     void restoreAudioSwitches();
@@ -66,5 +71,6 @@ private:
     CommanBridge bridge_; // over the engine's store and clock, for the launch steps
     ScreenRouter screens_;
     NativeCallbackRouter callbacks_;
+    GameSession session_; // last, so that it ends first: its ad service before the services
     GameApp* previous_;
 };

@@ -5,20 +5,25 @@
 #include "router/screen_router.h"
 #include "screens/instructions.h"
 #include "screens/loading_screen.h"
+#include "session/game_session.h"
 #include "state/game_globals.h"
 #include "stats/statastic.h"
 #include "table/phase_1.h"
 #include "wheel/daily_coin.h"
 
-void addGameScreens(ScreenRouter& router) {
-    router.setMaker(ScreenName::Lobby, [](int) { return LevelScreen::createScene(); });
-    router.setMaker(ScreenName::Table, [](int table) {
-        which_phase = table;
-        return Phase_1::createScene();
+void addGameScreens(ScreenRouter& router, GameSession& session) {
+    GameSession* const shared = &session;
+    router.setMaker(ScreenName::Lobby, [shared](int) { return LevelScreen::createScene(*shared); });
+    router.setMaker(ScreenName::Table, [shared](int table) {
+        shared->which_phase = table;
+        return Phase_1::createScene(*shared);
     });
-    router.setMaker(ScreenName::Statistics, [](int) { return Statastic::createScene(); });
-    router.setMaker(ScreenName::Instructions, [](int) { return Instructions::createScene(); });
-    router.setMaker(ScreenName::DailyWheel, [](int) { return Daily_Coin::createScene(); });
+    router.setMaker(ScreenName::Statistics,
+                    [shared](int) { return Statastic::createScene(*shared); });
+    router.setMaker(ScreenName::Instructions,
+                    [shared](int) { return Instructions::createScene(*shared); });
+    router.setMaker(ScreenName::DailyWheel,
+                    [shared](int) { return Daily_Coin::createScene(*shared); });
     router.setMaker(ScreenName::Loading,
-                    [](int target) { return Loading_Screen::createScene(target); });
+                    [shared](int target) { return Loading_Screen::createScene(*shared, target); });
 }

@@ -9,9 +9,10 @@
 
 #include "ads/ad_network.h"
 #include "ads/ad_sequences.h"
+#include "app/game_app.h"
 #include "engine/system/real_text.h"
 #include "layout/screen_adaptation.h"
-#include "screens/loading_screen.h"
+#include "session/game_session.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
 #include "wheel/free_chip.h"
@@ -28,7 +29,7 @@ struct GlobalEntry {
     GlobalRef ref;
 };
 
-std::vector<GlobalEntry> processGlobals() {
+std::vector<GlobalEntry> processGlobals(GameSession& session) {
     return {
         {"designResolutionSize", &designResolutionSize},
         {"CurscreenSize", &CurscreenSize},
@@ -55,10 +56,10 @@ std::vector<GlobalEntry> processGlobals() {
         {"avalableNoOfChanceToViewVideo", &avalableNoOfChanceToViewVideo},
         {"avalableNoOfChanceToViewVideoForSpin", &avalableNoOfChanceToViewVideoForSpin},
         {"isSpinEnable", &isSpinEnable},
-        {"which_phase", &which_phase},
+        {"which_phase", &session.which_phase},
         {"Is_Check_Spin", &Is_Check_Spin},
         {"Check_Total_Spin", &Check_Total_Spin},
-        {"sceneName", &sceneName},
+        {"sceneName", &session.sceneName},
         {"bannerAdSequence", &bannerAdSequence},
         {"intertialAdSequence", &intertialAdSequence},
         {"rewardAdSequence", &rewardAdSequence},
@@ -171,25 +172,26 @@ const GlobalEntry* findEntry(const std::vector<GlobalEntry>& entries, std::strin
 
 } // namespace
 
-Json describeGlobals() {
+Json describeGlobals(GameSession& session) {
     Json out = Json::object();
-    for (const auto& entry : processGlobals()) {
+    for (const auto& entry : processGlobals(session)) {
         out[std::string(entry.name)] = describe(entry.ref);
     }
-    if (AdNetwork::hasInstance()) {
-        for (const auto& entry : adServiceGlobals(AdNetwork::getInstance())) {
+    if (session.hasAds()) {
+        for (const auto& entry : adServiceGlobals(session.ads())) {
             out[std::string(entry.name)] = describe(entry.ref);
         }
     }
     return out;
 }
 
-bool assignGlobal(std::string_view name, const Json& value, std::string& error) {
-    const auto globals = processGlobals();
+bool assignGlobal(GameSession& session, std::string_view name, const Json& value,
+                  std::string& error) {
+    const auto globals = processGlobals(session);
     const GlobalEntry* entry = findEntry(globals, name);
     std::vector<GlobalEntry> adGlobals;
-    if (entry == nullptr && AdNetwork::hasInstance()) {
-        adGlobals = adServiceGlobals(AdNetwork::getInstance());
+    if (entry == nullptr && session.hasAds()) {
+        adGlobals = adServiceGlobals(session.ads());
         entry = findEntry(adGlobals, name);
     }
     if (entry == nullptr) {
@@ -201,4 +203,12 @@ bool assignGlobal(std::string_view name, const Json& value, std::string& error) 
         return false;
     }
     return true;
+}
+
+Json describeGlobals() {
+    return describeGlobals(GameApp::current().session());
+}
+
+bool assignGlobal(std::string_view name, const Json& value, std::string& error) {
+    return assignGlobal(GameApp::current().session(), name, value, error);
 }

@@ -5,6 +5,7 @@
 
 #include "ads/ad_network.h"
 #include "ads/scene_squeeze.h"
+#include "app/game_app.h"
 #include "bridge/game_services.h"
 #include "bridge/host_calls.h"
 #include "effects/audio_switches.h"
@@ -20,14 +21,14 @@
 
 namespace {
 
-void volumeOff(std::string_view) {
+void volumeOff(GameSession&, std::string_view) {
     auto& audio = engine::Engine::current().audio();
     audio.setMusicVolume(kMusicVolumeOff);
     audio.setEffectsVolume(kEffectsVolumeOff);
 }
 
 // The host gives the sound back (an ad closed): each volume follows its own switch.
-void volumeOn(std::string_view) {
+void volumeOn(GameSession&, std::string_view) {
     applyAudioSwitches(0.6f, 1.0f);
 }
 
@@ -39,18 +40,18 @@ bool readBannerHeight(std::string_view text, float& height) {
            height < CurscreenSize.height;
 }
 
-void resetViewScale(std::string_view argument) {
+void resetViewScale(GameSession& session, std::string_view argument) {
     float height = 0.0f;
     if (!readBannerHeight(argument, height)) {
         engine::logWarning("resetviewscale: the banner height is no number of pixels within the "
                            "window; ignored");
         return;
     }
-    AdNetwork::getInstance().setViewScaleRatio(1.0f - height / CurscreenSize.height, 0);
+    session.ads().setViewScaleRatio(1.0f - height / CurscreenSize.height, 0);
 }
 
-void restoreViewScale(std::string_view) {
-    auto& bridge = CommanBridge::getInstance();
+void restoreViewScale(GameSession& session, std::string_view) {
+    auto& bridge = session.bridge();
     if (bridge.GetFloatUserDefault(store_keys::kAdScaleRatio) == 1.0f) {
         return;
     }
@@ -58,32 +59,32 @@ void restoreViewScale(std::string_view) {
     squeezeRunningScene(1.0f);
 }
 
-void failedToLoadBanner(std::string_view) {
-    AdNetwork::getInstance().bannerAdFailedToLoad();
+void failedToLoadBanner(GameSession& session, std::string_view) {
+    session.ads().bannerAdFailedToLoad();
 }
 
-void rewardAdSuccessCallback(std::string_view) {
-    AdNetwork::getInstance().rewardAdSuccess();
+void rewardAdSuccessCallback(GameSession& session, std::string_view) {
+    session.ads().rewardAdSuccess();
 }
 
-void rewardAdFailedCallback(std::string_view) {
-    AdNetwork::getInstance().rewardAdFailed();
+void rewardAdFailedCallback(GameSession& session, std::string_view) {
+    session.ads().rewardAdFailed();
 }
 
-void rewardAdClose(std::string_view) {
-    AdNetwork::getInstance().rewardAdClose();
+void rewardAdClose(GameSession& session, std::string_view) {
+    session.ads().rewardAdClose();
 }
 
-void whenCloseFullAd(std::string_view) {
-    AdNetwork::getInstance().whenCloseFullAd();
+void whenCloseFullAd(GameSession& session, std::string_view) {
+    session.ads().whenCloseFullAd();
 }
 
 // The identifiers the host hands over, and the values it fetches, need nothing done here.
-void nothingToDo(std::string_view) {}
+void nothingToDo(GameSession&, std::string_view) {}
 
 struct NativeCallback {
     std::string_view name;
-    void (*run)(std::string_view argument);
+    void (*run)(GameSession& session, std::string_view argument);
 };
 
 constexpr NativeCallback kNativeCallbacks[] = {
@@ -117,14 +118,19 @@ bool isNativeCallback(std::string_view name) {
     return findNativeCallback(name) != nullptr;
 }
 
-bool dispatchNativeCallback(std::string_view name, std::string_view argument) {
+bool dispatchNativeCallback(GameSession& session, std::string_view name,
+                            std::string_view argument) {
     const NativeCallback* callback = findNativeCallback(name);
     if (callback == nullptr) {
         return false;
     }
     engine::Engine::current().activity().recordCallback(std::string(name));
-    callback->run(argument);
+    callback->run(session, argument);
     return true;
+}
+
+bool dispatchNativeCallback(std::string_view name, std::string_view argument) {
+    return dispatchNativeCallback(GameApp::current().session(), name, argument);
 }
 
 std::string initScaleVal() {

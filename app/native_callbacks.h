@@ -9,9 +9,14 @@ namespace engine {
 class TaskQueue;
 } // namespace engine
 
+class GameSession;
+
 // Game thread: runs the callback `name` with its optional text argument (the banner height of
-// "resetviewscale", the identifier of "initscale"). Records the name in the activity log.
-// False for a name the game does not export.
+// "resetviewscale", the identifier of "initscale") on `session`. Records the name in the activity
+// log. False for a name the game does not export.
+bool dispatchNativeCallback(GameSession& session, std::string_view name,
+                            std::string_view argument = {});
+// The same on the running game's session.
 bool dispatchNativeCallback(std::string_view name, std::string_view argument = {});
 
 // True for a name the game exports.

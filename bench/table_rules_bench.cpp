@@ -135,7 +135,7 @@ template <typename Round> void timeEachRound(benchmark::State& state, Round roun
 void BM_WorstSettlement_AllSpotsOnTableFive(benchmark::State& state) {
     const bench::BenchDir dir("table-bench");
     const auto running = engineOnDisk(dir.path());
-    CommanBridge& bridge = CommanBridge::getInstance();
+    CommanBridge bridge(running->store(), running->clock());
     const BetLayout layout = shippedLayout();
     const TableBets bets = everySpotCovered(layout);
     int winningSpots = 0;
@@ -153,7 +153,7 @@ BENCHMARK(BM_WorstSettlement_AllSpotsOnTableFive)->UseManualTime()->Unit(benchma
 void BM_WorstSettlement_WritesSpotBySpot(benchmark::State& state) {
     const bench::BenchDir dir("table-bench");
     const auto running = engineOnDisk(dir.path());
-    CommanBridge& bridge = CommanBridge::getInstance();
+    CommanBridge bridge(running->store(), running->clock());
     const BetLayout layout = shippedLayout();
     const TableBets bets = everySpotCovered(layout);
     const auto add = [&bridge](const std::string& key, int n) {

@@ -45,9 +45,9 @@ public:
         engine_ = std::make_unique<engine::Engine>(std::move(setup));
         app_ = std::make_unique<GameApp>(host_, http_, settings_);
         app_->launch();
-        CommanBridge::getInstance().SetIntUserDefault("Balance", 2'000'000'000);
+        GameApp::current().session().bridge().SetIntUserDefault("Balance", 2'000'000'000);
         std::string error;
-        openScreenByName("table", std::to_string(table), error);
+        openScreenByName(GameApp::current().screens(), "table", std::to_string(table), error);
         engine_->stepFrame();
     }
     ~TableRun() {

@@ -107,5 +107,15 @@ function(roulette_layer_checks)
                  COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} "-DLAYERS=${table_text}"
                          -P ${PROJECT_SOURCE_DIR}/cmake/check_layer_includes.cmake)
         set_tests_properties(layer_includes PROPERTIES LABELS unit)
+        # Every layer below app/, counted for the process-wide lookups it makes.
+        set(lower ${layers})
+        list(REMOVE_ITEM lower app)
+        string(REPLACE ";" "|" lower_text "${lower}")
+        string(REPLACE ";" "|" allowed_text "${ROULETTE_LOOKUPS_BELOW_APP}")
+        add_test(NAME service_lookups
+                 COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} "-DFOLDERS=${lower_text}"
+                         "-DALLOWED=${allowed_text}"
+                         -P ${PROJECT_SOURCE_DIR}/cmake/check_service_lookups.cmake)
+        set_tests_properties(service_lookups PROPERTIES LABELS unit)
     endif()
 endfunction()

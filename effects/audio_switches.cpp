@@ -12,15 +12,15 @@ void applyAudioSwitches(float musicVolumeWhenOn, float effectsVolumeWhenOn) {
     audio.setEffectsVolume(isSoundOn ? effectsVolumeWhenOn : kEffectsVolumeOff);
 }
 
-void setMusicSwitch(float on) {
+void setMusicSwitch(float on, CommanBridge& bridge) {
     isMusicOn = on != 0.0f;
-    CommanBridge::getInstance().SetBoolUserDefault(store_keys::kIsMusicOn, isMusicOn);
+    bridge.SetBoolUserDefault(store_keys::kIsMusicOn, isMusicOn);
     engine::Engine::current().audio().setMusicVolume(isMusicOn ? kMusicVolumeOn : kMusicVolumeOff);
 }
 
-void setSoundSwitch(float on) {
+void setSoundSwitch(float on, CommanBridge& bridge) {
     isSoundOn = on != 0.0f;
-    CommanBridge::getInstance().SetBoolUserDefault(store_keys::kIsSoundOn, isSoundOn);
+    bridge.SetBoolUserDefault(store_keys::kIsSoundOn, isSoundOn);
     engine::Engine::current().audio().setEffectsVolume(isSoundOn ? kEffectsVolumeOn
                                                                  : kEffectsVolumeOff);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The music and effects switches and the volumes they give.
 
+class CommanBridge;
+
 // Effects are never set to exactly 0: "off" is this.
 inline constexpr float kEffectsVolumeOff = 0.001f;
 inline constexpr float kMusicVolumeOff = 0.0f;
@@ -11,8 +13,8 @@ inline constexpr float kEffectsVolumeOn = 0.5f;
 // the given volume while its switch is on, its off volume while it is off.
 void applyAudioSwitches(float musicVolumeWhenOn, float effectsVolumeWhenOn);
 
-// Turns the music switch on for any `on` but 0, stores it as "isMusicOn" and sets the music
-// volume by it.
-void setMusicSwitch(float on);
+// Turns the music switch on for any `on` but 0, stores it as "isMusicOn" in `bridge`'s store and
+// sets the music volume by it.
+void setMusicSwitch(float on, CommanBridge& bridge);
 // The same for the effects switch ("isSoundOn") and the effects volume.
-void setSoundSwitch(float on);
+void setSoundSwitch(float on, CommanBridge& bridge);

@@ -12,16 +12,8 @@
 #include "engine/system/audio_device.h"
 #include "engine/system/random_source.h"
 #include "layout/axis_factors.h"
-#include "state/process_values.h"
-
-helper_class*& help_phase_1 = processValues.help_phase_1;
-helper_class*& help_level = processValues.help_level;
-helper_class*& help_instruction = processValues.help_instruction;
 
 namespace {
-
-constexpr std::array<helper_class**, 3> kPublishedPointers{&help_phase_1, &help_level,
-                                                           &help_instruction};
 
 constexpr std::array<const char*, 3> kBurstFiles{
     "ToolCompleteParticle.plist", "ToolCompleteParticle1.plist", "successParticles.plist"};
@@ -46,12 +38,7 @@ std::unique_ptr<engine::Sprite> hiddenSprite(const char* image) {
 
 } // namespace
 
-helper_class::~helper_class() {
-    for (helper_class** published : kPublishedPointers) {
-        if (*published == this)
-            *published = nullptr;
-    }
-}
+helper_class::~helper_class() = default;
 
 void helper_class::Tap_sound() {
     playEffect("tap button.mp3");

@@ -46,8 +46,3 @@ private:
 
     std::vector<engine::ParticleSystem*> firedBursts_; // children of this layer
 };
-
-// The effects layer each screen publishes while it is shown; nullptr when its screen is gone.
-extern helper_class*& help_phase_1;
-extern helper_class*& help_level;
-extern helper_class*& help_instruction;

@@ -1,11 +1,11 @@
 #pragma once
 // What every screen does the same way: it is a layer that describes itself to the runner, it is
-// made into a scene of its own by createScene(), and it hangs its touch and key handlers on the
-// input dispatcher for as long as it lives.
+// made into a scene of its own by createScene(what it is built with), and it hangs its touch and
+// key handlers on the input dispatcher for as long as it lives.
 //
 // A screen derives from ScreenLayer<itself>, makes ScreenLayer<itself> a friend (the base calls
-// its private constructor and init()), and builds itself in init(), which returns bool when
-// building can fail.
+// its private constructor, with the arguments given to createScene or create, and init()), and
+// builds itself in init(), which returns bool when building can fail.
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -20,11 +20,13 @@
 template <class Screen> class ScreenLayer : public engine::Layer, public ScreenDescription {
 public:
     // A new scene holding one new screen; the scene is empty when the screen failed to build.
-    static std::unique_ptr<engine::Scene> createScene() { return sceneHolding(create()); }
+    template <class... Args> static std::unique_ptr<engine::Scene> createScene(Args&&... args) {
+        return sceneHolding(create(std::forward<Args>(args)...));
+    }
 
     // A built screen, or nothing when building failed.
-    static std::unique_ptr<Screen> create() {
-        auto screen = std::unique_ptr<Screen>(new Screen());
+    template <class... Args> static std::unique_ptr<Screen> create(Args&&... args) {
+        auto screen = std::unique_ptr<Screen>(new Screen(std::forward<Args>(args)...));
         if constexpr (std::is_same_v<decltype(screen->init()), bool>) {
             if (!screen->init()) {
                 return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // Where the table screen puts its nodes: design units on the table's game layer (640 wide, the
 // wheel area above y = 1136), mapped to the device by the screen-adaptation factors.
+#include "layout/button_looks.h"
 #include <array>
 
 #include "engine/scene/geometry.h"
@@ -93,9 +94,10 @@ inline constexpr engine::Vec2 kResultWinOffset{0, -55};
 inline constexpr std::array<engine::Vec2, 5> kChipButtonPositions = {
     {{44, 90}, {90, 44}, {142, 90}, {191, 45}, {236, 90}}};
 
-// Opacities that carry state.
-inline constexpr unsigned char kEnabled = 255;
-inline constexpr unsigned char kDimmed = 150;
+// Opacities that show a state the table's widgets keep: a button that can be pressed or not, the
+// chip chosen, the chip panel open, the chip in hand placed (shown on the table background).
+using button_looks::kDimmed;
+using button_looks::kEnabled;
 inline constexpr unsigned char kChosenChip = 175;
 inline constexpr unsigned char kPanelOpen = 254;  // on the chip-panel toggle
 inline constexpr unsigned char kChipPlaced = 254; // on the table background, during a touch

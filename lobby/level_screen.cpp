@@ -23,7 +23,7 @@
 #include "rewards/reward_credit.h"
 #include "rewards/reward_rules.h"
 #include "rewards/reward_video_flow.h"
-#include "router/screen_router.h"
+#include "session/game_session.h"
 #include "state/amount_text.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
@@ -50,27 +50,25 @@ void press(engine::Node& button) {
 
 } // namespace
 
-LevelScreen::LevelScreen()
-    : rewardFlow(std::make_unique<RewardVideoFlow>(*this, CommanBridge::getInstance())) {}
+LevelScreen::LevelScreen(GameSession& session)
+    : session_(session), rewardFlow(std::make_unique<RewardVideoFlow>(*this, session_)) {}
 LevelScreen::~LevelScreen() = default;
 
 void LevelScreen::init() {
     engine::Engine::current().audio().playMusic("bg_sound.mp3", true);
-    setMusicSwitch(isMusicOn ? 1.0f : 0.0f);
-    setSoundSwitch(isSoundOn ? 1.0f : 0.0f);
+    setMusicSwitch(isMusicOn ? 1.0f : 0.0f, session_.bridge());
+    setSoundSwitch(isSoundOn ? 1.0f : 0.0f, session_.bridge());
 
-    tableIndex = lastTableSatAt();
-    which_phase = tableIndex;
+    session_.which_phase = lastTableSatAt();
 
     touchListener = listenToTouches(
         [this](const std::vector<engine::Touch>& touches) { onTouchBegan(touches); });
     touchListener->setEnabled(true);
     auto* hints = addChild(std::make_unique<helper_class>(), kEffectsZ);
     hints->Hint_main();
-    help_level = hints;
 
     buildLayout();
-    carousel_.showOpening(tableIndex);
+    carousel_.showOpening(tableIndex());
     buildKeyFocus();
 
     listenToBackKey([this] { onBackKey(); });
@@ -81,8 +79,12 @@ void LevelScreen::init() {
 }
 
 // The table stored when the player last sat down; table 1 for a store without one.
-int LevelScreen::lastTableSatAt() {
-    const int stored = CommanBridge::getInstance().GetIntUserDefault(store_keys::kRebetLastTable);
+int LevelScreen::tableIndex() const {
+    return session_.which_phase;
+}
+
+int LevelScreen::lastTableSatAt() const {
+    const int stored = session_.bridge().GetIntUserDefault(store_keys::kRebetLastTable);
     return isTableNumber(stored) ? stored : 1;
 }
 
@@ -148,8 +150,7 @@ bool LevelScreen::routeButtonTouch(engine::Vec2 point) {
         openDailyWheel();
     } else if (hits(statisticsButton, point) && isIdle(statisticsButton)) {
         openStatistics();
-    } else if (hits(socialButton, point) && isIdle(socialButton) &&
-               socialButton->opacity() == lobby_nodes::kEnabled) {
+    } else if (hits(socialButton, point) && isIdle(socialButton)) {
         openSocialPage();
     } else {
         return false;
@@ -161,7 +162,7 @@ void LevelScreen::onBackKey() {
     if (rewardFlow->backKeyReleased()) {
         return;
     }
-    CommanBridge::getInstance().showExitDialog();
+    session_.bridge().showExitDialog();
 }
 
 // --- The buttons ---
@@ -171,29 +172,27 @@ void LevelScreen::toggleSound() {
     press(*soundButton);
     const float on = isMusicOn ? 0.0f : 1.0f;
     soundButton->setTexture(on != 0 ? "Level_btn_Sound_On.png" : "Level_btn_Sound_Off.png");
-    setMusicSwitch(on);
-    setSoundSwitch(on);
+    setMusicSwitch(on, session_.bridge());
+    setSoundSwitch(on, session_.bridge());
 }
 
 void LevelScreen::showNextTable() {
     clickAndBounce(&carousel_.nextButton());
-    ++tableIndex;
-    ++which_phase;
-    carousel_.showAfterNext(tableIndex);
+    ++session_.which_phase;
+    carousel_.showAfterNext(tableIndex());
     setToucheOff(kArrowLockSeconds);
 }
 
 void LevelScreen::showPreviousTable() {
     clickAndBounce(&carousel_.previousButton());
-    --tableIndex;
-    --which_phase;
-    carousel_.showAfterPrevious(tableIndex);
+    --session_.which_phase;
+    carousel_.showAfterPrevious(tableIndex());
     setToucheOff(kArrowLockSeconds);
 }
 
 void LevelScreen::tryEnterTable() {
     clickAndBounce(playButton);
-    if (canEnterTable(which_phase, lobbyBalance)) {
+    if (canEnterTable(tableIndex(), lobbyBalance)) {
         disableTouches();
         scheduleOnce("goToLevel", kEntrySeconds, [this](float dt) { goToLevel(dt); });
         return;
@@ -203,38 +202,38 @@ void LevelScreen::tryEnterTable() {
 }
 
 void LevelScreen::goToLevel(float) {
-    director().replaceScene(createScreen(ScreenName::Table, which_phase));
+    director().replaceScene(session_.createScreen(ScreenName::Table, tableIndex()));
 }
 
 void LevelScreen::openInstructions() {
     clickAndBounce(instructionsButton);
     disableTouches();
-    if (AdNetwork::getInstance().isShowFullAd()) {
-        director().replaceScene(createScreen(ScreenName::Loading, kLoadingToInstructions));
+    if (session_.ads().isShowFullAd()) {
+        director().replaceScene(session_.createScreen(ScreenName::Loading, kLoadingToInstructions));
     } else {
-        director().replaceSceneWithFade(createScreen(ScreenName::Instructions));
+        director().replaceSceneWithFade(session_.createScreen(ScreenName::Instructions));
     }
 }
 
 void LevelScreen::openStatistics() {
     clickAndBounce(statisticsButton);
     disableTouches();
-    if (AdNetwork::getInstance().isShowFullAd()) {
-        director().replaceScene(createScreen(ScreenName::Loading, kLoadingToStatistics));
+    if (session_.ads().isShowFullAd()) {
+        director().replaceScene(session_.createScreen(ScreenName::Loading, kLoadingToStatistics));
     } else {
-        director().replaceSceneWithFade(createScreen(ScreenName::Statistics));
+        director().replaceSceneWithFade(session_.createScreen(ScreenName::Statistics));
     }
 }
 
 void LevelScreen::openSocialPage() {
     clickAndBounce(socialButton);
-    engine::Engine::current().urls().openUrl(GameServices::current().settings().socialPageUrl);
+    engine::Engine::current().urls().openUrl(session_.services().settings().socialPageUrl);
 }
 
 // The daily wheel is pushed over the lobby from here.
 void LevelScreen::openDailyWheel() {
     helper_class::Tap_sound();
-    engine::Engine::current().director().pushScene(createScreen(ScreenName::DailyWheel));
+    engine::Engine::current().director().pushScene(session_.createScreen(ScreenName::DailyWheel));
 }
 
 // --- Popups and the reward-video flow ---
@@ -264,7 +263,7 @@ std::string LevelScreen::rewardBalanceText() const {
 }
 
 void LevelScreen::creditRewardChips(int coins) {
-    lobbyBalance = static_cast<int>(addRewardToStoredBalance(coins, CommanBridge::getInstance()));
+    lobbyBalance = static_cast<int>(addRewardToStoredBalance(coins, session_.bridge()));
 }
 
 void LevelScreen::showVideoChances(int allowance) {
@@ -284,7 +283,7 @@ void LevelScreen::update(float) {
 }
 
 void LevelScreen::refreshBalance() {
-    lobbyBalance = CommanBridge::getInstance().GetIntUserDefault(store_keys::kBalance);
+    lobbyBalance = session_.bridge().GetIntUserDefault(store_keys::kBalance);
     totals_.showBalance(lobbyBalance);
 }
 
@@ -300,7 +299,7 @@ void LevelScreen::refreshSpinPanel() {
     if (nextSpinSeconds == 0 || nextSpinTime == 0 || isSpinEnable) {
         return;
     }
-    auto& bridge = CommanBridge::getInstance();
+    auto& bridge = session_.bridge();
     // A clock set back while the game is in front: the same limit as at launch.
     bridge.keepSpinTimerWithinItsLength();
     const int64_t now = bridge.getCurrentTime();
@@ -315,7 +314,7 @@ void LevelScreen::refreshSpinPanel() {
 }
 
 void LevelScreen::describeMembers(nlohmann::json& out) const {
-    out["tableIndex"] = tableIndex;
+    out["tableIndex"] = tableIndex();
     out["lobbyBalance"] = lobbyBalance;
     out["touchEnabled"] = touchListener && touchListener->isEnabled();
     rewardFlow->describeMembers(out);

@@ -25,7 +25,9 @@ struct Touch;
 enum class Key;
 } // namespace engine
 
-// createScene() makes a new scene holding a new lobby, on table 1.
+class GameSession;
+
+// createScene(session) makes a new scene holding a new lobby, on the table last sat at.
 class LevelScreen : public ScreenLayer<LevelScreen>, public RewardScreen {
 public:
     static constexpr float kStartupGuardSeconds = 1.0f;
@@ -38,7 +40,7 @@ public:
     std::string screenClassName() const override { return "LevelScreen"; }
     void describeMembers(nlohmann::json& out) const override;
 
-    // Replaces the running scene with the table chosen in which_phase.
+    // Replaces the running scene with the table chosen (the session's which_phase).
     void goToLevel(float dt);
     // Touches come back on when dt is not 0.
     void setTouche(float dt);
@@ -67,9 +69,9 @@ public:
 
 private:
     friend class ScreenLayer<LevelScreen>;
-    LevelScreen();
+    explicit LevelScreen(GameSession& session);
     void init();
-    static int lastTableSatAt();
+    int lastTableSatAt() const;
 
     // Building the screen (level_screen_layout.cpp).
     void buildLayout();
@@ -109,12 +111,13 @@ private:
     static bool isIdle(const engine::Node* node);
 
 public:
-    // Carousel position, 1 ... 5; equals which_phase while the lobby is shown.
-    int tableIndex = 1;
+    // Carousel position, 1 ... 5: the table chosen in the session.
+    int tableIndex() const;
     // The balance the entry check uses.
     int lobbyBalance = 0;
 
 private:
+    GameSession& session_; // the store, the ad service and the screens the lobby reaches
     TableCarousel carousel_;
     LobbyTotals totals_;
     DailyWheelButton wheelButton_;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/animation.h"
 #include "engine/scene/sprite.h"
+#include "layout/button_looks.h"
 #include "layout/design_space.h"
 #include "layout/lobby_layout.h"
 #include "layout/touch_hits.h"
@@ -30,15 +31,25 @@ void TableCarousel::build(engine::Node& screen) {
     tableSprites[1]->setScale(design::meanAxisFactor());
     nextButton_ = addSprite(screen, "level_btn_Next_1.png", lobby_layout::kNextButton);
     prevButton = addSprite(screen, "level_btn_Pre_1.png", lobby_layout::kPrevButton);
-    prevButton->setOpacity(kDimmed);
+    setPreviousEnabled(false);
 }
 
 bool TableCarousel::nextHit(engine::Vec2 point) const {
-    return hits(nextButton_, point) && nextButton_->opacity() == kEnabled;
+    return hits(nextButton_, point) && nextEnabled_;
 }
 
 bool TableCarousel::previousHit(engine::Vec2 point) const {
-    return hits(prevButton, point) && prevButton->opacity() == kEnabled;
+    return hits(prevButton, point) && previousEnabled_;
+}
+
+void TableCarousel::setNextEnabled(bool enabled) {
+    nextEnabled_ = enabled;
+    nextButton_->setOpacity(button_looks::opacityFor(enabled));
+}
+
+void TableCarousel::setPreviousEnabled(bool enabled) {
+    previousEnabled_ = enabled;
+    prevButton->setOpacity(button_looks::opacityFor(enabled));
 }
 
 void TableCarousel::showTable(int index) {
@@ -52,25 +63,25 @@ void TableCarousel::showTable(int index) {
 void TableCarousel::showAfterNext(int index) {
     showTable(index);
     if (index == kTableCount) {
-        nextButton_->setOpacity(kDimmed);
+        setNextEnabled(false);
     } else {
-        prevButton->setOpacity(kEnabled);
+        setPreviousEnabled(true);
     }
 }
 
 void TableCarousel::showAfterPrevious(int index) {
     showTable(index);
     if (index == 1) {
-        prevButton->setOpacity(kDimmed);
+        setPreviousEnabled(false);
     } else {
-        nextButton_->setOpacity(kEnabled);
+        setNextEnabled(true);
     }
 }
 
 void TableCarousel::showOpening(int index) {
     showTable(index);
-    prevButton->setOpacity(index == 1 ? kDimmed : kEnabled);
-    nextButton_->setOpacity(index == kTableCount ? kDimmed : kEnabled);
+    setPreviousEnabled(index != 1);
+    setNextEnabled(index != kTableCount);
 }
 
 int TableCarousel::shownTable() const {

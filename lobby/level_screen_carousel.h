@@ -32,9 +32,14 @@ public:
 
 private:
     void showTable(int index);
+    // Each arrow can be pressed or not; dimmed while it cannot.
+    void setNextEnabled(bool enabled);
+    void setPreviousEnabled(bool enabled);
 
     // Owned by the tree.
     std::array<engine::Sprite*, 6> tableSprites{}; // 1 ... 5
     engine::Sprite* nextButton_ = nullptr;
     engine::Sprite* prevButton = nullptr;
+    bool nextEnabled_ = true;
+    bool previousEnabled_ = true;
 };

@@ -40,9 +40,6 @@ bool LevelScreen::pressableByKey(const LobbyKeyFocus::Button& button) const {
     if (button.name == "previous") {
         return carousel_.previousHit(centre);
     }
-    if (button.name == "social") {
-        return socialButton->opacity() == lobby_nodes::kEnabled;
-    }
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "layout/screen_adaptation.h"
 #include "lobby/level_screen.h"
 #include "lobby/level_screen_nodes.h"
+#include "session/game_session.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 #include "state/store_keys.h"
@@ -76,7 +77,7 @@ void LevelScreen::buildAvatar() {
 }
 
 void LevelScreen::buildTotals() {
-    auto& bridge = CommanBridge::getInstance();
+    auto& bridge = session_.bridge();
     lobbyBalance = bridge.GetIntUserDefault(store_keys::kBalance);
     const int biggestWin = bridge.GetIntUserDefault(store_keys::kBiggetsWin);
     const int lastWin = bridge.GetIntUserDefault(store_keys::kLastWin);

@@ -16,8 +16,6 @@ class Sprite;
 namespace lobby_nodes {
 
 inline constexpr const char* kFont = "ARLRDBD.ttf";
-inline constexpr uint8_t kEnabled = 255;
-inline constexpr uint8_t kDimmed = 150;
 
 // A new sprite on `screen` at the design point, scaled as a plain sprite.
 engine::Sprite* addSprite(engine::Node& screen, const char* image, engine::Vec2 designPoint,

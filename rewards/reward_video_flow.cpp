@@ -14,6 +14,7 @@
 #include "rewards/not_enough_chips_popup.h"
 #include "rewards/reward_screen.h"
 #include "rewards/video_offer_popup.h"
+#include "session/game_session.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
@@ -44,8 +45,8 @@ std::string remainingWaitText(const CommanBridge& bridge) {
 
 } // namespace
 
-RewardVideoFlow::RewardVideoFlow(RewardScreen& screen, CommanBridge& bridge)
-    : screen_(screen), bridge_(bridge) {}
+RewardVideoFlow::RewardVideoFlow(RewardScreen& screen, GameSession& session)
+    : screen_(screen), session_(session), bridge_(session.bridge()) {}
 
 void RewardVideoFlow::createRewardDonePopup() {
     if (popup_)
@@ -98,7 +99,7 @@ void RewardVideoFlow::showRewardVideoAd(int coins, bool refuse) {
         rewardKind = Chips;
     rewardCoins = coins;
     createLoddingPanel();
-    AdNetwork::getInstance().showRewardAd();
+    session_.ads().showRewardAd();
 }
 
 void RewardVideoFlow::showRewardDonePopup(int mode) {
@@ -129,8 +130,8 @@ void RewardVideoFlow::menuWatchAgainCallback(int tag, engine::MenuItem& item) {
         helper_class::Scale_in_out_once(&item);
     screen_.rewardControlUsed();
     if (tag == RewardDonePopup::kCloseTag) {
-        if (AdNetwork::hasInstance())
-            AdNetwork::getInstance().rewardAdStatus = reward_ad_status::kTaken;
+        if (session_.hasAds())
+            session_.ads().rewardAdStatus = reward_ad_status::kTaken;
         hideRewardPopup();
         return;
     }
@@ -245,9 +246,9 @@ void RewardVideoFlow::update() {
 }
 
 void RewardVideoFlow::takeVideoOutcome() {
-    if (!AdNetwork::hasInstance())
+    if (!session_.hasAds())
         return;
-    switch (video_.take(AdNetwork::getInstance().rewardAdStatus)) {
+    switch (video_.take(session_.ads().rewardAdStatus)) {
     case VideoOutcome::Rewarded:
         closeLoadingPanel();
         if (rewardKind == ReduceTime)

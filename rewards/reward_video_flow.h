@@ -17,6 +17,7 @@ class MenuItem;
 }
 
 class CommanBridge;
+class GameSession;
 class LoadingPanel;
 class NotEnoughChipsPopup;
 class RewardScreen;
@@ -28,8 +29,9 @@ public:
     static constexpr float kPopupCloseLockSeconds = 0.95f;
     static constexpr int kReducedRefillDiscount = 50; // the lobby's offer after a reduction
 
-    // `bridge` is the store the allowance and the wait are kept in, and their clock.
-    RewardVideoFlow(RewardScreen& screen, CommanBridge& bridge);
+    // The session's bridge is the store the allowance and the wait are kept in, and their clock;
+    // its ad service shows the videos.
+    RewardVideoFlow(RewardScreen& screen, GameSession& session);
     RewardVideoFlow(const RewardVideoFlow&) = delete;
     RewardVideoFlow& operator=(const RewardVideoFlow&) = delete;
 
@@ -87,6 +89,7 @@ private:
     void closeLoadingPanel();
 
     RewardScreen& screen_;
+    GameSession& session_;
     CommanBridge& bridge_;
     // The request the loading panel stands for. Every outcome is taken, awaited or not, so that a
     // stale one cannot be granted later.

@@ -10,7 +10,7 @@
 
 namespace {
 
-bool openTable(std::string_view argument, std::string& error) {
+bool openTable(const ScreenRouter& screens, std::string_view argument, std::string& error) {
     int table = 0;
     const auto [end, failure] =
         std::from_chars(argument.data(), argument.data() + argument.size(), table);
@@ -19,15 +19,16 @@ bool openTable(std::string_view argument, std::string& error) {
         error = "open table takes the table's number, 1 to " + std::to_string(kTableCount);
         return false;
     }
-    engine::Engine::current().director().replaceScene(createScreen(ScreenName::Table, table));
+    engine::Engine::current().director().replaceScene(screens.create(ScreenName::Table, table));
     return true;
 }
 
 } // namespace
 
-bool openScreenByName(std::string_view screen, std::string_view argument, std::string& error) {
+bool openScreenByName(const ScreenRouter& screens, std::string_view screen,
+                      std::string_view argument, std::string& error) {
     if (screen == "table") {
-        return openTable(argument, error);
+        return openTable(screens, argument, error);
     }
     error = "unknown screen: " + std::string(screen);
     return false;

@@ -6,27 +6,6 @@
 
 #include "engine/scene/scene.h"
 
-namespace {
-ScreenRouter* currentRouter = nullptr;
-} // namespace
-
-ScreenRouter::ScreenRouter() : previous_(currentRouter) {
-    currentRouter = this;
-}
-
-ScreenRouter::~ScreenRouter() {
-    currentRouter = previous_;
-}
-
-ScreenRouter& ScreenRouter::current() {
-    if (!currentRouter) {
-        std::fputs("fatal: a screen is opened before the game has built its screen router\n",
-                   stderr);
-        std::abort();
-    }
-    return *currentRouter;
-}
-
 void ScreenRouter::setMaker(ScreenName name, Maker maker) {
     makers_[static_cast<int>(name)] = std::move(maker);
 }
@@ -39,8 +18,4 @@ std::unique_ptr<engine::Scene> ScreenRouter::create(ScreenName name, int argumen
         std::abort();
     }
     return maker(argument);
-}
-
-std::unique_ptr<engine::Scene> createScreen(ScreenName name, int argument) {
-    return ScreenRouter::current().create(name, argument);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // How one screen opens another without knowing it: a screen asks for a screen by name, and the
-// router builds it with the maker the game gave it at start-up. The router sits below every
-// screen, so a screen's header is included only by the game that fills the router.
+// router builds it with the maker the game gave it at start-up (the game's makers hand each
+// screen the game's session). The router sits below every screen, so a screen's header is
+// included only by the game that fills the router.
 #include <array>
 #include <functional>
 #include <memory>
@@ -31,12 +32,9 @@ class ScreenRouter {
 public:
     using Maker = std::function<std::unique_ptr<engine::Scene>(int argument)>;
 
-    ScreenRouter(); // becomes the current router
-    ~ScreenRouter();
+    ScreenRouter() = default;
     ScreenRouter(const ScreenRouter&) = delete;
     ScreenRouter& operator=(const ScreenRouter&) = delete;
-
-    static ScreenRouter& current(); // aborts when none exists
 
     void setMaker(ScreenName name, Maker maker);
     // Builds the screen `name` (aborts when it has no maker: the game forgot to fill the router).
@@ -44,8 +42,4 @@ public:
 
 private:
     std::array<Maker, static_cast<int>(ScreenName::kCount)> makers_;
-    ScreenRouter* previous_;
 };
-
-// The current router's screen `name`.
-std::unique_ptr<engine::Scene> createScreen(ScreenName name, int argument = 0);

@@ -16,16 +16,15 @@
 #include "engine/system/platform_services.h"
 #include "engine/system/random_source.h"
 #include "layout/banner_backdrop.h"
+#include "layout/button_looks.h"
 #include "layout/design_space.h"
 #include "layout/screen_adaptation.h"
 #include "layout/touch_hits.h"
-#include "router/screen_router.h"
 #include "screens/instructions_layout.h"
+#include "session/game_session.h"
 
 namespace {
 
-constexpr uint8_t kEnabled = 255;
-constexpr uint8_t kDimmed = 150;
 namespace layout = instructions_layout;
 constexpr float kPageButtonScale = layout::kPageButtonScale;
 constexpr int kEffectsZ = 101;
@@ -50,7 +49,7 @@ engine::Animation titleFrames() {
 void Instructions::init() {
     auto* hints = addChild(std::make_unique<helper_class>(), kEffectsZ);
     hints->Hint_main();
-    effects = help_instruction = hints;
+    effects = hints;
     background = addChild(std::make_unique<engine::Sprite>("Instructions_bg.png"));
     background->setPosition(design::onView(layout::kBackground.x, layout::kBackground.y));
     background->setScale(design::backgroundScale());
@@ -94,7 +93,7 @@ void Instructions::buildButtons() {
     previousButton->setPosition(
         design::onView(layout::kPreviousButton.x, layout::kPreviousButton.y));
     previousButton->setScale(kPageButtonScale);
-    previousButton->setOpacity(kDimmed);
+    setPreviousEnabled(false);
 
     const float m = design::meanAxisFactor();
     homeButton = addChild(std::make_unique<engine::Sprite>("Level_btn_Home.png"));
@@ -121,9 +120,9 @@ void Instructions::onTouchBegan(const std::vector<engine::Touch>& touches) {
             engine::sequence(engine::scaleTo(0.2f, 0.9f * m), engine::scaleTo(0.2f, m)));
     } else if (hits(privacyButton, point)) {
         openPrivacyPage();
-    } else if (hits(nextButton, point) && nextButton->opacity() == kEnabled) {
+    } else if (hits(nextButton, point) && nextEnabled_) {
         turnPage(+1);
-    } else if (hits(previousButton, point) && previousButton->opacity() == kEnabled) {
+    } else if (hits(previousButton, point) && previousEnabled_) {
         turnPage(-1);
     }
 }
@@ -139,13 +138,14 @@ void Instructions::onKeyReleased(int keyCode, bool isBack) {
 }
 
 void Instructions::goHome() {
-    engine::Engine::current().director().replaceSceneWithFade(createScreen(ScreenName::Lobby));
+    engine::Engine::current().director().replaceSceneWithFade(
+        session_.createScreen(ScreenName::Lobby));
 }
 
 void Instructions::openPrivacyPage() {
     helper_class::Tap_sound();
     helper_class::Scale_in_out_once(privacyButton);
-    engine::Engine::current().urls().openUrl(GameServices::current().settings().privacyPageUrl);
+    engine::Engine::current().urls().openUrl(session_.services().settings().privacyPageUrl);
 }
 
 void Instructions::turnPage(int step) {
@@ -154,15 +154,25 @@ void Instructions::turnPage(int step) {
     currentPage += step;
     showPage(currentPage);
     if (step > 0 && currentPage == kPageCount) {
-        nextButton->setOpacity(kDimmed);
+        setNextEnabled(false);
     } else if (step > 0) {
-        previousButton->setOpacity(kEnabled);
+        setPreviousEnabled(true);
     } else if (currentPage == 1) {
-        previousButton->setOpacity(kDimmed);
+        setPreviousEnabled(false);
     } else {
-        nextButton->setOpacity(kEnabled);
+        setNextEnabled(true);
     }
     lockAfterPageTurn();
+}
+
+void Instructions::setNextEnabled(bool enabled) {
+    nextEnabled_ = enabled;
+    nextButton->setOpacity(button_looks::opacityFor(enabled));
+}
+
+void Instructions::setPreviousEnabled(bool enabled) {
+    previousEnabled_ = enabled;
+    previousButton->setOpacity(button_looks::opacityFor(enabled));
 }
 
 void Instructions::showPage(int page) {

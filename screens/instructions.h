@@ -15,6 +15,8 @@ class TouchListener;
 struct Touch;
 } // namespace engine
 
+class GameSession;
+
 class Instructions : public ScreenLayer<Instructions> {
 public:
     static constexpr int kPageCount = 4;
@@ -29,7 +31,7 @@ public:
 
 private:
     friend class ScreenLayer<Instructions>;
-    Instructions() = default;
+    explicit Instructions(GameSession& session) : session_(session) {}
     void init();
     void buildContent();
     void buildButtons();
@@ -40,7 +42,10 @@ private:
     void turnPage(int step);
     void showPage(int page);
     void lockAfterPageTurn();
+    void setNextEnabled(bool enabled);
+    void setPreviousEnabled(bool enabled);
 
+    GameSession& session_;
     std::array<engine::Sprite*, kPageCount + 1> pageSprites{}; // 1 ... 4
     engine::TouchListener* touchListener = nullptr;
     engine::KeyListener* keyListener = nullptr;
@@ -50,5 +55,7 @@ private:
     engine::Sprite* nextButton = nullptr;
     engine::Sprite* previousButton = nullptr;
     engine::Sprite* homeButton = nullptr;
+    bool nextEnabled_ = true; // the page arrows can be pressed (dimmed while they cannot)
+    bool previousEnabled_ = false;
     engine::Node* effects = nullptr; // the screen's helper_class layer
 };

@@ -9,11 +9,8 @@
 #include "engine/scene/progress_bar.h"
 #include "engine/scene/scene.h"
 #include "engine/system/log.h"
-#include "router/screen_router.h"
 #include "screens/loading_look.h"
-#include "state/process_values.h"
-
-int& sceneName = processValues.sceneName;
+#include "session/game_session.h"
 
 namespace {
 
@@ -22,9 +19,9 @@ constexpr float kFullAdLead = 0.5f;
 
 } // namespace
 
-std::unique_ptr<engine::Scene> Loading_Screen::createScene(int target) {
-    sceneName = target;
-    return sceneHolding(create());
+std::unique_ptr<engine::Scene> Loading_Screen::createScene(GameSession& session, int target) {
+    session.sceneName = target;
+    return sceneHolding(create(session));
 }
 
 float Loading_Screen::barSeconds(int target) {
@@ -37,24 +34,24 @@ float Loading_Screen::fullAdAt(int target) {
 
 void Loading_Screen::init() {
     progressBar = buildLoadingLook(*this);
-    const float leaveAt = barSeconds(sceneName);
+    const float leaveAt = barSeconds(session_.sceneName);
     progressBar->runAction(engine::progressFromTo(leaveAt, 0, 100));
-    scheduleOnce("showFullAd", fullAdAt(sceneName), [this](float dt) { showFullAd(dt); });
+    scheduleOnce("showFullAd", fullAdAt(session_.sceneName), [this](float dt) { showFullAd(dt); });
     scheduleOnce("gotoHome", leaveAt, [this](float dt) { gotoHome(dt); });
 }
 
 void Loading_Screen::showFullAd(float) {
-    AdNetwork::getInstance().showFullAd();
+    session_.ads().showFullAd();
 }
 
 void Loading_Screen::gotoHome(float) {
     auto& director = engine::Engine::current().director();
-    switch (sceneName) {
+    switch (session_.sceneName) {
     case kInstructions:
-        director.replaceScene(createScreen(ScreenName::Instructions));
+        director.replaceScene(session_.createScreen(ScreenName::Instructions));
         break;
     case kStatistics:
-        director.replaceScene(createScreen(ScreenName::Statistics));
+        director.replaceScene(session_.createScreen(ScreenName::Statistics));
         break;
     case kBackToPusher:
         if (director.stackSize() > 1) {
@@ -62,16 +59,16 @@ void Loading_Screen::gotoHome(float) {
         } else {
             // Nothing beneath to return to: the lobby rather than a game without a scene.
             engine::logWarning("loading screen: no scene to return to, opening the lobby");
-            director.replaceScene(createScreen(ScreenName::Lobby));
+            director.replaceScene(session_.createScreen(ScreenName::Lobby));
         }
         break;
     default:
-        director.replaceScene(createScreen(ScreenName::Lobby));
+        director.replaceScene(session_.createScreen(ScreenName::Lobby));
         break;
     }
 }
 
 void Loading_Screen::describeMembers(nlohmann::json& out) const {
-    out["sceneName"] = sceneName;
+    out["sceneName"] = session_.sceneName;
     out["progress"] = progressBar ? progressBar->percentage() : 0.0f;
 }

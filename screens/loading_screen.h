@@ -11,8 +11,7 @@ class ProgressBar;
 class Scene;
 } // namespace engine
 
-// Where the running loading screen leads: one of the Loading_Screen::Target values.
-extern int& sceneName;
+class GameSession;
 
 class Loading_Screen : public ScreenLayer<Loading_Screen> {
 public:
@@ -22,8 +21,9 @@ public:
         kBackToPusher = kLoadingBackToPusher, // pushed over a screen: pops back to it
     };
 
-    // Stores `target` in sceneName, then builds the screen.
-    static std::unique_ptr<engine::Scene> createScene(int target);
+    // Stores `target` as the session's sceneName (where the screen leads), then builds the
+    // screen.
+    static std::unique_ptr<engine::Scene> createScene(GameSession& session, int target);
 
     std::string screenClassName() const override { return "Loading_Screen"; }
     void describeMembers(nlohmann::json& out) const override;
@@ -37,7 +37,10 @@ public:
 
 private:
     friend class ScreenLayer<Loading_Screen>;
+    explicit Loading_Screen(GameSession& session) : session_(session) {}
     void init();
+
+    GameSession& session_;
 
     engine::ProgressBar* progressBar = nullptr;
 };

@@ -11,9 +11,8 @@
 #include "engine/scene/progress_bar.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/texture_cache.h"
-#include "router/screen_router.h"
 #include "screens/loading_look.h"
-#include "state/comman_bridge.h"
+#include "session/game_session.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ void SplashScreen::init() {
 }
 
 void SplashScreen::setPackageName(float) {
-    CommanBridge::getInstance().setPackageName();
+    session_.ads().setPackageName();
 }
 
 void SplashScreen::LoadImages(float) {
@@ -67,12 +66,12 @@ void SplashScreen::LoadImages(float) {
 }
 
 void SplashScreen::appOpenAd(float) {
-    AdNetwork::getInstance().showAppOpenAd();
+    session_.ads().showAppOpenAd();
 }
 
 void SplashScreen::gotoHome(float) {
-    AdNetwork::getInstance().showBannerAds();
-    engine::Engine::current().director().replaceScene(createScreen(ScreenName::Lobby));
+    session_.ads().showBannerAds();
+    engine::Engine::current().director().replaceScene(session_.createScreen(ScreenName::Lobby));
 }
 
 void SplashScreen::describeMembers(nlohmann::json& out) const {

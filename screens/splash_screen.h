@@ -5,6 +5,8 @@
 
 #include "layout/screen_layer.h"
 
+class GameSession;
+
 namespace engine {
 class ProgressBar;
 class Scene;
@@ -29,7 +31,10 @@ public:
 
 private:
     friend class ScreenLayer<SplashScreen>;
+    explicit SplashScreen(GameSession& session) : session_(session) {}
     void init();
+
+    GameSession& session_;
 
     engine::ProgressBar* progressBar = nullptr;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The game's helper: typed access to the settings store, the wall-clock countdowns and the host
-// calls the screens need. The screens use the instance over the running engine's store and clock;
-// a rule or a launch step is handed a bridge, so its test builds one over a store and a clock of
-// its own and needs no engine.
+// calls the screens need. The game's session holds the one over the running engine's store and
+// clock and hands it to the screens; a rule or a launch step is handed a bridge, so its test
+// builds one over a store and a clock of its own and needs no engine.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,9 +14,6 @@ class WallClock;
 
 class CommanBridge {
 public:
-    // The bridge over the running engine's store and clock; created on first use, lives for the
-    // process.
-    static CommanBridge& getInstance();
     // A bridge over `store` alone: its store accessors never reach the engine (its time is the
     // running engine's clock).
     explicit CommanBridge(engine::SettingsStore& store) : store_(&store) {}
@@ -76,12 +73,8 @@ public:
     bool isInternetConnected();
     void showNetworkErrorMessage();
     void showExitDialog();
-    // Creates the ad service on first use and tells the host the package is running.
-    void setPackageName();
 
 private:
-    CommanBridge() = default;
-
-    engine::SettingsStore* store_ = nullptr;   // null: the running engine's
+    engine::SettingsStore* store_;
     const engine::WallClock* clock_ = nullptr; // null: the running engine's
 };

@@ -5,13 +5,8 @@
 #include "engine/system/wall_clock.h"
 #include "state/comman_bridge.h"
 
-CommanBridge& CommanBridge::getInstance() {
-    static CommanBridge instance;
-    return instance;
-}
-
 engine::SettingsStore& CommanBridge::store() const {
-    return store_ != nullptr ? *store_ : engine::Engine::current().store();
+    return *store_;
 }
 
 const engine::WallClock& CommanBridge::clock() const {

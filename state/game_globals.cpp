@@ -10,6 +10,5 @@ int& avalableNoOfChanceToViewVideo = processValues.avalableNoOfChanceToViewVideo
 int& avalableNoOfChanceToViewVideoForSpin = processValues.avalableNoOfChanceToViewVideoForSpin;
 bool& isSpinEnable = processValues.isSpinEnable;
 
-int& which_phase = processValues.which_phase;
 int& Is_Check_Spin = processValues.Is_Check_Spin;
 int& Check_Total_Spin = processValues.Check_Total_Spin;

@@ -1,6 +1,6 @@
 #pragma once
 // Process-wide game state shared by several screens: the reward and spin allowances, the daily
-// spin flag and the chosen table.
+// spin flag. (The chosen table is the session's.)
 
 extern int& firstTimeAvalableNoOfChanceToViewVideo;        // a full reward-video allowance (7)
 extern int& firstTimeAvalableNoOfChanceToViewVideoForSpin; // a full extra-spin allowance (7)
@@ -10,6 +10,5 @@ extern int& avalableNoOfChanceToViewVideo; // chips videos left; "avalableNoOfCh
 extern int& avalableNoOfChanceToViewVideoForSpin; // extra-spin videos left today
 extern bool& isSpinEnable; // the daily free spin is available; "isSpinEnable"
 
-extern int& which_phase;      // the table chosen in the lobby, 1..5
 extern int& Is_Check_Spin;    // 1 once the daily wheel was closed; the lobby then sets 2
 extern int& Check_Total_Spin; // spins of this run; an interstitial may follow every tenth

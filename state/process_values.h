@@ -11,8 +11,6 @@
 #include "engine/scene/geometry.h"
 #include "state/daily_wheel_prize_table.h"
 
-class helper_class;
-
 struct ProcessValues {
     // How the design is fitted to the window (layout/screen_adaptation.h).
     engine::Size CurscreenSize;
@@ -35,19 +33,15 @@ struct ProcessValues {
     int nextRewardAdSeconds_value = 3;
     int nextSpinSeconds_value = 1;
 
-    // Allowances, the daily spin and the chosen table (state/game_globals.h).
+    // Allowances and the daily spin (state/game_globals.h).
     int firstTimeAvalableNoOfChanceToViewVideo = 7;
     int firstTimeAvalableNoOfChanceToViewVideoForSpin = 7;
     int earnCoinForVideoShow = 200;
     int avalableNoOfChanceToViewVideo = 0;
     int avalableNoOfChanceToViewVideoForSpin = 0;
     bool isSpinEnable = false;
-    int which_phase = 1;
     int Is_Check_Spin = 0;
     int Check_Total_Spin = 0;
-
-    // Where the running loading screen leads (screens/loading_screen.h).
-    int sceneName = 0;
 
     // The ad lists and the interstitial interval (ads/ad_sequences.h).
     std::vector<std::string> bannerAdSequence;
@@ -57,11 +51,6 @@ struct ProcessValues {
 
     // The daily wheel's prize table (wheel/free_chip.h).
     std::array<int, 26> free_Chip = kDailyWheelPrizeTable;
-
-    // The effects layer of the screen that has one (effects/helper_class.h).
-    helper_class* help_phase_1 = nullptr;
-    helper_class* help_level = nullptr;
-    helper_class* help_instruction = nullptr;
 };
 
 // The process's values.

@@ -17,7 +17,7 @@
 #include "layout/design_space.h"
 #include "layout/label_fit.h"
 #include "layout/screen_adaptation.h"
-#include "router/screen_router.h"
+#include "session/game_session.h"
 #include "state/amount_text.h"
 #include "state/comman_bridge.h"
 #include "state/store_keys.h"
@@ -34,9 +34,8 @@ constexpr int kEffectsZ = 101;
 using engine::numberedName;
 
 // A counter as stored, grouped in thousands like every amount, kept within its field.
-engine::Label* addCounter(engine::Node& panel, std::string_view key, layout::CounterPosition at,
-                          int textWidth, engine::Color3 colour) {
-    const int value = CommanBridge::getInstance().GetIntUserDefault(key);
+engine::Label* addCounter(engine::Node& panel, int value, layout::CounterPosition at, int textWidth,
+                          engine::Color3 colour) {
     auto* label = panel.addChild(
         std::make_unique<engine::Label>(storedAmountText(value), kFont, kCounterFontSize));
     label->setColor(colour);
@@ -84,14 +83,17 @@ void Statastic::buildPanels() {
 }
 
 void Statastic::buildCounters() {
+    const CommanBridge& bridge = session_.bridge();
     for (int slot = 0; slot < layout::kNumberSlotCount; ++slot) {
         const std::string key = numberedName(store_keys::kStatasticNumberPattern, slot);
-        numberLabels.push_back(addCounter(*numbersPanel, key, layout::numberSlotPositions[slot],
+        numberLabels.push_back(addCounter(*numbersPanel, bridge.GetIntUserDefault(key),
+                                          layout::numberSlotPositions[slot],
                                           layout::kNumberTextWidth, {0, 0, 0}));
     }
     for (const auto& counter : layout::summaryCounters) {
-        summaryLabels.push_back(addCounter(*summaryPanel, counter.key, counter.position,
-                                           layout::kSummaryTextWidth, {255, 255, 255}));
+        summaryLabels.push_back(addCounter(*summaryPanel, bridge.GetIntUserDefault(counter.key),
+                                           counter.position, layout::kSummaryTextWidth,
+                                           {255, 255, 255}));
     }
 }
 
@@ -125,7 +127,7 @@ constexpr float kHotColdWidest = 600;
 
 // Below the number panel: the hot and cold numbers of the last results the store holds.
 void Statastic::buildHotCold() {
-    hotCold = hotColdOf(storedResults(CommanBridge::getInstance()));
+    hotCold = hotColdOf(storedResults(session_.bridge()));
     float y = kHotColdTopY;
     for (const std::string& line : hotColdLines(hotCold)) {
         auto* label =
@@ -170,7 +172,8 @@ void Statastic::onTouchBegan(const std::vector<engine::Touch>& touches) {
 }
 
 void Statastic::goHome() {
-    engine::Engine::current().director().replaceSceneWithFade(createScreen(ScreenName::Lobby));
+    engine::Engine::current().director().replaceSceneWithFade(
+        session_.createScreen(ScreenName::Lobby));
 }
 
 void Statastic::describeMembers(nlohmann::json& out) const {

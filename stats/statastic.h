@@ -16,6 +16,8 @@ class TouchListener;
 struct Touch;
 } // namespace engine
 
+class GameSession;
+
 class Statastic : public ScreenLayer<Statastic> {
 public:
     std::string screenClassName() const override { return "Statastic"; }
@@ -23,7 +25,7 @@ public:
 
 private:
     friend class ScreenLayer<Statastic>;
-    Statastic() = default;
+    explicit Statastic(GameSession& session) : session_(session) {}
     void init();
     void buildPanels();
     void buildCounters();
@@ -32,6 +34,7 @@ private:
     void onTouchBegan(const std::vector<engine::Touch>& touches);
     void goHome();
 
+    GameSession& session_;
     engine::Sprite* statsBackground = nullptr;
     engine::Sprite* summaryPanel = nullptr;
     engine::Sprite* numbersPanel = nullptr;

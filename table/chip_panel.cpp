@@ -76,15 +76,12 @@ void ChipPanel::dropSelection() {
     currentChipSprite->setVisible(false);
 }
 
-bool ChipPanel::isOpen() const {
-    return chipPanelToggle->opacity() == kPanelOpen;
-}
-
 void ChipPanel::toggle() {
     helper_class::Tap_sound();
-    if (chipPanelToggle->opacity() == kEnabled) {
+    if (!open_) {
         chipPanel->stopAllActions();
         chipPanel->runAction(engine::easeBackInOut(engine::scaleTo(kOpenCloseSeconds, 1)));
+        open_ = true;
         chipPanelToggle->setOpacity(kPanelOpen);
     } else {
         close();
@@ -94,6 +91,7 @@ void ChipPanel::toggle() {
 void ChipPanel::close() {
     chipPanel->stopAllActions();
     chipPanel->runAction(engine::easeBackInOut(engine::scaleTo(kOpenCloseSeconds, 0)));
+    open_ = false;
     chipPanelToggle->setOpacity(kEnabled);
 }
 

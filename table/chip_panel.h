@@ -29,7 +29,7 @@ public:
     void toggle();
     void setButtonsOpacity(uint8_t opacity);
 
-    bool isOpen() const;
+    bool isOpen() const { return open_; }
 
     // The denomination index (1-12) of the chosen chip, 0 when none is in hand.
     int selectedChip() const { return selectedChip_; }
@@ -53,6 +53,7 @@ private:
     engine::Sprite* currentChipSprite = nullptr;
     std::array<engine::Sprite*, kButtonCount> chipButtons{};
 
+    bool open_ = false; // shown on the toggle
     int whichTable_ = 1;
     int firstChip_ = 1;
     int selectedChip_ = 0;

@@ -12,6 +12,7 @@
 #include "engine/system/file_system.h"
 #include "layout/screen_adaptation.h"
 #include "layout/table_layout.h"
+#include "session/game_session.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 #include "state/store_keys.h"
@@ -20,14 +21,16 @@
 using engine::Vec2;
 using namespace table_layout;
 
-Phase_1::Phase_1() = default;
+Phase_1::Phase_1(GameSession& session) : session_(session) {}
 
 Phase_1::~Phase_1() = default;
 
+int Phase_1::whichTable() const {
+    return session_.which_phase;
+}
+
 bool Phase_1::init() {
-    chipSpriteTag = 0;
-    whichTable_ = which_phase;
-    CommanBridge::getInstance().SetIntUserDefault(store_keys::kRebetLastTable, whichTable_);
+    session_.bridge().SetIntUserDefault(store_keys::kRebetLastTable, whichTable());
 
     touchListener = listenToTouches([this](const auto& touches) { onTouchesBegan(touches); },
                                     [this](const auto& touches) { onTouchesMoved(touches); },
@@ -39,7 +42,7 @@ bool Phase_1::init() {
     wheel_.build(*gameLayer);
     hud_.build(*gameLayer);
     buttons_.build(*gameLayer);
-    chips_.build(*gameLayer, whichTable_);
+    chips_.build(*gameLayer, whichTable());
     highlights_.build(*gameLayer);
     recent_.build(*gameLayer);
     stakes_.build(*gameLayer);
@@ -50,9 +53,9 @@ bool Phase_1::init() {
     const std::string levelFile =
         engine::Engine::current().files().writablePath() + "LevelInfo.plist";
     layout_ = BetLayout::fromLevelFile(levelFile);
-    const uint64_t stored = static_cast<uint64_t>(
-        CommanBridge::getInstance().GetAmountUserDefault(store_keys::kBalance));
-    bets_ = std::make_unique<TableBets>(layout_, whichTable_, stored);
+    const uint64_t stored =
+        static_cast<uint64_t>(session_.bridge().GetAmountUserDefault(store_keys::kBalance));
+    bets_ = std::make_unique<TableBets>(layout_, whichTable(), stored);
     refreshBetLabels();
     loadRebetLayout();
     refreshClearButton();
@@ -67,9 +70,8 @@ bool Phase_1::init() {
 void Phase_1::buildGameLayer() {
     gameLayer = addChild(std::make_unique<engine::Layer>());
     gameLayer->setScale(1.0f);
-    auto* effects = gameLayer->addChild(std::make_unique<helper_class>(), kEffectsZ);
-    help_phase_1 = effects;
-    effects->Hint_main();
+    effects_ = gameLayer->addChild(std::make_unique<helper_class>(), kEffectsZ);
+    effects_->Hint_main();
     gameLayer->setPosition(GameLayerPositionX, 0);
 
     tableBackground = table_nodes::addSprite(*gameLayer, "Play_area_bg.png",
@@ -91,7 +93,7 @@ void Phase_1::restartBannerSuppression() {
 }
 
 void Phase_1::Hide_Banner_Continue() {
-    AdNetwork::getInstance().hideBannerAd();
+    session_.ads().hideBannerAd();
 }
 
 void Phase_1::addAdSizeMarker() {

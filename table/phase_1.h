@@ -18,6 +18,7 @@
 #include "layout/screen_layer.h"
 #include "rewards/reward_screen.h"
 #include "rewards/reward_video_flow.h"
+#include "session/game_session.h"
 #include "state/comman_bridge.h"
 #include "table/bet_layout.h"
 #include "table/chip_panel.h"
@@ -40,9 +41,12 @@ struct Touch;
 enum class Key;
 } // namespace engine
 
+class GameSession;
+class helper_class;
 struct Settlement;
 
-// createScene() makes a new scene holding one new table, for the table chosen in `which_phase`.
+// createScene(session) makes a new scene holding one new table, for the table chosen in the
+// session (its `which_phase`).
 class Phase_1 : public ScreenLayer<Phase_1>, public RewardScreen {
 public:
     ~Phase_1() override;
@@ -109,8 +113,11 @@ public:
 
 private:
     friend class ScreenLayer<Phase_1>;
-    Phase_1();
+    explicit Phase_1(GameSession& session);
     bool init();
+
+    // The table played at: the session's chosen table.
+    int whichTable() const;
 
     // Building, in the order the screen is made.
     void buildGameLayer();
@@ -139,6 +146,11 @@ private:
     void drop();
     void dropOn(int spot);
     void removeChipInHand();
+    // The chip sprites' tags, from the bets' history (see phase_1_controls.cpp).
+    int newestPlacementTag() const;
+    int chipInHandTag() const;
+    int chipSpriteTag() const;
+    void showChipPlaced(bool placed);
     void doubleBets();
     void undoOnePlacement();
     void removePlacedChips();
@@ -158,7 +170,10 @@ private:
 
     // Keyboard play (phase_1_keys.cpp): the focus on the layout and the keys of the controls.
     void onPlayKey(engine::Key key);
-    bool keysReachTheTable();
+    // The player can act at the table now (see phase_1_controls.cpp); keys need the popups shut
+    // too, since a touch goes to them first and a key would act behind them.
+    bool canAct() const;
+    bool keysReachTheTable() const;
     void showKeyFocus();
     void hideKeyFocus();
     void moveKeyFocus(SpotFocus::Direction direction);
@@ -170,10 +185,11 @@ private:
     void stageWinningSpots(const Settlement& settlement);
     void scheduleResultPopup(bool keepPending);
 
+    GameSession& session_; // the store, the ad service and the screens this table reaches
+
     // --- Layout and rules ---
     BetLayout layout_;
     std::unique_ptr<TableBets> bets_;
-    int whichTable_ = 1;
 
     // --- The screen's parts (their nodes owned by the tree) ---
     engine::TouchListener* touchListener = nullptr;
@@ -185,7 +201,7 @@ private:
     RoundButtons buttons_;
     ChipPanel chips_;
     SpotHighlights highlights_;
-    RecentColumn recent_;
+    RecentColumn recent_{session_.bridge()};
     ResultPopup resultPopup_;
     StakeLabels stakes_;
     SpotFocus spotFocus_;
@@ -196,7 +212,7 @@ private:
 
     // --- The chip in hand ---
     engine::Sprite* chipInHand = nullptr;
-    int chipSpriteTag = 0;
+    bool chipPlaced_ = false; // the chip last in hand was placed (shown on the table background)
     std::optional<int> dragTouchId_; // the touch that holds the chip in hand
 
     // --- The round ---
@@ -210,11 +226,12 @@ private:
     int roundTag_ = 0;     // the round's "Display_tag", stored at SPIN
     LandingObservation lastLanding_;
     bool leaving_ = false;
-    int winFlag = 0;
-    int roundResult = 0; // a ResultPopup::Outcome
+    helper_class* effects_ = nullptr; // the table's effects layer, owned by the tree
+    int winFlag = 0;                  // the round settled last won something (for the dumps)
+    int roundResult = 0;              // a ResultPopup::Outcome
     uint64_t roundWin = 0;
     uint64_t lastRoundWin = 0;
 
     // --- Reward videos: rewardKind, rewardCoins, the popups ---
-    RewardVideoFlow rewardFlow{*this, CommanBridge::getInstance()};
+    RewardVideoFlow rewardFlow{*this, session_};
 };

@@ -13,6 +13,7 @@
 #include "engine/system/platform_services.h"
 #include "layout/table_layout.h"
 #include "rewards/not_enough_chips_popup.h"
+#include "session/game_session.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 #include "state/store_keys.h"
@@ -37,14 +38,20 @@ constexpr float kPanelToggleLock = 0.5f;
 
 // --- Routing of a touch that begins ---
 
+// Touches are off from SPIN until the wheel has stopped and for a moment after a refusal or a
+// popup; one chip is in hand at a time, so a second finger does nothing meanwhile.
+bool Phase_1::canAct() const {
+    return touchListener->isEnabled() && !spinInProgress_ && !leaving_ && !dragTouchId_;
+}
+
 void Phase_1::onTouchesBegan(const std::vector<engine::Touch>& touches) {
-    if (touches.empty() || dragTouchId_) {
-        return; // one chip in hand at a time: a second finger does nothing meanwhile
+    if (touches.empty() || !canAct()) {
+        return;
     }
     const engine::Touch& touch = touches.front();
     const Vec2 world = touch.location;
     hideKeyFocus(); // the player has a finger or a mouse on the table
-    if (tableBackground->runningActionCount() > 0 || rewardFlow.touchBegan(world)) {
+    if (rewardFlow.touchBegan(world)) {
         return;
     }
     routeMainControls(world);
@@ -97,7 +104,7 @@ void Phase_1::pressUpperButton(int number) {
                 break;
             }
             clear_all_data();
-            button->setOpacity(kDimmed);
+            buttons_.setEnabled(kClearButton, false);
             refreshClearButton();
         }
         break;
@@ -131,13 +138,13 @@ void Phase_1::pressUpperButton(int number) {
 
 void Phase_1::leaveTable() {
     unschedule("Hide_Banner_Continue");
-    AdNetwork::getInstance().showBannerAds();
+    session_.ads().showBannerAds();
     goToLobby();
 }
 
 void Phase_1::chooseChip(int position) {
     chips_.choose(position);
-    tableBackground->setOpacity(kNothingPlaced);
+    showChipPlaced(false);
 }
 
 void Phase_1::toggleChipPanel() {
@@ -157,9 +164,8 @@ void Phase_1::doubleBets() {
     if (refusal != BetRefusal::None) {
         return; // nothing was copied
     }
-    // The copies have no sprites of their own, but each takes a tag, so an undo of a copy finds
-    // no sprite and removes none.
-    chipSpriteTag += static_cast<int>(bets_->spotHistory().size() / 2);
+    // The copies have no sprites of their own, but each counts as a placement, so an undo of a
+    // copy finds no sprite and removes none.
     refreshBetLabels();
 }
 
@@ -169,16 +175,15 @@ void Phase_1::startDrag(Vec2 inGameLayer) {
     if (childByTag(NotEnoughChipsPopup::kTag) != nullptr || chips_.selectedChip() == 0) {
         return;
     }
-    ++chipSpriteTag;
     chipInHand =
         gameLayer->addChild(std::make_unique<engine::Sprite>(
                                 "Coin_main_" + std::to_string(chips_.selectedChip()) + ".png"),
-                            kChipInHandZ, chipSpriteTag);
+                            kChipInHandZ, chipInHandTag());
     chipInHand->setScale(0.7f);
     chipInHand->setAnchorPoint({0.5f, 0.05f});
     chipInHand->setPosition(inGameLayer);
     highlights_.moveProbe(inGameLayer);
-    tableBackground->setOpacity(kNothingPlaced);
+    showChipPlaced(false);
 }
 
 void Phase_1::onTouchesMoved(const std::vector<engine::Touch>& touches) {
@@ -215,7 +220,7 @@ void Phase_1::onTouchCancelled(const std::vector<engine::Touch>& touches) {
     for (const engine::Touch& touch : touches) {
         if (dragTouchId_ && touch.id == *dragTouchId_) {
             dragTouchId_.reset();
-            if (tableBackground->opacity() == kNothingPlaced) {
+            if (!chipPlaced_) {
                 removeChipInHand();
             }
             chipInHand = nullptr;
@@ -255,12 +260,12 @@ void Phase_1::dropOn(int spot) {
             chipInHand->setPosition(
                 at(static_cast<float>(point.x),
                    static_cast<float>(point.y + game::bet_spots::chipDy(spot))));
-            tableBackground->setOpacity(kChipPlaced);
+            showChipPlaced(true);
             highlights_.parkProbe();
             buttons_.setEditButtonsEnabled(true);
         }
     }
-    if (tableBackground->opacity() == kNothingPlaced) {
+    if (!chipPlaced_) {
         removeChipInHand();
     }
     chipInHand = nullptr;
@@ -270,8 +275,7 @@ void Phase_1::dropOn(int spot) {
 void Phase_1::removeChipInHand() {
     if (chipInHand != nullptr) {
         table_nodes::park(*chipInHand);
-        gameLayer->removeChildByTag(chipSpriteTag);
-        --chipSpriteTag;
+        gameLayer->removeChildByTag(chipInHandTag());
     }
     highlights_.parkProbe();
     hide_shadow_images();
@@ -292,7 +296,7 @@ void Phase_1::undo_data() {
 }
 
 void Phase_1::undoOnePlacement() {
-    if (engine::Node* chip = gameLayer->childByTag(chipSpriteTag)) {
+    if (engine::Node* chip = gameLayer->childByTag(newestPlacementTag())) {
         // The leaving chip gives its tag up at once, so that a chip placed while it shrinks
         // takes the tag and cannot be taken for it.
         chip->setTag(engine::Node::kNoTag);
@@ -303,9 +307,6 @@ void Phase_1::undoOnePlacement() {
                              engine::callback([chip, parking] { chip->setPosition(parking); }),
                              engine::removeSelf()));
     }
-    if (chipSpriteTag > 0) {
-        --chipSpriteTag;
-    }
     const TableBets::UndoResult undone = bets_->undo();
     if (undone.refunded) {
         refreshBetLabels();
@@ -314,7 +315,7 @@ void Phase_1::undoOnePlacement() {
 
 // The buttons follow the table 0.3 s after an undo: dimmed once no chip is left on it.
 void Phase_1::undo_data_efftes() {
-    if (chipSpriteTag == 0) {
+    if (chipSpriteTag() == 0) {
         chips_.setButtonsOpacity(kEnabled);
         buttons_.setEditButtonsEnabled(false);
         refreshClearButton();
@@ -339,16 +340,34 @@ void Phase_1::clear_all_data_2() {
 }
 
 void Phase_1::removePlacedChips() {
-    for (int tag = 1; tag <= chipSpriteTag; ++tag) {
+    for (int tag = 1; tag <= chipSpriteTag(); ++tag) {
         if (engine::Node* chip = gameLayer->childByTag(tag)) {
             table_nodes::park(*chip);
             chip->removeFromParent();
         }
     }
-    chipSpriteTag = 0;
 }
 
 // --- Small shared pieces ---
+
+// Each placement's chip sprite is tagged with its place in the bets' history, 1 first; the chip
+// in hand takes the tag after the newest.
+int Phase_1::newestPlacementTag() const {
+    return static_cast<int>(bets_->spotHistory().size());
+}
+
+int Phase_1::chipInHandTag() const {
+    return newestPlacementTag() + 1;
+}
+
+int Phase_1::chipSpriteTag() const {
+    return chipInHand != nullptr ? chipInHandTag() : newestPlacementTag();
+}
+
+void Phase_1::showChipPlaced(bool placed) {
+    chipPlaced_ = placed;
+    tableBackground->setOpacity(placed ? kChipPlaced : kNothingPlaced);
+}
 
 void Phase_1::refreshBetLabels() {
     hud_.showBalanceAndBet(bets_->balance(), bets_->totalBet());
@@ -360,7 +379,7 @@ void Phase_1::setToucheOff(float seconds) {
         // The finger that holds a chip will not be heard again before the lock ends: the chip
         // goes back, so that it is neither lost nor placed later behind the player's back.
         dragTouchId_.reset();
-        if (chipInHand != nullptr && tableBackground->opacity() == kNothingPlaced) {
+        if (chipInHand != nullptr && !chipPlaced_) {
             removeChipInHand();
         }
         chipInHand = nullptr;
@@ -407,7 +426,7 @@ Vec2 Phase_1::rewardContainerPosition() const {
 
 void Phase_1::rewardPopupOpening() {
     unschedule("Hide_Banner_Continue");
-    AdNetwork::getInstance().showBannerAds();
+    session_.ads().showBannerAds();
 }
 
 void Phase_1::notEnoughChipsDismissed() {

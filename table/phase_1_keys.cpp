@@ -68,10 +68,9 @@ void Phase_1::onPlayKey(engine::Key key) {
     }
 }
 
-bool Phase_1::keysReachTheTable() {
-    return touchListener->isEnabled() && !spinInProgress_ && !leaving_ && !dragTouchId_ &&
-           tableBackground->runningActionCount() == 0 && !rewardFlow.isRewardPopupOpen() &&
-           rewardFlow.loadingPanel() == nullptr && !openPopupClosePoint(*this);
+bool Phase_1::keysReachTheTable() const {
+    return canAct() && !rewardFlow.isRewardPopupOpen() && rewardFlow.loadingPanel() == nullptr &&
+           !openPopupClosePoint(*this);
 }
 
 // The first arrow shows the focus where it is; the next ones move it.

@@ -8,6 +8,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/system/platform_services.h"
 #include "layout/table_layout.h"
+#include "session/game_session.h"
 #include "state/comman_bridge.h"
 #include "table/bet_spots_data.h"
 #include "table/phase_1.h"
@@ -22,16 +23,16 @@ constexpr const char* kRebetImage = "Upper_button_Rebet.png";
 } // namespace
 
 void Phase_1::loadRebetLayout() {
-    rebetLayout_ = decodeRebetLayout(
-        CommanBridge::getInstance().GetStringUserDefault(rebetLayoutKey(whichTable_)));
+    rebetLayout_ =
+        decodeRebetLayout(session_.bridge().GetStringUserDefault(rebetLayoutKey(whichTable())));
 }
 
 // At SPIN: the round's placements become the table's layout to re-bet (none for a round
 // without bets).
 void Phase_1::storeRebetLayout() {
     rebetLayout_ = placementsOf(*bets_);
-    CommanBridge::getInstance().SetStringUserDefault(rebetLayoutKey(whichTable_),
-                                                     encodeRebetLayout(rebetLayout_));
+    session_.bridge().SetStringUserDefault(rebetLayoutKey(whichTable()),
+                                           encodeRebetLayout(rebetLayout_));
 }
 
 bool Phase_1::rebetOffered() const {
@@ -42,15 +43,15 @@ void Phase_1::refreshClearButton() {
     engine::Sprite& clear = buttons_.button(kClearButton);
     if (rebetOffered()) {
         clear.setTexture(kRebetImage);
-        clear.setOpacity(kEnabled);
+        buttons_.setEnabled(kClearButton, true);
     } else if (clear.image() == kRebetImage) {
         clear.setTexture(kClearImage);
-        clear.setOpacity(bets_->empty() ? kDimmed : kEnabled);
+        buttons_.setEnabled(kClearButton, !bets_->empty());
     }
 }
 
 void Phase_1::rebetBets() {
-    const int firstTag = chipSpriteTag;
+    const int firstTag = chipSpriteTag();
     const std::size_t firstPlacement = bets_->spotHistory().size();
     const TableBets::RebetResult result = bets_->rebet(rebetLayout_);
     if (result.leftOff == BetRefusal::TableLimit) {
@@ -68,7 +69,6 @@ void Phase_1::rebetBets() {
     for (std::size_t k = firstPlacement; k < spots.size(); ++k) {
         newestOnSpot[static_cast<int>(spots[k])] = k;
     }
-    chipSpriteTag = firstTag + static_cast<int>(result.placed);
     for (const auto& [spot, k] : newestOnSpot) {
         const int chip = static_cast<int>(bets_->chipIndexHistory()[k]);
         auto* sprite = gameLayer->addChild(
@@ -81,7 +81,7 @@ void Phase_1::rebetBets() {
                                static_cast<float>(point.y + game::bet_spots::chipDy(spot))));
     }
     playEffect("chips.mp3");
-    tableBackground->setOpacity(kChipPlaced);
+    showChipPlaced(true);
     buttons_.setEditButtonsEnabled(true);
     refreshClearButton();
     refreshBetLabels();

@@ -11,6 +11,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/system/random_source.h"
 #include "layout/table_layout.h"
+#include "session/game_session.h"
 #include "state/amount_text.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
@@ -85,8 +86,8 @@ void Phase_1::decideResult() {
         return;
     }
     const bool maxAmountFlag =
-        CommanBridge::getInstance().GetBoolUserDefault(store_keys::kCheckWhichMaxAmount);
-    const LandingResult landing = ::landingCheck(reached, *bets_, lastRoundWon, whichTable_,
+        session_.bridge().GetBoolUserDefault(store_keys::kCheckWhichMaxAmount);
+    const LandingResult landing = ::landingCheck(reached, *bets_, lastRoundWon, whichTable(),
                                                  maxAmountFlag, gameRandom().sharedEngine());
     calledPocket_ = landing.pocket;
     steerWeight = landing.steerWeight;
@@ -97,8 +98,8 @@ void Phase_1::decideResult() {
 // "Balance", the spin and the result are counted, and the bets are kept with the result until
 // they are paid, by this table or by the next launch.
 void Phase_1::storeRound() {
-    const StakedRound round{whichTable_, lastRoundBet, calledPocket_, stakedSpotsOf(*bets_)};
-    roundTag_ = writeRoundStart(round, bets_->balance(), CommanBridge::getInstance());
+    const StakedRound round{whichTable(), lastRoundBet, calledPocket_, stakedSpotsOf(*bets_)};
+    roundTag_ = writeRoundStart(round, bets_->balance(), session_.bridge());
     storeRebetLayout();
 }
 
@@ -112,9 +113,9 @@ void Phase_1::landingCheck() {
     const int pocket = calledPocket_;
     winningNumber = static_cast<uint64_t>(pocketToNumberId(pocket));
     wheel_.showLanding(pocket);
-    if (help_phase_1 != nullptr) {
-        help_phase_1->parti_main({447 * widthFactor(), 323 * heightFactor()},
-                                 kWheelStopsAt - wheel_.ballLandDelay());
+    if (effects_ != nullptr) {
+        effects_->parti_main({447 * widthFactor(), 323 * heightFactor()},
+                             kWheelStopsAt - wheel_.ballLandDelay());
     }
 
     stopAllActions();
@@ -124,7 +125,7 @@ void Phase_1::landingCheck() {
     board->stopAllActions();
     unschedule("moveBall");
 
-    if (Check_Total_Spin % 10 == 0 && AdNetwork::getInstance().isShowFullAd()) {
+    if (Check_Total_Spin % 10 == 0 && session_.ads().isShowFullAd()) {
         showInterstitialOverTable();
     }
 }
@@ -140,17 +141,18 @@ void Phase_1::create_panel_number(int pocket) {
 void Phase_1::Answer_calulation(float) {
     spinInProgress_ = false;
     const Settlement settlement =
-        settleRound(*bets_, static_cast<int>(winningNumber), lastRoundBet, whichTable_);
+        settleRound(*bets_, static_cast<int>(winningNumber), lastRoundBet, whichTable());
     if (!settlement.anyChips) {
         return;
     }
-    writeSettlement(settlement, CommanBridge::getInstance());
+    writeSettlement(settlement, session_.bridge());
     applySettlement(settlement, *bets_);
     hud_.showTotalBet(0);
+    winFlag = settlement.anyWin ? 1 : 0;
+    if (settlement.anyWin || settlement.anyLoss) {
+        roundResult = settlement.roundResult; // what the result popup will show
+    }
     if (settlement.anyLoss) {
-        if (winFlag == 0 && !settlement.anyWin) {
-            roundResult = 2;
-        }
         scheduleResultPopup(false);
     }
     if (settlement.anyWin) {
@@ -160,8 +162,6 @@ void Phase_1::Answer_calulation(float) {
 
 void Phase_1::stageWinningSpots(const Settlement& settlement) {
     playEffect("youwin.mp3");
-    roundResult = 1;
-    winFlag = 1;
     lastRoundWon = 1;
     roundWin = settlement.roundWin;
     if (winningNumber >= 1 && winningNumber <= 36) {

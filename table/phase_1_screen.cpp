@@ -8,7 +8,7 @@
 #include "engine/scene/label.h"
 #include "engine/scene/scene.h"
 #include "rewards/reward_credit.h"
-#include "router/screen_router.h"
+#include "session/game_session.h"
 #include "state/amount_text.h"
 #include "state/comman_bridge.h"
 #include "table/phase_1.h"
@@ -31,7 +31,7 @@ void Phase_1::describeMembers(nlohmann::json& out) const {
     out["totalBet"] = bets_->totalBet();
     out["selectedChip"] = chips_.selectedChip();
     out["chipButtonPosition"] = chips_.chipButtonPosition();
-    out["chipSpriteTag"] = chipSpriteTag;
+    out["chipSpriteTag"] = chipSpriteTag();
     out["winningNumber"] = winningNumber;
     out["recentTag"] = recent_.recentTag();
     out["lastRoundWon"] = lastRoundWon;
@@ -46,7 +46,7 @@ void Phase_1::describeMembers(nlohmann::json& out) const {
     out["unsteeredPocket"] = lastLanding_.unsteeredPocket;
     out["steered"] = lastLanding_.steered;
     rewardFlow.describeMembers(out);
-    out["which_phase"] = whichTable_;
+    out["which_phase"] = whichTable();
     nlohmann::json chips = nlohmann::json::object();
     nlohmann::json numbers = nlohmann::json::object();
     for (int spot = 1; spot <= 189; ++spot) {
@@ -85,13 +85,13 @@ void Phase_1::update(float) {
 
 void Phase_1::goToLobby() {
     leaving_ = true;
-    engine::Engine::current().director().replaceScene(createScreen(ScreenName::Lobby));
+    engine::Engine::current().director().replaceScene(session_.createScreen(ScreenName::Lobby));
 }
 
 // The table waits underneath, paused, and carries on when the loading screen pops itself.
 void Phase_1::showInterstitialOverTable() {
     engine::Engine::current().director().pushScene(
-        createScreen(ScreenName::Loading, kLoadingBackToPusher));
+        session_.createScreen(ScreenName::Loading, kLoadingBackToPusher));
 }
 
 std::string Phase_1::rewardBalanceText() const {
@@ -102,6 +102,5 @@ std::string Phase_1::rewardBalanceText() const {
 void Phase_1::creditRewardChips(int coins) {
     bets_->credit(static_cast<uint64_t>(coins));
     refreshBetLabels();
-    storeTableBalance(bets_->balance(), spinInProgress_ ? 0 : bets_->totalBet(),
-                      CommanBridge::getInstance());
+    storeTableBalance(bets_->balance(), spinInProgress_ ? 0 : bets_->totalBet(), session_.bridge());
 }

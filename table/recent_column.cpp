@@ -19,16 +19,15 @@ using table_layout::kFont;
 void RecentColumn::build(engine::Node& gameLayer) {
     recentPanel = gameLayer.addChild(std::make_unique<engine::Layer>());
     table_nodes::addSprite(*recentPanel, "Play_area_Panel.png", table_layout::kRecentPanelPosition);
-    recentTag_ = CommanBridge::getInstance().GetIntUserDefault(store_keys::kDisplayTag);
+    recentTag_ = bridge_.GetIntUserDefault(store_keys::kDisplayTag);
     rebuild();
 }
 
 void RecentColumn::rebuild() {
-    auto& bridge = CommanBridge::getInstance();
     float y = kRecentTopY;
     for (int tag : recentTagsToShow(recentTag_)) {
         const int pocket =
-            bridge.GetIntUserDefault(store_keys::kDisplayNumberPrefix + std::to_string(tag));
+            bridge_.GetIntUserDefault(store_keys::kDisplayNumberPrefix + std::to_string(tag));
         addEntry(tag, pocket, {64, y});
         y -= kRecentStep;
     }

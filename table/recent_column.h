@@ -9,8 +9,13 @@ class Layer;
 class Node;
 } // namespace engine
 
+class CommanBridge;
+
 class RecentColumn {
 public:
+    // The column reads the stored results through `bridge`.
+    explicit RecentColumn(const CommanBridge& bridge) : bridge_(bridge) {}
+
     // Adds the column's panel to `gameLayer` with the stored results on it.
     void build(engine::Node& gameLayer);
 
@@ -26,6 +31,7 @@ private:
     void rebuild();
     void addEntry(int tag, int pocket, engine::Vec2 position);
 
+    const CommanBridge& bridge_;
     engine::Layer* recentPanel = nullptr; // owned by the tree
     int recentTag_ = kNoRecentTag;
 };

@@ -23,12 +23,13 @@ bool RoundButtons::readyAndHit(int number, engine::Vec2 world) const {
            sprite->runningActionCount() == 0;
 }
 
-bool RoundButtons::isEnabled(int number) const {
-    return button(number).opacity() == kEnabled;
+void RoundButtons::setEnabled(int number, bool enabled) {
+    enabled_[static_cast<std::size_t>(number)] = enabled;
+    button(number).setOpacity(button_looks::opacityFor(enabled));
 }
 
 void RoundButtons::setEditButtonsEnabled(bool enabled) {
     for (int number : {kClearButton, kDoubleButton, kUndoButton}) {
-        button(number).setOpacity(enabled ? kEnabled : kDimmed);
+        setEnabled(number, enabled);
     }
 }

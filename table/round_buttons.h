@@ -2,6 +2,7 @@
 // The round buttons beside the layout: the video offer, CLEAR, DOUBLE, UNDO, SPIN and BACK, by
 // their button numbers. CLEAR, DOUBLE and UNDO are dimmed while no chip is on the layout.
 #include <array>
+#include <cstddef>
 
 #include "engine/scene/geometry.h"
 
@@ -21,9 +22,12 @@ public:
     }
     // Whether button `number` is under the world point and not bouncing from a tap.
     bool readyAndHit(int number, engine::Vec2 world) const;
-    bool isEnabled(int number) const;
+    bool isEnabled(int number) const { return enabled_[static_cast<std::size_t>(number)]; }
+    // Button `number` can be pressed or not; dimmed while it cannot.
+    void setEnabled(int number, bool enabled);
     void setEditButtonsEnabled(bool enabled);
 
 private:
     std::array<engine::Sprite*, 8> upperButtons{}; // by button number 1-7 (6 unused)
+    std::array<bool, 8> enabled_{true, true, true, true, true, true, true, true};
 };

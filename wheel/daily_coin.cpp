@@ -18,6 +18,7 @@
 #include "layout/banner_backdrop.h"
 #include "layout/daily_wheel_space.h"
 #include "layout/screen_adaptation.h"
+#include "session/game_session.h"
 #include "state/comman_bridge.h"
 #include "state/game_globals.h"
 #include "wheel/daily_coin_layout.h"
@@ -79,7 +80,7 @@ void Daily_Coin::showSpinWheel(bool /*ignored*/) {
         showSpinWheelDonePopup(kNoSpinMode);
         return;
     }
-    CommanBridge::getInstance().pauseSpinTimer();
+    session_.bridge().pauseSpinTimer();
     result_.hide();
     spinReady = true;
     wheel_.show();
@@ -104,11 +105,11 @@ void Daily_Coin::menuSpinCallback(engine::MenuItem& item) {
         break;
     case kExtraSpinTag:
         prizeBeingSeen_ = false; // the player has seen the prize: a tap on its popup
-        if (CommanBridge::getInstance().isInternetConnected()) {
+        if (session_.bridge().isInternetConnected()) {
             scheduleUpdate();
             Create_Video_popup();
         } else {
-            CommanBridge::getInstance().showNetworkErrorMessage();
+            session_.bridge().showNetworkErrorMessage();
         }
         break;
     default:
@@ -122,8 +123,8 @@ void Daily_Coin::closeScreen() {
     closing_ = true;
     Is_Check_Spin = 1;
     unscheduleUpdate();
-    if (AdNetwork::hasInstance()) {
-        extraSpinVideo_.giveUp(AdNetwork::getInstance().rewardAdStatus);
+    if (session_.hasAds()) {
+        extraSpinVideo_.giveUp(session_.ads().rewardAdStatus);
     }
     extraSpinVideo_.forget();
 }

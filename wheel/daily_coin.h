@@ -16,7 +16,9 @@ class Layer;
 class MenuItem;
 } // namespace engine
 
-// createScene() makes a new scene holding one new wheel screen.
+class GameSession;
+
+// createScene(session) makes a new scene holding one new wheel screen.
 class Daily_Coin : public ScreenLayer<Daily_Coin> {
 public:
     // Button tags of the screen's menus.
@@ -51,7 +53,7 @@ public:
 
 private:
     friend class ScreenLayer<Daily_Coin>;
-    Daily_Coin() = default;
+    explicit Daily_Coin(GameSession& session) : session_(session) {}
     bool init();
 
     // Building the screen.
@@ -72,6 +74,8 @@ private:
     void removeVideoPopup();
     // The video popup has left the screen (slid away or removed).
     void videoPopupGone();
+
+    GameSession& session_; // the store, the ad service and the host the wheel reaches
 
     // Wheel screen.
     DailyWheelView wheel_;

@@ -15,6 +15,7 @@
 #include "layout/daily_wheel_space.h"
 #include "layout/screen_adaptation.h"
 #include "rewards/popup_backdrop.h"
+#include "session/game_session.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
@@ -36,8 +37,7 @@ constexpr float kPopupLeaveSeconds = 0.75f;
 // A reward held during a spin waits this long after the prize popup opens, so the prize is seen.
 constexpr float kPrizeSeenSeconds = 2.0f;
 
-std::string nextSpinText() {
-    auto& bridge = CommanBridge::getInstance();
+std::string nextSpinText(const CommanBridge& bridge) {
     return "Next Spin " + bridge.getSecondsToHoures(nextSpinTime - bridge.getCurrentTime());
 }
 
@@ -57,7 +57,7 @@ void Daily_Coin::showSpinWheelDonePopup(int mode) {
 }
 
 void Daily_Coin::showNextSpinCountdown() {
-    result_.showCountdown(nextSpinText());
+    result_.showCountdown(nextSpinText(session_.bridge()));
 }
 
 void Daily_Coin::Create_Video_popup() {
@@ -88,9 +88,9 @@ void Daily_Coin::menuvideocallback(engine::MenuItem& item) {
         return;
     }
     if (item.tag() == kVideoWatchTag) {
-        CommanBridge::getInstance().pauseSpinTimer();
+        session_.bridge().pauseSpinTimer();
         extraSpinVideo_.requested();
-        AdNetwork::getInstance().showRewardAd();
+        session_.ads().showRewardAd();
     } else if (item.tag() == kVideoCloseTag) {
         videoPopup->runAction(engine::sequence(
             engine::delay(kPopupLeaveDelaySeconds),
@@ -123,15 +123,15 @@ void Daily_Coin::update(float /*dt*/) {
 
 // An outcome that arrives during a spin waits until its prize popup has been seen.
 void Daily_Coin::takeVideoOutcome() {
-    if (spinInProgress_ || prizeBeingSeen_ || !AdNetwork::hasInstance()) {
+    if (spinInProgress_ || prizeBeingSeen_ || !session_.hasAds()) {
         return;
     }
-    switch (extraSpinVideo_.take(AdNetwork::getInstance().rewardAdStatus)) {
+    switch (extraSpinVideo_.take(session_.ads().rewardAdStatus)) {
     case dw::VideoOutcome::Rewarded:
         grantExtraSpin();
         break;
     case dw::VideoOutcome::Failed:
-        CommanBridge::getInstance().resumeSpinTimer();
+        session_.bridge().resumeSpinTimer();
         break;
     case dw::VideoOutcome::None:
     case dw::VideoOutcome::DroppedReward: // never: the wheel leaves what it does not await
@@ -143,7 +143,7 @@ void Daily_Coin::takeVideoOutcome() {
 void Daily_Coin::grantExtraSpin() {
     unscheduleUpdate();
     removeVideoPopup();
-    grantExtraDailySpin(CommanBridge::getInstance());
+    grantExtraDailySpin(session_.bridge());
     showSpinWheel();
 }
 
@@ -151,7 +151,7 @@ void Daily_Coin::watchNextSpinWait() {
     if (nextSpinSeconds == 0 || nextSpinTime == 0 || isSpinEnable) {
         return;
     }
-    auto& bridge = CommanBridge::getInstance();
+    auto& bridge = session_.bridge();
     // A clock set back while the game is in front: the same limit as at launch.
     bridge.keepSpinTimerWithinItsLength();
     if (nextSpinTime > bridge.getCurrentTime()) {

@@ -6,6 +6,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/system/audio_device.h"
 #include "engine/system/random_source.h"
+#include "session/game_session.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
@@ -100,7 +101,7 @@ void Daily_Coin::sound_true() {
 // screen or losing the process during the turn can neither re-spin nor lose the prize.
 void Daily_Coin::storeSpinPrize() {
     spinPrize = free_Chip[static_cast<std::size_t>(stopSegment - 1)];
-    storeDailySpinPrize(spinPrize, CommanBridge::getInstance());
+    storeDailySpinPrize(spinPrize, session_.bridge());
 }
 
 void Daily_Coin::spinWheelDone() {

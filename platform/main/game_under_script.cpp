@@ -78,5 +78,5 @@ void GameUnderScript::teardown() {
 
 bool GameUnderScript::openScreen(const std::string& screen,
                                  const std::optional<std::string>& argument, std::string& error) {
-    return openScreenByName(screen, argument.value_or(""), error);
+    return openScreenByName(app_->screens(), screen, argument.value_or(""), error);
 }

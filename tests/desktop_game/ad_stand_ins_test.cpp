@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/game_app.h"
 #include "platform/desktop/overlay_canvas.h"
 #include "platform/desktop/video_overlay.h"
 #include "state/comman_bridge.h"
@@ -126,7 +127,7 @@ TEST_P(AdStandInsTest, GoingOfflineTakesTheBannerAway) {
     ASSERT_TRUE(offline);
     EXPECT_GT(differingShare(*online, *offline, strip), 0.9) << "the strip is gone";
     // The game's view is whole again: the lobby reaches down to the bottom edge.
-    EXPECT_EQ(CommanBridge::getInstance().GetFloatUserDefault("AdScaleRatio"), 1.0f);
+    EXPECT_EQ(GameApp::current().session().bridge().GetFloatUserDefault("AdScaleRatio"), 1.0f);
 }
 
 std::string sizeName(const testing::TestParamInfo<PixelSize>& info) {

@@ -42,10 +42,7 @@ protected:
         scene = t.runScene();
         effects = scene->addChild(std::make_unique<helper_class>(), 101);
     }
-    ~HelperClassTest() override {
-        help_phase_1 = help_level = help_instruction = nullptr;
-        publishScreenAdaptation(adaptScreen({640, 1136}));
-    }
+    ~HelperClassTest() override { publishScreenAdaptation(adaptScreen({640, 1136})); }
 
     const Effects& playedEffects() { return t.engine->activity().effects(); }
 
@@ -197,23 +194,6 @@ TEST_F(HelperClassTest, BurstIsScaledByTheMeanAxisFactor) {
 TEST_F(HelperClassTest, FiringWithoutAPreparedBurstOnlyPlaysTheSounds) {
     effects->reset_parti();
     EXPECT_EQ(playedEffects().size(), 2u);
-}
-
-TEST_F(HelperClassTest, DestroyedLayerClearsOnlyThePointersThatNamedIt) {
-    auto* other = scene->addChild(std::make_unique<helper_class>());
-    help_phase_1 = effects;
-    help_instruction = effects;
-    help_level = other;
-
-    effects->removeFromParent();
-    t.step(1); // destroyed after the frame
-    EXPECT_EQ(help_phase_1, nullptr);
-    EXPECT_EQ(help_instruction, nullptr);
-    EXPECT_EQ(help_level, other);
-
-    t.runScene(); // the screen goes: its effects layer with it
-    t.step(1);
-    EXPECT_EQ(help_level, nullptr);
 }
 
 TEST_F(HelperClassTest, PendingBurstDiesWithItsLayer) {

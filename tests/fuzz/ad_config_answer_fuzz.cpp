@@ -23,6 +23,8 @@
 #include "engine/system/activity_log.h"
 #include "engine/system/http_client.h"
 #include "platform/host/scripted_host.h"
+#include "router/screen_router.h"
+#include "session/game_session.h"
 #include "state/comman_bridge.h"
 #include "tests/fuzz/fuzz_check.h"
 
@@ -75,6 +77,9 @@ struct GameRun {
     HeldHttpClient http;
     GameSettings settings;
     GameServices services{host, http, settings};
+    CommanBridge bridge{engine.store(), engine.clock()};
+    ScreenRouter screens;
+    GameSession session{bridge, services, screens};
 };
 
 GameRun& gameRun() {
@@ -130,7 +135,7 @@ Configuration inStore(const engine::SettingsStore& store) {
 }
 
 void clearMemory() {
-    AdNetwork::destroyInstance();
+    gameRun().session.endAds();
     AD_SHOW_COUNTER = 0;
     bannerAdSequence.clear();
     intertialAdSequence.clear();
@@ -172,7 +177,7 @@ Configuration reloaded(Configuration stored) {
 // The walks over the lists as the screens start them, each network declining; the banner walk
 // is resumed by the host's failure callback until the list is used up.
 void walkTheLists(GameRun& run) {
-    AdNetwork& ads = AdNetwork::getInstance();
+    AdNetwork& ads = gameRun().session.ads();
     ads.showRewardAd();
     FUZZ_EXPECT(ads.rewardAdSequenceIndex <= rewardAdSequence.size());
     ads.showFullAd();
@@ -200,7 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     clearMemory();
     storeConfiguration(store, kEarlier);
-    AdNetwork::getInstance();
+    gameRun().session.ads();
     FUZZ_EXPECT(inMemory() == kEarlier);
     FUZZ_EXPECT(run.http.outstanding() == 1);
     run.http.answer(response);
@@ -212,7 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     walkTheLists(run);
 
     clearMemory();
-    loadAdSequences(CommanBridge::getInstance());
+    loadAdSequences(gameRun().session.bridge());
     FUZZ_EXPECT(inMemory() == reloaded(expected));
     clearMemory();
     return 0;

@@ -25,6 +25,7 @@
 #include "state/countdowns.h"
 #include "state/game_globals.h"
 #include "tests/rewards/rewards_fixture.h"
+#include "tests/support/session_bed.h"
 
 namespace rewards_test {
 
@@ -41,8 +42,8 @@ public:
 // Lobby-like or table-like, by its rules.
 class StandInScreen : public engine::Layer, public RewardScreen {
 public:
-    explicit StandInScreen(RewardRules rules)
-        : rules_(rules), flow(*this, CommanBridge::getInstance()) {}
+    StandInScreen(RewardRules rules, GameSession& session)
+        : session_(session), rules_(rules), flow(*this, session) {}
 
     RewardRules rewardRules() const override { return rules_; }
     engine::Node& rewardHost() override { return *this; }
@@ -52,16 +53,16 @@ public:
         if (isTable()) {
             balance += coins;
             storeTableBalance(static_cast<uint64_t>(balance), static_cast<uint64_t>(totalBet),
-                              CommanBridge::getInstance());
+                              session_.bridge());
         } else {
-            balance = addRewardToStoredBalance(coins, CommanBridge::getInstance());
+            balance = addRewardToStoredBalance(coins, session_.bridge());
         }
     }
     void lockTouches(float seconds) override { locks.push_back(seconds); }
     void refreshRewardBalance() override {
         ++balanceRefreshes;
         if (!isTable())
-            balance = CommanBridge::getInstance().GetAmountUserDefault("Balance");
+            balance = session_.bridge().GetAmountUserDefault("Balance");
     }
     void showVideoChances(int allowance) override { videoChancesLabel = std::to_string(allowance); }
     void showVideoPanelText(const std::string& text) override { videoPanelLabel = text; }
@@ -72,6 +73,7 @@ public:
     bool isTable() const { return rules_.notEnoughChipsOpensOffer; }
     void update(float) override { flow.update(); }
 
+    GameSession& session_;
     RewardRules rules_;
     int64_t balance = 0;
     int64_t totalBet = 0;
@@ -88,7 +90,7 @@ public:
 class RewardFlowTest : public RewardsTest {
 protected:
     explicit RewardFlowTest(RewardRules rules = kLobbyRewardRules)
-        : services_(host, http_, settings_) {
+        : services_(host, http_, settings_), sessionBed_(*t.engine, services_) {
         resetRewardGlobals();
         clock().set(kStartMs);
         storeBalance(2000);
@@ -100,15 +102,15 @@ protected:
     void screenOn(RewardRules rules) {
         if (stand)
             stand->removeFromParent();
-        stand = scene->addChild(std::make_unique<StandInScreen>(rules));
-        stand->balance = CommanBridge::getInstance().GetAmountUserDefault("Balance");
+        stand = scene->addChild(std::make_unique<StandInScreen>(rules, session()));
+        stand->balance = session().bridge().GetAmountUserDefault("Balance");
         stand->flow.createRewardDonePopup();
         stand->scheduleUpdate();
         t.step(1);
     }
 
-    static void resetRewardGlobals() {
-        AdNetwork::destroyInstance();
+    void resetRewardGlobals() {
+        session().endAds();
         rewardAdSequence.clear();
         bannerAdSequence.clear();
         intertialAdSequence.clear();
@@ -116,21 +118,22 @@ protected:
         avalableNoOfChanceToViewVideo = 0;
     }
     void storeBalance(int64_t balance) {
-        CommanBridge::getInstance().SetAmountUserDefault("Balance", balance);
+        session().bridge().SetAmountUserDefault("Balance", balance);
     }
-    int64_t storedBalance() { return CommanBridge::getInstance().GetAmountUserDefault("Balance"); }
+    int64_t storedBalance() { return session().bridge().GetAmountUserDefault("Balance"); }
     void setAllowance(int allowance) {
-        CommanBridge::getInstance().SetIntUserDefault("avalableNoOfChanceToViewVideo", allowance);
+        session().bridge().SetIntUserDefault("avalableNoOfChanceToViewVideo", allowance);
         avalableNoOfChanceToViewVideo = allowance;
     }
     int storedAllowance() {
-        return CommanBridge::getInstance().GetIntUserDefault("avalableNoOfChanceToViewVideo");
+        return session().bridge().GetIntUserDefault("avalableNoOfChanceToViewVideo");
     }
     engine::VirtualWallClock& clock() {
         return dynamic_cast<engine::VirtualWallClock&>(t.engine->clock());
     }
-    void hostSays(const char* callback) { dispatchNativeCallback(callback); }
-    int rewardAdStatus() { return AdNetwork::getInstance().rewardAdStatus; }
+    void hostSays(const char* callback) { dispatchNativeCallback(session(), callback); }
+    GameSession& session() { return sessionBed_.session(); }
+    int rewardAdStatus() { return session().ads().rewardAdStatus; }
     int rewardRequests() {
         int count = 0;
         for (const auto& call : t.engine->activity().hostCalls())
@@ -152,6 +155,7 @@ private:
     SilentHttpClient http_;
     GameSettings settings_;
     GameServices services_;
+    SessionBed sessionBed_;
 };
 
 } // namespace rewards_test

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game_app.h"
 #include "app/native_callbacks.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input_dispatcher.h"
@@ -67,7 +68,7 @@ protected:
         setAllowance(7);
     }
 
-    CommanBridge& store() { return CommanBridge::getInstance(); }
+    CommanBridge& store() { return GameApp::current().session().bridge(); }
     void setAllowance(int allowance) {
         store().SetIntUserDefault("avalableNoOfChanceToViewVideo", allowance);
         avalableNoOfChanceToViewVideo = allowance;
@@ -75,13 +76,14 @@ protected:
     engine::Scene& running() { return *bed->engine().director().runningScene(); }
 
     LevelScreen& openLobby() {
-        bed->engine().director().replaceScene(LevelScreen::createScene());
+        bed->engine().director().replaceScene(
+            LevelScreen::createScene(GameApp::current().session()));
         bed->frames(kStartupGuardFrames);
         return *findIn<LevelScreen>(running());
     }
     Phase_1& openTable() {
         std::string error;
-        EXPECT_TRUE(openScreenByName("table", "1", error)) << error;
+        EXPECT_TRUE(openScreenByName(GameApp::current().screens(), "table", "1", error)) << error;
         bed->frames(1);
         return *findIn<Phase_1>(running());
     }

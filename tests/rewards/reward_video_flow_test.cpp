@@ -1,3 +1,4 @@
+#include "ads/ad_network.h"
 #include "rewards/reward_video_flow.h"
 
 #include <string>
@@ -36,7 +37,7 @@ protected:
     // The allowance used up and a wait of 3 h started `elapsedMs` ago.
     void waiting(int64_t elapsedMs) {
         setAllowance(0);
-        CommanBridge::getInstance().startRewardAdTimer(3);
+        session().bridge().startRewardAdTimer(3);
         clock().advance(elapsedMs);
     }
     // The waiting view, then its reduce-time button, then the offer's watch button.
@@ -77,7 +78,7 @@ TEST_F(LobbyRewardFlowTest, LastVideoOfTheAllowanceGrantsAndStartsTheWait) {
     EXPECT_EQ(storedAllowance(), 0);
     EXPECT_EQ(avalableNoOfChanceToViewVideo, 0);
     EXPECT_EQ(stand->videoChancesLabel, "0");
-    EXPECT_EQ(CommanBridge::getInstance().GetStringUserDefault("nextRewardAdSeconds"), "10800000");
+    EXPECT_EQ(session().bridge().GetStringUserDefault("nextRewardAdSeconds"), "10800000");
     EXPECT_EQ(rewardAdStatus(), -1);
 
     ASSERT_TRUE(popup().isOpen());
@@ -293,7 +294,7 @@ TEST_F(LobbyRewardFlowTest, TouchesBelongToTheOpenPopups) {
 TEST_F(LobbyRewardFlowTest, CloseButtonHidesThePopupAndTakesTheResult) {
     watchFromVideoButton();
     videoWatched();
-    AdNetwork::getInstance().rewardAdStatus = 1; // a result nobody has acted on
+    session().ads().rewardAdStatus = 1; // a result nobody has acted on
     tap(worldCentre(*popup().closeItem));
     EXPECT_FALSE(popup().isOpen());
     EXPECT_EQ(rewardAdStatus(), -1);

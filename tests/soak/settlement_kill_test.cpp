@@ -67,7 +67,8 @@ int setsOf(const RoundWrites& writes) {
     const KillingStore& counter = *store;
     setup.store = std::move(store);
     engine::Engine engine(std::move(setup));
-    writes(CommanBridge::getInstance());
+    CommanBridge bridge(engine.store(), engine.clock());
+    writes(bridge);
     return counter.sets();
 }
 
@@ -81,7 +82,8 @@ void writeInAChild(const std::filesystem::path& file, const RoundWrites& writes,
         setup.writableDir = file.parent_path();
         setup.store = std::make_unique<KillingStore>(SettingsStore::open(file), setsBeforeKill);
         engine::Engine engine(std::move(setup));
-        writes(CommanBridge::getInstance());
+        CommanBridge bridge(engine.store(), engine.clock());
+        writes(bridge);
         raise(SIGKILL);
         _exit(0);
     }

@@ -1,4 +1,5 @@
 #include "tests/support/game_test_bed.h"
+#include "app/game_app.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,6 @@ void ManualHttpClient::answer(engine::HttpResponse response) {
 }
 
 void resetProcessGlobals() {
-    AdNetwork::destroyInstance();
     freshProcessValues();
 }
 

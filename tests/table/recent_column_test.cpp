@@ -40,18 +40,19 @@ std::vector<Entry> entries(const RecentColumn& column) {
 
 // A bed whose store holds what the first launch seeds for the column: no results yet.
 struct FreshGameBed : WidgetBed {
-    FreshGameBed() { CommanBridge::getInstance().SetIntUserDefault("Display_tag", kNoRecentTag); }
-};
+    FreshGameBed() { bridge.SetIntUserDefault("Display_tag", kNoRecentTag); }
 
-// A spin stores its result with the round; the column shows it later under that tag.
-int storeResult(int pocket) {
-    auto& bridge = CommanBridge::getInstance();
-    return appendRecentNumber(bridge.GetIntUserDefault("Display_tag"), pocket, bridge);
-}
+    // A spin stores its result with the round; the column shows it later under that tag.
+    int storeResult(int pocket) {
+        return appendRecentNumber(bridge.GetIntUserDefault("Display_tag"), pocket, bridge);
+    }
+
+    CommanBridge bridge{store(), engine().clock()};
+};
 
 TEST(RecentColumnTest, AFreshGameShowsNoResults) {
     FreshGameBed bed;
-    RecentColumn column;
+    RecentColumn column(bed.bridge);
     column.build(bed.gameLayer());
     EXPECT_EQ(column.recentTag(), kNoRecentTag);
     EXPECT_TRUE(entries(column).empty());
@@ -59,15 +60,15 @@ TEST(RecentColumnTest, AFreshGameShowsNoResults) {
 
 TEST(RecentColumnTest, ResultsGoOnTopInTheirColourAndTheSeventhPushesTheOldestOff) {
     FreshGameBed bed;
-    RecentColumn column;
+    RecentColumn column(bed.bridge);
     column.build(bed.gameLayer());
     const int pockets[] = {1, 2, 0, 37, 36, 35, 14};
     for (int pocket : pockets) {
-        column.addNumber(storeResult(pocket), pocket);
+        column.addNumber(bed.storeResult(pocket), pocket);
     }
     EXPECT_EQ(column.recentTag(), 107);
-    EXPECT_EQ(CommanBridge::getInstance().GetIntUserDefault("Display_tag"), 107);
-    EXPECT_EQ(CommanBridge::getInstance().GetIntUserDefault("Display_number_104"), 37);
+    EXPECT_EQ(bed.bridge.GetIntUserDefault("Display_tag"), 107);
+    EXPECT_EQ(bed.bridge.GetIntUserDefault("Display_number_104"), 37);
 
     const std::vector<Entry> expected = {
         {107, "Play_area_RED.png", "14", recentEntryY(0)},
@@ -84,12 +85,12 @@ TEST(RecentColumnTest, ResultsGoOnTopInTheirColourAndTheSeventhPushesTheOldestOf
 
 TEST(RecentColumnTest, AColumnBuiltLaterShowsTheStoredResultsAsTheyWereShown) {
     FreshGameBed bed;
-    RecentColumn first;
+    RecentColumn first(bed.bridge);
     first.build(bed.gameLayer());
     for (int pocket : {5, 6, 7, 8, 9, 10, 11, 12}) {
-        first.addNumber(storeResult(pocket), pocket);
+        first.addNumber(bed.storeResult(pocket), pocket);
     }
-    RecentColumn later;
+    RecentColumn later(bed.bridge);
     later.build(bed.gameLayer());
     EXPECT_EQ(later.recentTag(), first.recentTag());
     EXPECT_EQ(entries(later), entries(first));

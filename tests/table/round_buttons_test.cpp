@@ -36,6 +36,25 @@ TEST(RoundButtonsTest, OnlyTheEditButtonsFollowWhetherChipsAreOnTheLayout) {
     }
 }
 
+// Whether a button can be pressed is the buttons' own fact: a look laid over it (a fade, an
+// effect) changes what it shows, not what it does.
+TEST(RoundButtonsTest, ALookChangedFromOutsideLeavesWhatAButtonDoes) {
+    WidgetBed bed;
+    RoundButtons buttons;
+    buttons.build(bed.gameLayer());
+    buttons.setEditButtonsEnabled(true);
+    buttons.button(kUndoButton).setOpacity(kDimmed);
+    buttons.button(kSpinButton).setOpacity(100);
+    EXPECT_TRUE(buttons.isEnabled(kUndoButton));
+    EXPECT_TRUE(buttons.isEnabled(kSpinButton));
+
+    buttons.setEnabled(kClearButton, false);
+    buttons.button(kClearButton).setOpacity(kEnabled);
+    EXPECT_FALSE(buttons.isEnabled(kClearButton));
+    buttons.setEnabled(kClearButton, true);
+    EXPECT_EQ(buttons.button(kClearButton).opacity(), kEnabled);
+}
+
 TEST(RoundButtonsTest, AButtonIsHitAtItsPlaceAndNotWhileItBounces) {
     WidgetBed bed;
     RoundButtons buttons;

@@ -1,6 +1,7 @@
 // Leaving the daily wheel: the home button and the popup's close pop back to the screen below
 // after 0.2 s and tell the lobby to refresh its balance; the back key pops at once, once the
 // screen has been up for a second; a video's outcome after leaving is dropped.
+#include "app/game_app.h"
 #include "tests/wheel/wheel_screen_fixture.h"
 
 #include "ads/ad_network.h"
@@ -44,10 +45,10 @@ TEST_F(DailyWheelClose, TheBackKeyWorksAfterTheFirstSecond) {
 TEST_F(DailyWheelClose, AnOutcomeTheWheelDidNotAskForIsLeftForItsScreen) {
     openWheel();
     seconds(1.1);
-    AdNetwork::getInstance().rewardAdStatus = 1;
+    GameApp::current().session().ads().rewardAdStatus = 1;
     backKey();
     ASSERT_EQ(stackSize(), 1u);
-    EXPECT_EQ(AdNetwork::getInstance().rewardAdStatus, 1);
+    EXPECT_EQ(GameApp::current().session().ads().rewardAdStatus, 1);
 }
 
 TEST_F(DailyWheelClose, ARewardAfterThePopupsCloseIsDropped) {
@@ -64,7 +65,7 @@ TEST_F(DailyWheelClose, ARewardAfterThePopupsCloseIsDropped) {
     tap(587, 754); // close the screen
     seconds(0.3);
     ASSERT_EQ(stackSize(), 1u);
-    EXPECT_EQ(AdNetwork::getInstance().rewardAdStatus, -1);
+    EXPECT_EQ(GameApp::current().session().ads().rewardAdStatus, -1);
     hostCallback("rewardAdSuccessCallback");
     frames(2);
     EXPECT_FALSE(isSpinEnable);

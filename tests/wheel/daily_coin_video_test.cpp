@@ -1,5 +1,6 @@
 // Extra spins for rewarded videos: the video popup, the daily-spin wait paused while a video
 // plays, resumed when it fails and lengthened by the spin it grants; each reward granted once.
+#include "app/game_app.h"
 #include "tests/wheel/wheel_screen_fixture.h"
 
 #include "ads/ad_network.h"
@@ -31,7 +32,7 @@ protected:
     void watchVideo() {
         openVideoPopup();
         tap(320, 498);
-        ASSERT_EQ(AdNetwork::getInstance().rewardAdStatus, 0);
+        ASSERT_EQ(GameApp::current().session().ads().rewardAdStatus, 0);
     }
     int videosLeft() { return bed.store().getInt("avalableNoOfChanceToViewVideoForSpin"); }
 };
@@ -51,7 +52,7 @@ TEST_F(DailyWheelVideo, WatchingPausesTheWaitAndARewardGrantsASpin) {
     EXPECT_TRUE(isSpinEnable);
     EXPECT_TRUE(bed.store().getBool("isSpinEnable"));
     EXPECT_EQ(videosLeft(), 6);
-    EXPECT_EQ(AdNetwork::getInstance().rewardAdStatus, -1);
+    EXPECT_EQ(GameApp::current().session().ads().rewardAdStatus, -1);
 }
 
 // The spin granted during a wait lengthens what was left of it by a whole wait.
@@ -90,7 +91,7 @@ TEST_F(DailyWheelVideo, AClosedVideoResumesTheWaitAndKeepsThePopup) {
     EXPECT_TRUE(videoPopupOpen());
     EXPECT_FALSE(isSpinEnable);
     EXPECT_EQ(videosLeft(), 7);
-    EXPECT_EQ(AdNetwork::getInstance().rewardAdStatus, -1);
+    EXPECT_EQ(GameApp::current().session().ads().rewardAdStatus, -1);
 }
 
 TEST_F(DailyWheelVideo, AVideoNoNetworkCanShowFailsLikeAClosedOne) {

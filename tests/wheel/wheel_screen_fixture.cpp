@@ -1,4 +1,5 @@
 #include "tests/wheel/wheel_screen_fixture.h"
+#include "app/game_app.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -65,7 +66,7 @@ WheelScreenTest::WheelScreenTest() {
 }
 
 void WheelScreenTest::openWheel() {
-    bed.engine().director().pushScene(Daily_Coin::createScene());
+    bed.engine().director().pushScene(Daily_Coin::createScene(GameApp::current().session()));
     bed.frames(1);
 }
 

@@ -125,8 +125,9 @@ std::unique_ptr<TableSession> TableSession::open(const SessionSetup& setup, std:
         *game->engine, *game->clock, [](double) {}, runner::HeadlessFrontEnd::Renderer{});
     game->app = std::make_unique<GameApp>(game->host, game->http, game->settings);
     game->app->launch();
-    CommanBridge::getInstance().SetIntUserDefault("Balance", setup.balance);
-    if (!openScreenByName("table", std::to_string(setup.table), error)) {
+    GameApp::current().session().bridge().SetIntUserDefault("Balance", setup.balance);
+    if (!openScreenByName(GameApp::current().screens(), "table", std::to_string(setup.table),
+                          error)) {
         return nullptr;
     }
     session->game_ = std::move(game);
@@ -215,7 +216,8 @@ std::optional<RoundOutcome> TableSession::playRound(const std::vector<int>& spot
     if (!waitForTheTable(error)) {
         return std::nullopt;
     }
-    CommanBridge::getInstance().SetBoolUserDefault("check_Which_Max_Amount", setup_.maxAmountFlag);
+    GameApp::current().session().bridge().SetBoolUserDefault("check_Which_Max_Amount",
+                                                             setup_.maxAmountFlag);
     if (!placeChips(spots, error)) {
         return std::nullopt;
     }
@@ -245,7 +247,7 @@ std::optional<RoundOutcome> TableSession::playRound(const std::vector<int>& spot
         return std::nullopt;
     }
     round.resultPocket = numberIdToPocket(members["winningNumber"].get<int>());
-    auto& bridge = CommanBridge::getInstance();
+    auto& bridge = GameApp::current().session().bridge();
     const int shown = bridge.GetIntUserDefault(
         "Display_number_" + std::to_string(bridge.GetIntUserDefault("Display_tag")));
     if (round.resultPocket < 0 || shown != round.resultPocket) {

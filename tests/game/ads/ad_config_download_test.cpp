@@ -11,6 +11,7 @@
 
 #include "ads/ad_network.h"
 #include "ads/ad_sequences.h"
+#include "app/game_app.h"
 #include "config_server.h"
 #include "engine/system/activity_log.h"
 #include "tests/support/game_test_bed.h"
@@ -68,7 +69,7 @@ protected:
 
     // Creates the ad service, which sends the request, and hands the answer to the game.
     void download() {
-        AdNetwork::getInstance();
+        GameApp::current().session().ads();
         EXPECT_TRUE(bed.curl().waitIdle(std::chrono::seconds(15)));
         bed.frames(1);
     }
@@ -156,7 +157,7 @@ TEST_F(ConfigDownloadTest, EntryWithoutANameNamesNoNetwork) {
     download();
     EXPECT_THAT(intertialAdSequence, ElementsAre("ad_name Not Set", "ADMOB"));
     bed.activity().clear();
-    AdNetwork::getInstance().showFullAd();
+    GameApp::current().session().ads().showFullAd();
     EXPECT_THAT(bed.hostCalls(), IsEmpty());
 }
 
@@ -168,7 +169,7 @@ TEST_F(ConfigDownloadTest, MissingTimerAllowsEveryInterstitialThisRun) {
     EXPECT_THAT(bannerAdSequence, ElementsAre("ADMOB", "UNITY"));
     // The next start replaces the stored -1 by 35.
     bed.relaunch();
-    AdNetwork::getInstance();
+    GameApp::current().session().ads();
     EXPECT_EQ(AD_SHOW_COUNTER, 35);
 }
 
@@ -187,7 +188,7 @@ TEST_F(ConfigDownloadTest, EmptyArrayEmptiesTheList) {
 
 TEST_F(ConfigDownloadTest, AnswerWaitsForTheRunnerInHeldMode) {
     serve({200, R"({"ads":{"adTimer":"20"}})"});
-    AdNetwork::getInstance();
+    GameApp::current().session().ads();
     // However long the transfer takes, the answer reaches the game only through waitIdle.
     bed.frames(5);
     EXPECT_EQ(AD_SHOW_COUNTER, 42);
@@ -208,7 +209,7 @@ class BadAnswerTest : public ConfigDownloadTest, public ::testing::WithParamInte
 
 TEST_P(BadAnswerTest, KeepsTheConfiguration) {
     serve(GetParam().reply);
-    AdNetwork::getInstance();
+    GameApp::current().session().ads();
     const auto before = storeSnapshot(bed.store());
     // The game goes on stepping frames while the request is out.
     const int64_t frame = bed.engine().frameCount();
@@ -286,8 +287,8 @@ TEST_F(ConfigDownloadTest, AddressThatIsNoHttpIsNotFetched) {
 
 TEST_F(ConfigDownloadTest, AnswerForAnEndedServiceIsDropped) {
     serve({200, R"({"ads":{"adTimer":"20"}})"});
-    AdNetwork::getInstance();
-    AdNetwork::destroyInstance();
+    GameApp::current().session().ads();
+    GameApp::current().session().endAds();
     ASSERT_TRUE(bed.curl().waitIdle(std::chrono::seconds(15)));
     bed.frames(1);
     EXPECT_EQ(AD_SHOW_COUNTER, 42);

@@ -1,6 +1,7 @@
 // The ad service: loading the lists, the interval, the walks and their host calls, the reward
 // outcome and the view squeeze. The host is the scripted one.
 #include "ads/ad_network.h"
+#include "app/game_app.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ protected:
         storeList(bed.store(), "bannerAdSequence", banner);
         storeList(bed.store(), "intertialAdSequence", interstitial);
         storeList(bed.store(), "rewardAdSequence", rewarded);
-        return AdNetwork::getInstance();
+        return GameApp::current().session().ads();
     }
     std::vector<std::string> takeHostCalls() {
         auto calls = bed.hostCalls();
@@ -47,7 +48,7 @@ protected:
 };
 
 TEST_F(AdNetworkTest, FirstStartWithoutStoredListsUsesAdMobEverywhere) {
-    AdNetwork::getInstance();
+    GameApp::current().session().ads();
     EXPECT_THAT(bannerAdSequence, ElementsAre("ADMOB"));
     EXPECT_THAT(intertialAdSequence, ElementsAre("ADMOB"));
     EXPECT_THAT(rewardAdSequence, ElementsAre("ADMOB"));
@@ -71,7 +72,7 @@ TEST_F(AdNetworkTest, LoadsTheStoredListsInOrder) {
 TEST_F(AdNetworkTest, HugeStoredCounterLoadsAtMost64Entries) {
     bed.store().setInt("bannerAdSequence_counter", 2'000'000'000);
     bed.store().setString("bannerAdSequence_1", "APPLOVIN");
-    AdNetwork::getInstance();
+    GameApp::current().session().ads();
     ASSERT_EQ(bannerAdSequence.size(), kMaxAdSequenceEntries);
     EXPECT_EQ(bannerAdSequence.front(), "APPLOVIN");
     EXPECT_EQ(bannerAdSequence.back(), ""); // absent entries read as empty text
@@ -80,7 +81,7 @@ TEST_F(AdNetworkTest, HugeStoredCounterLoadsAtMost64Entries) {
 
 TEST_F(AdNetworkTest, NegativeStoredCounterSeedsTheDefaultList) {
     bed.store().setInt("rewardAdSequence_counter", -7);
-    AdNetwork::getInstance();
+    GameApp::current().session().ads();
     EXPECT_THAT(rewardAdSequence, ElementsAre("ADMOB"));
     EXPECT_EQ(bed.store().getInt("rewardAdSequence_counter"), 1);
 }
@@ -89,7 +90,7 @@ class StoredIntervalTest : public AdNetworkTest, public ::testing::WithParamInte
 
 TEST_P(StoredIntervalTest, IntervalBelowOneIsReplacedBy35) {
     bed.store().setInt("AD_SHOW_COUNTER", GetParam());
-    AdNetwork::getInstance();
+    GameApp::current().session().ads();
     const int expected = GetParam() >= 1 ? GetParam() : 35;
     EXPECT_EQ(AD_SHOW_COUNTER, expected);
     EXPECT_EQ(bed.store().getInt("AD_SHOW_COUNTER"), expected);
@@ -101,15 +102,15 @@ INSTANTIATE_TEST_SUITE_P(Intervals, StoredIntervalTest, ::testing::Values(-1, 0,
                          }));
 
 TEST_F(AdNetworkTest, WithoutAnEndpointNoRequestIsSent) {
-    AdNetwork::getInstance();
+    GameApp::current().session().ads();
     EXPECT_EQ(bed.http().postCount(), 0);
 }
 
 TEST_F(AdNetworkTest, CreationSendsOneConfigurationRequest) {
     bed.settings().adConfigUrl = "http://127.0.0.1:9/advertisement/ads/list";
     bed.settings().packageName = "com.example.roulette";
-    AdNetwork::getInstance();
-    AdNetwork::getInstance();
+    GameApp::current().session().ads();
+    GameApp::current().session().ads();
     ASSERT_EQ(bed.http().postCount(), 1);
     EXPECT_EQ(bed.http().pending()[0].url, "http://127.0.0.1:9/advertisement/ads/list");
     EXPECT_EQ(bed.http().pending()[0].body, "platform=Android&package_name=com.example.roulette");
@@ -118,7 +119,7 @@ TEST_F(AdNetworkTest, CreationSendsOneConfigurationRequest) {
 TEST_F(AdNetworkTest, PackageIdentifierCannotAddFieldsToTheRequest) {
     bed.settings().adConfigUrl = "http://127.0.0.1:9/advertisement/ads/list";
     bed.settings().packageName = "com.x&platform=iOS";
-    AdNetwork::getInstance();
+    GameApp::current().session().ads();
     ASSERT_EQ(bed.http().postCount(), 1);
     EXPECT_EQ(bed.http().pending()[0].body, "platform=Android&package_name=com.x%26platform%3DiOS");
 }
@@ -461,7 +462,7 @@ TEST_F(ViewSqueezeTest, BannerHeightSqueezesTheSceneBelowItsTopEdge) {
 }
 
 TEST_F(ViewSqueezeTest, SameRatioTwiceRunsTheScaleOnce) {
-    auto& ads = AdNetwork::getInstance();
+    auto& ads = GameApp::current().session().ads();
     ads.setViewScaleRatio(0.9f, 0);
     ads.setViewScaleRatio(0.9f, 0);
     EXPECT_EQ(scene().runningActionCount(), 1);
@@ -482,7 +483,7 @@ TEST_F(ViewSqueezeTest, FullHeightComesBackOnce) {
 TEST_F(ViewSqueezeTest, HidingBannersRestoresTheFullHeight) {
     dispatchNativeCallback("resetviewscale", "100");
     bed.frames(60);
-    AdNetwork::getInstance().hideBannerAd();
+    GameApp::current().session().ads().hideBannerAd();
     bed.frames(60);
     EXPECT_FLOAT_EQ(scene().scaleY(), 1.0f);
     EXPECT_FLOAT_EQ(bed.store().getFloat("AdScaleRatio"), 1.0f);
@@ -509,7 +510,7 @@ TEST_P(SceneStartTest, TakesTheCurrentRatioAtOnce) {
     EXPECT_EQ(scene().runningActionCount(), 0);
     EXPECT_NEAR(sceneTop(), 1136.0f, 0.01);
     EXPECT_NEAR(sceneBottom(), 120.0f, 0.01);
-    AdNetwork::getInstance().setViewScaleRatio(ratio, 0);
+    GameApp::current().session().ads().setViewScaleRatio(ratio, 0);
     EXPECT_EQ(scene().runningActionCount(), 0) << "the same ratio again does nothing";
 }
 

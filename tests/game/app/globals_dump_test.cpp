@@ -1,3 +1,4 @@
+#include "app/game_app.h"
 #include "app/globals_dump.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ TEST(GlobalsDumpTest, ShowsTheLaunchValuesInTheirShapes) {
 
 TEST(GlobalsDumpTest, ShowsTheAdServiceOnceItExists) {
     GameTestBed bed;
-    AdNetwork::getInstance();
+    GameApp::current().session().ads();
     const auto globals = describeGlobals();
     EXPECT_EQ(globals["bannerAdSequence"], nlohmann::json::parse(R"(["ADMOB"])"));
     EXPECT_EQ(globals["AD_SHOW_COUNTER"], 35);
@@ -41,16 +42,16 @@ TEST(GlobalsDumpTest, AssignsScalarsByName) {
     GameTestBed bed;
     std::string error;
     EXPECT_TRUE(assignGlobal("which_phase", 3, error)) << error;
-    EXPECT_EQ(which_phase, 3);
+    EXPECT_EQ(GameApp::current().session().which_phase, 3);
     EXPECT_TRUE(assignGlobal("isSpinEnable", true, error)) << error;
     EXPECT_TRUE(isSpinEnable);
     EXPECT_TRUE(assignGlobal("BackgroundScale", 2.5, error)) << error;
     EXPECT_EQ(describeGlobals()["BackgroundScale"], 2.5);
     EXPECT_TRUE(assignGlobal("nextSpinTime", 1'700'000'000'000, error)) << error;
     EXPECT_EQ(describeGlobals()["nextSpinTime"], 1'700'000'000'000);
-    AdNetwork::getInstance();
+    GameApp::current().session().ads();
     EXPECT_TRUE(assignGlobal("rewardAdStatus", -1, error)) << error;
-    EXPECT_EQ(AdNetwork::getInstance().rewardAdStatus, -1);
+    EXPECT_EQ(GameApp::current().session().ads().rewardAdStatus, -1);
 }
 
 struct BadAssignment {

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "app/game_app.h"
 #include "app/native_callbacks.h"
 #include "engine/scene/director.h"
 #include "engine/system/audio_device.h"
@@ -133,10 +134,11 @@ TEST(LaunchTest, ClockSetBackWhileInFrontShortensTheWaitsTheNextFrame) {
         bed.store().setBool("isSpinEnable", false);
         bed.relaunch();
         bed.frames(300); // the lobby
-        CommanBridge::getInstance().startRewardAdTimer(3);
-        CommanBridge::getInstance().startSpinTimer(1);
+        GameApp::current().session().bridge().startRewardAdTimer(3);
+        GameApp::current().session().bridge().startSpinTimer(1);
         if (onTheWheel) {
-            bed.engine().director().pushScene(Daily_Coin::createScene());
+            bed.engine().director().pushScene(
+                Daily_Coin::createScene(GameApp::current().session()));
             bed.frames(2);
         }
         bed.clock().set(bed.clock().nowMs() - 240 * 3'600'000LL);
@@ -154,8 +156,8 @@ TEST(LaunchTest, ClockSetBackWhileInFrontShortensTheWaitsTheNextFrame) {
 TEST(LaunchTest, ClockSetBackWhileInTheBackgroundShortensTheWaits) {
     GameTestBed bed;
     bed.app().launch();
-    CommanBridge::getInstance().startRewardAdTimer(3);
-    CommanBridge::getInstance().startSpinTimer(1);
+    GameApp::current().session().bridge().startRewardAdTimer(3);
+    GameApp::current().session().bridge().startSpinTimer(1);
     const int64_t started = bed.clock().nowMs();
     bed.app().background();
     bed.clock().set(started - 2 * kDayMs);

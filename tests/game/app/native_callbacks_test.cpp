@@ -1,3 +1,4 @@
+#include "app/game_app.h"
 #include "app/native_callbacks.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ TEST(NativeCallbacksTest, UnknownNameIsRefusedAndNotRecorded) {
     EXPECT_FALSE(dispatchNativeCallback("rewardAdSuccess"));
     EXPECT_FALSE(dispatchNativeCallback(""));
     EXPECT_TRUE(bed.activity().callbacks().empty());
-    EXPECT_FALSE(AdNetwork::hasInstance());
+    EXPECT_FALSE(GameApp::current().session().hasAds());
 }
 
 TEST(NativeCallbacksTest, KnownNamesAreRecorded) {
@@ -33,8 +34,8 @@ TEST(NativeCallbacksTest, KnownNamesAreRecorded) {
 TEST(NativeCallbacksTest, AnAdCallbackCreatesTheService) {
     GameTestBed bed;
     dispatchNativeCallback("rewardAdSuccessCallback");
-    ASSERT_TRUE(AdNetwork::hasInstance());
-    EXPECT_EQ(AdNetwork::getInstance().rewardAdStatus, 1);
+    ASSERT_TRUE(GameApp::current().session().hasAds());
+    EXPECT_EQ(GameApp::current().session().ads().rewardAdStatus, 1);
 }
 
 TEST(NativeCallbacksTest, VolumeOffAndOn) {
@@ -83,13 +84,13 @@ TEST(NativeCallbackRouterTest, OnTheGameThreadRunsAtOnce) {
     GameTestBed bed;
     auto& router = bed.app().nativeCallbacks();
     EXPECT_TRUE(router.deliver("rewardAdSuccessCallback"));
-    EXPECT_EQ(AdNetwork::getInstance().rewardAdStatus, 1);
+    EXPECT_EQ(GameApp::current().session().ads().rewardAdStatus, 1);
     EXPECT_FALSE(router.deliver("noSuchCallback"));
 }
 
 TEST(NativeCallbackRouterTest, FromAnotherThreadWaitsForTheGameThread) {
     GameTestBed bed;
-    auto& ads = AdNetwork::getInstance();
+    auto& ads = GameApp::current().session().ads();
     ads.showRewardAd();
     auto& router = bed.app().nativeCallbacks();
     bool delivered = false;
@@ -110,7 +111,7 @@ TEST(NativeCallbackRouterTest, FromAnotherThreadWaitsForTheGameThread) {
 
 TEST(NativeCallbackRouterTest, SuccessAndCloseFromTheHostThreadKeepTheReward) {
     GameTestBed bed;
-    auto& ads = AdNetwork::getInstance();
+    auto& ads = GameApp::current().session().ads();
     ads.showRewardAd();
     auto& router = bed.app().nativeCallbacks();
     std::thread host([&] {

@@ -5,6 +5,7 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/random_source.h"
+#include "layout/button_looks.h"
 #include "layout/design_space.h"
 #include "layout/lobby_layout.h"
 #include "lobby/level_screen_carousel.h"
@@ -46,8 +47,8 @@ TEST(TableCarouselTest, TheArrowsWalkTheFiveTablesAndDimAtEitherEnd) {
         EXPECT_TRUE(carousel.nextHit(next)) << table;
         EXPECT_EQ(carousel.previousHit(previous), table > 1) << table;
     }
-    EXPECT_EQ(carousel.nextButton().opacity(), lobby_nodes::kEnabled);
-    EXPECT_EQ(carousel.previousButton().opacity(), lobby_nodes::kDimmed);
+    EXPECT_EQ(carousel.nextButton().opacity(), button_looks::kEnabled);
+    EXPECT_EQ(carousel.previousButton().opacity(), button_looks::kDimmed);
 }
 
 TEST(LobbyTotalsTest, TheTotalsShowWhatTheyAreGivenAndTheBalanceFollows) {

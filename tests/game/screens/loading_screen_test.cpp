@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/game_app.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -60,8 +61,9 @@ class LoadingScreenTargetTest : public LoadingScreenTest,
                                 public ::testing::WithParamInterface<TargetCase> {};
 
 TEST_P(LoadingScreenTargetTest, AsksForTheInterstitialThenLeavesAtThreeSeconds) {
-    director().replaceScene(Loading_Screen::createScene(GetParam().target));
-    EXPECT_EQ(sceneName, GetParam().target);
+    director().replaceScene(
+        Loading_Screen::createScene(GameApp::current().session(), GetParam().target));
+    EXPECT_EQ(GameApp::current().session().sceneName, GetParam().target);
     bed.frames(149);
     EXPECT_EQ(interstitialRequests(bed), 0);
     bed.frames(1);
@@ -82,10 +84,11 @@ INSTANTIATE_TEST_SUITE_P(Targets, LoadingScreenTargetTest,
                          }));
 
 TEST_F(LoadingScreenTest, PushedOverTheTableItPopsBackToTheSameTableAfterTwoSeconds) {
-    director().replaceScene(Phase_1::createScene());
+    director().replaceScene(Phase_1::createScene(GameApp::current().session()));
     bed.frames(1);
     engine::Scene* table = director().runningScene();
-    director().pushScene(Loading_Screen::createScene(Loading_Screen::kBackToPusher));
+    director().pushScene(
+        Loading_Screen::createScene(GameApp::current().session(), Loading_Screen::kBackToPusher));
     bed.frames(89);
     EXPECT_EQ(interstitialRequests(bed), 0);
     bed.frames(1);
@@ -98,7 +101,8 @@ TEST_F(LoadingScreenTest, PushedOverTheTableItPopsBackToTheSameTableAfterTwoSeco
 }
 
 TEST_F(LoadingScreenTest, WithNothingBeneathTargetSixOpensTheLobby) {
-    director().replaceScene(Loading_Screen::createScene(Loading_Screen::kBackToPusher));
+    director().replaceScene(
+        Loading_Screen::createScene(GameApp::current().session(), Loading_Screen::kBackToPusher));
     bed.frames(120);
     EXPECT_EQ(runningScreen(bed), "LevelScreen");
     EXPECT_EQ(director().stackSize(), 1u);
@@ -122,8 +126,9 @@ TEST_F(LoadingScreenTest, SplashAndLoadingArtIsScaledToCoverTheScreen) {
     const float keptScale = BackgroundScale;
     BackgroundScale = 1.25f;
     for (int i = 0; i < 2; ++i) {
-        director().replaceScene(i == 0 ? SplashScreen::createScene()
-                                       : Loading_Screen::createScene(Loading_Screen::kStatistics));
+        director().replaceScene(i == 0 ? SplashScreen::createScene(GameApp::current().session())
+                                       : Loading_Screen::createScene(GameApp::current().session(),
+                                                                     Loading_Screen::kStatistics));
         bed.frames(1);
         const engine::Sprite* background = backgroundOf(director().runningScene());
         ASSERT_NE(background, nullptr) << i;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "app/game_app.h"
 #include "state/comman_bridge.h"
 #include "tests/support/case_names.h"
 #include "tests/support/game_test_bed.h"
@@ -12,7 +13,7 @@ using testbed::GameTestBed;
 
 TEST(CommanBridgeStoreTest, TypedAccessorsRoundTripAndDefaultToZero) {
     GameTestBed bed;
-    auto& bridge = CommanBridge::getInstance();
+    auto& bridge = GameApp::current().session().bridge();
     EXPECT_EQ(bridge.GetIntUserDefault("absent"), 0);
     EXPECT_FALSE(bridge.GetBoolUserDefault("absent"));
     EXPECT_EQ(bridge.GetFloatUserDefault("absent"), 0.0f);
@@ -34,7 +35,7 @@ TEST(CommanBridgeStoreTest, TypedAccessorsRoundTripAndDefaultToZero) {
 TEST(CommanBridgeStoreTest, WritesSurviveARestart) {
     GameTestBed bed;
     bed.app().launch();
-    CommanBridge::getInstance().SetIntUserDefault("Balance", 1234);
+    GameApp::current().session().bridge().SetIntUserDefault("Balance", 1234);
     bed.relaunch();
     EXPECT_EQ(bed.store().getInt("Balance"), 1234);
 }
@@ -50,7 +51,7 @@ class AmountTest : public ::testing::TestWithParam<AmountCase> {};
 // cut to its low bits (3,000,000,000 would read back as a negative balance).
 TEST_P(AmountTest, StoresTheAmountClampedToTheStorableRange) {
     GameTestBed bed;
-    auto& bridge = CommanBridge::getInstance();
+    auto& bridge = GameApp::current().session().bridge();
     bridge.SetAmountUserDefault("Balance", GetParam().amount);
     EXPECT_EQ(bed.store().getInt("Balance"), GetParam().stored);
     EXPECT_EQ(bridge.GetAmountUserDefault("Balance"), GetParam().stored);
@@ -72,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommanBridgeStoreTest, StoredNegativeAmountReadsAsZero) {
     GameTestBed bed;
     bed.store().setInt("Balance", -300);
-    EXPECT_EQ(CommanBridge::getInstance().GetAmountUserDefault("Balance"), 0);
-    EXPECT_EQ(CommanBridge::getInstance().GetAmountUserDefault("absent"), 0);
+    EXPECT_EQ(GameApp::current().session().bridge().GetAmountUserDefault("Balance"), 0);
+    EXPECT_EQ(GameApp::current().session().bridge().GetAmountUserDefault("absent"), 0);
 }
 
 } // namespace

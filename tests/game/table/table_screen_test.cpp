@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "app/game_app.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input_dispatcher.h"
 #include "engine/scene/label.h"
@@ -52,18 +53,20 @@ protected:
     void SetUp() override {
         made_ = std::make_unique<testbed::GameTestBed>(testbed::GameTestBed::AssetPack{}, window());
         bed = made_.get();
-        which_phase = 1;
+        GameApp::current().session().which_phase = 1;
         Check_Total_Spin = 0;
         bed->app().launch();
     }
 
     void setBalance(int balance) {
-        CommanBridge::getInstance().SetIntUserDefault("Balance", balance);
+        GameApp::current().session().bridge().SetIntUserDefault("Balance", balance);
     }
 
     void openTable(int number) {
         std::string error;
-        ASSERT_TRUE(openScreenByName("table", std::to_string(number), error)) << error;
+        ASSERT_TRUE(
+            openScreenByName(GameApp::current().screens(), "table", std::to_string(number), error))
+            << error;
         bed->frames(1);
     }
 
@@ -129,7 +132,7 @@ protected:
     }
 
     int stored(const std::string& key) {
-        return CommanBridge::getInstance().GetIntUserDefault(key);
+        return GameApp::current().session().bridge().GetIntUserDefault(key);
     }
 
     // The pocket the running round called: the one whose marker the landing shows.
@@ -374,10 +377,10 @@ TEST_F(TableScreenTest, TheRecentColumnIsRebuiltFromTheStore) {
     };
     for (const Case c : {Case{100, 0}, Case{103, 3}, Case{250, 6}}) {
         SCOPED_TRACE(c.displayTag);
-        CommanBridge::getInstance().SetIntUserDefault("Display_tag", c.displayTag);
+        GameApp::current().session().bridge().SetIntUserDefault("Display_tag", c.displayTag);
         for (int tag = 101; tag <= c.displayTag; ++tag) {
-            CommanBridge::getInstance().SetIntUserDefault("Display_number_" + std::to_string(tag),
-                                                          tag == 101 ? 37 : tag % 38);
+            GameApp::current().session().bridge().SetIntUserDefault(
+                "Display_number_" + std::to_string(tag), tag == 101 ? 37 : tag % 38);
         }
         openTable(1);
         EXPECT_EQ(recentEntries().size(), c.entries);
@@ -597,7 +600,8 @@ TEST_F(TableScreenTest, ARoundKilledAfterItsSpinIsPaidAtTheNextLaunch) {
         EXPECT_EQ(stored("Display_tag"), 101);
         EXPECT_EQ(stored("Display_number_101"), c.pocket);
         EXPECT_EQ(stored("Statastic_number_" + std::to_string(c.pocket)), 1);
-        EXPECT_EQ(CommanBridge::getInstance().GetStringUserDefault("Unsettled_round"), "");
+        EXPECT_EQ(GameApp::current().session().bridge().GetStringUserDefault("Unsettled_round"),
+                  "");
         bed->relaunch();
         EXPECT_EQ(stored("Balance"), c.balance) << "paid once";
     }

@@ -1,0 +1,51 @@
+#pragma once
+// What one run of the game shares between its screens, with one owner: the application builds a
+// session and the router hands it to every screen it builds, so a screen's constructor shows what
+// it reaches and a test builds a screen over a session of its own. A second run builds a new
+// session and never inherits the first one's ad service, screens or loading target.
+#include <memory>
+
+#include "router/screen_router.h"
+
+class AdNetwork;
+class CommanBridge;
+class GameServices;
+
+class GameSession {
+public:
+    // Refers to the bridge, the services and the router, which outlive it.
+    GameSession(CommanBridge& bridge, GameServices& services, ScreenRouter& screens);
+    // Ends this run's ad service.
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // The bridge over this run's store and clock.
+    CommanBridge& bridge() const { return bridge_; }
+    // The host, the HTTP client and the settings.
+    GameServices& services() const { return services_; }
+
+    // The ad service, created on first use: it loads the lists and the interval from the store
+    // and sends the configuration request.
+    AdNetwork& ads();
+    bool hasAds() const { return ads_ != nullptr; }
+    // Ends the ad service; the next ads() starts a fresh one.
+    void endAds();
+
+    // A new screen `name`, built by the router with this session.
+    std::unique_ptr<engine::Scene> createScreen(ScreenName name, int argument = 0) const;
+    const ScreenRouter& screens() const { return screens_; }
+
+    // The table chosen, 1-5: the lobby's carousel shows it and PLAY enters it, the router's table
+    // argument sets it, the table plays by it and stores it as "Rebet_last_table", from which the
+    // next lobby starts. "which_phase" in the globals.
+    int which_phase = 1;
+    // Where the running loading screen leads (a LoadingTarget); "sceneName" in the globals.
+    int sceneName = 0;
+
+private:
+    CommanBridge& bridge_;
+    GameServices& services_;
+    ScreenRouter& screens_;
+    std::unique_ptr<AdNetwork> ads_;
+};
