@@ -35,13 +35,13 @@ void logSequence(const char* format, const std::vector<std::string>& list) {
     }
 }
 
-void logConfiguration(bool withRewarded) {
-    logSequence("Banner Ad Sequence %d : %s", bannerAdSequence);
-    logSequence("Intertial Ad Sequence %d : %s", intertialAdSequence);
+void logConfiguration(const AdSequences& lists, bool withRewarded) {
+    logSequence("Banner Ad Sequence %d : %s", lists.bannerAdSequence);
+    logSequence("Intertial Ad Sequence %d : %s", lists.intertialAdSequence);
     if (withRewarded) {
-        logSequence("Reward Ad Sequence %d : %s", rewardAdSequence);
+        logSequence("Reward Ad Sequence %d : %s", lists.rewardAdSequence);
     }
-    engine::logDebug("AdCounter : %d", AD_SHOW_COUNTER);
+    engine::logDebug("AdCounter : %d", lists.AD_SHOW_COUNTER);
 }
 
 void logKept(const std::string& problem) {
@@ -72,18 +72,18 @@ void AdNetwork::onHttpRequestCompleted(engine::HttpClient& /*client*/,
                                        const engine::HttpResponse& response) {
     if (!response.error.empty()) {
         logKept("no answer: " + response.error);
-        logConfiguration(false);
+        logConfiguration(lists_, false);
         return;
     }
     if (response.status != 200) {
         logKept("HTTP status " + std::to_string(response.status));
-        logConfiguration(false);
+        logConfiguration(lists_, false);
         return;
     }
     if (response.body.empty()) {
         engine::logWarning(
             "Succeeded: the ad configuration answer is empty; the configuration stays");
-        logConfiguration(true);
+        logConfiguration(lists_, true);
         return;
     }
     std::string problem;
@@ -94,20 +94,20 @@ void AdNetwork::onHttpRequestCompleted(engine::HttpClient& /*client*/,
     }
     applyAdConfiguration(*answer);
     engine::logDebug("Succeeded");
-    logConfiguration(true);
+    logConfiguration(lists_, true);
 }
 
 void AdNetwork::applyAdConfiguration(const AdConfigAnswer& answer) {
-    AD_SHOW_COUNTER = answer.adShowCounter;
-    bridge_.SetIntUserDefault(store_keys::kAdShowCounter, AD_SHOW_COUNTER);
+    lists_.AD_SHOW_COUNTER = answer.adShowCounter;
+    bridge_.SetIntUserDefault(store_keys::kAdShowCounter, lists_.AD_SHOW_COUNTER);
     if (answer.intertialAdSequence) {
-        intertialAdSequence = *answer.intertialAdSequence;
+        lists_.intertialAdSequence = *answer.intertialAdSequence;
     }
     if (answer.bannerAdSequence) {
-        bannerAdSequence = *answer.bannerAdSequence;
+        lists_.bannerAdSequence = *answer.bannerAdSequence;
     }
     if (answer.rewardAdSequence) {
-        rewardAdSequence = *answer.rewardAdSequence;
+        lists_.rewardAdSequence = *answer.rewardAdSequence;
     }
-    storeAdSequences(bridge_);
+    storeAdSequences(lists_, bridge_);
 }

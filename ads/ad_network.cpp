@@ -41,13 +41,15 @@ std::optional<Network> takeEntry(const std::vector<std::string>& list, std::size
 
 } // namespace
 
-AdNetwork::AdNetwork(CommanBridge& bridge, GameServices& services)
-    : bridge_(bridge), services_(services), self_(std::make_shared<AdNetwork*>(this)) {}
+AdNetwork::AdNetwork(CommanBridge& bridge, GameServices& services, AdSequences& lists)
+    : bridge_(bridge), services_(services), lists_(lists),
+      self_(std::make_shared<AdNetwork*>(this)) {}
 
 AdNetwork::~AdNetwork() = default;
 
-std::unique_ptr<AdNetwork> AdNetwork::start(CommanBridge& bridge, GameServices& services) {
-    std::unique_ptr<AdNetwork> service(new AdNetwork(bridge, services));
+std::unique_ptr<AdNetwork> AdNetwork::start(CommanBridge& bridge, GameServices& services,
+                                            AdSequences& lists) {
+    std::unique_ptr<AdNetwork> service(new AdNetwork(bridge, services, lists));
     service->init();
     return service;
 }
@@ -55,9 +57,9 @@ std::unique_ptr<AdNetwork> AdNetwork::start(CommanBridge& bridge, GameServices& 
 void AdNetwork::init() {
     fullAdSequenceIndex = 0;
     bannerAdSequenceIndex = 0;
-    loadAdSequences(bridge_);
+    loadAdSequences(lists_, bridge_);
     getAdValues();
-    lastFullAdTime = nowSeconds() - AD_SHOW_COUNTER;
+    lastFullAdTime = nowSeconds() - lists_.AD_SHOW_COUNTER;
 }
 
 int64_t AdNetwork::nowSeconds() const {
@@ -66,7 +68,7 @@ int64_t AdNetwork::nowSeconds() const {
 
 void AdNetwork::showFullAd() {
     fullAdCheckTime = nowSeconds();
-    if (fullAdCheckTime - lastFullAdTime < AD_SHOW_COUNTER) {
+    if (fullAdCheckTime - lastFullAdTime < lists_.AD_SHOW_COUNTER) {
         return;
     }
     fullAdSequenceIndex = 0;
@@ -75,7 +77,7 @@ void AdNetwork::showFullAd() {
 
 bool AdNetwork::isShowFullAd() {
     fullAdCheckTime = nowSeconds();
-    return fullAdCheckTime - lastFullAdTime >= AD_SHOW_COUNTER;
+    return fullAdCheckTime - lastFullAdTime >= lists_.AD_SHOW_COUNTER;
 }
 
 void AdNetwork::whenCloseFullAd() {
@@ -139,7 +141,7 @@ void AdNetwork::setViewScaleRatio(float ratio, int /*unused*/) {
 void AdNetwork::showRewardAdWithSequence() {
     rewardAdAwaited_ = false;
     for (;;) {
-        const auto entry = takeEntry(rewardAdSequence, rewardAdSequenceIndex);
+        const auto entry = takeEntry(lists_.rewardAdSequence, rewardAdSequenceIndex);
         if (!entry) {
             rewardAdStatus = reward_ad_status::kFailed;
             return;
@@ -176,7 +178,7 @@ void AdNetwork::rewardAdFailed() {
 
 void AdNetwork::showFullAdWithSequence() {
     for (;;) {
-        const auto entry = takeEntry(intertialAdSequence, fullAdSequenceIndex);
+        const auto entry = takeEntry(lists_.intertialAdSequence, fullAdSequenceIndex);
         if (!entry) {
             return;
         }
@@ -201,7 +203,7 @@ void AdNetwork::showFullAdWithSequence() {
 
 void AdNetwork::showBannerAdWithSequence() {
     bannerWalkAsking_ = false;
-    const auto entry = takeEntry(bannerAdSequence, bannerAdSequenceIndex);
+    const auto entry = takeEntry(lists_.bannerAdSequence, bannerAdSequenceIndex);
     if (!entry) {
         return;
     }

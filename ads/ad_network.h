@@ -9,6 +9,7 @@
 #include <memory>
 
 struct AdConfigAnswer;
+struct AdSequences;
 class CommanBridge;
 class GameServices;
 
@@ -19,9 +20,11 @@ struct HttpResponse;
 
 class AdNetwork {
 public:
-    // A new service over `bridge`'s store and clock and `services`' host and HTTP client: loads
-    // the lists and the interval from the store and sends the configuration request.
-    static std::unique_ptr<AdNetwork> start(CommanBridge& bridge, GameServices& services);
+    // A new service over `bridge`'s store and clock and `services`' host and HTTP client, walking
+    // `lists` (which outlive it): loads the lists and the interval from the store into `lists`
+    // and sends the configuration request.
+    static std::unique_ptr<AdNetwork> start(CommanBridge& bridge, GameServices& services,
+                                            AdSequences& lists);
     ~AdNetwork();
 
     // Outcome of the last rewarded-video request, one of the reward_ad_status values
@@ -76,7 +79,7 @@ public:
     AdNetwork& operator=(const AdNetwork&) = delete;
 
 private:
-    AdNetwork(CommanBridge& bridge, GameServices& services);
+    AdNetwork(CommanBridge& bridge, GameServices& services, AdSequences& lists);
     void init();
     int64_t nowSeconds() const;
     void applyAdConfiguration(const AdConfigAnswer& answer);
@@ -84,6 +87,7 @@ private:
 
     CommanBridge& bridge_; // the store the lists and the banner's ratio are kept in, and the clock
     GameServices& services_; // the HTTP client and the settings of the configuration request
+    AdSequences& lists_;     // the networks to ask, in order, and the interstitial interval
     // Held by this service alone; an answer's callback keeps a weak reference, so that an answer
     // that comes after the service has ended is dropped.
     std::shared_ptr<AdNetwork*> self_;

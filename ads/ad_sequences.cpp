@@ -4,79 +4,66 @@
 #include <string_view>
 
 #include "state/comman_bridge.h"
-#include "state/process_values.h"
 #include "state/store_keys.h"
-
-std::vector<std::string>& bannerAdSequence = processValues.bannerAdSequence;
-std::vector<std::string>& intertialAdSequence = processValues.intertialAdSequence;
-std::vector<std::string>& rewardAdSequence = processValues.rewardAdSequence;
-int& AD_SHOW_COUNTER = processValues.AD_SHOW_COUNTER;
 
 namespace {
 
 struct StoredSequence {
-    std::vector<std::string>& list;
-    std::string_view keyPrefix; // "<prefix>_counter" and "<prefix>_<n>"
+    const std::vector<std::string>& list;
+    std::string_view keyPrefix; // of its keys (store_keys.h)
 };
-
-std::string counterKey(std::string_view prefix) {
-    return std::string(prefix) + "_counter";
-}
-
-std::string entryKey(std::string_view prefix, std::size_t n) {
-    return std::string(prefix) + "_" + std::to_string(n);
-}
 
 void storeEntries(CommanBridge& bridge, const StoredSequence& sequence) {
     for (std::size_t n = 1; n <= sequence.list.size(); ++n) {
-        bridge.SetStringUserDefault(entryKey(sequence.keyPrefix, n), sequence.list[n - 1]);
+        bridge.SetStringUserDefault(store_keys::adSequenceEntryKey(sequence.keyPrefix, n),
+                                    sequence.list[n - 1]);
     }
 }
 
 void storeCounter(CommanBridge& bridge, const StoredSequence& sequence) {
-    bridge.SetIntUserDefault(counterKey(sequence.keyPrefix),
+    bridge.SetIntUserDefault(store_keys::adSequenceCounterKey(sequence.keyPrefix),
                              static_cast<int>(sequence.list.size()));
 }
 
-void loadSequence(CommanBridge& bridge, const StoredSequence& sequence) {
-    const int storedCount = bridge.GetIntUserDefault(counterKey(sequence.keyPrefix));
-    sequence.list.clear();
+void loadSequence(CommanBridge& bridge, std::vector<std::string>& list, std::string_view prefix) {
+    const int storedCount = bridge.GetIntUserDefault(store_keys::adSequenceCounterKey(prefix));
+    list.clear();
     if (storedCount < 1) {
-        sequence.list.emplace_back("ADMOB");
-        storeCounter(bridge, sequence);
-        storeEntries(bridge, sequence);
+        list.emplace_back("ADMOB");
+        storeCounter(bridge, {list, prefix});
+        storeEntries(bridge, {list, prefix});
         return;
     }
     const std::size_t count =
         std::min<std::size_t>(static_cast<std::size_t>(storedCount), kMaxAdSequenceEntries);
     for (std::size_t n = 1; n <= count; ++n) {
-        sequence.list.push_back(bridge.GetStringUserDefault(entryKey(sequence.keyPrefix, n)));
+        list.push_back(bridge.GetStringUserDefault(store_keys::adSequenceEntryKey(prefix, n)));
     }
 }
 
-void loadInterval(CommanBridge& bridge) {
+int loadInterval(CommanBridge& bridge) {
     const int stored = bridge.GetIntUserDefault(store_keys::kAdShowCounter);
     if (stored >= 1) {
-        AD_SHOW_COUNTER = stored;
-        return;
+        return stored;
     }
-    AD_SHOW_COUNTER = kDefaultAdShowCounter;
-    bridge.SetIntUserDefault(store_keys::kAdShowCounter, AD_SHOW_COUNTER);
+    bridge.SetIntUserDefault(store_keys::kAdShowCounter, kDefaultAdShowCounter);
+    return kDefaultAdShowCounter;
 }
 
 } // namespace
 
-void loadAdSequences(CommanBridge& bridge) {
-    loadInterval(bridge);
-    loadSequence(bridge, {bannerAdSequence, "bannerAdSequence"});
-    loadSequence(bridge, {intertialAdSequence, "intertialAdSequence"});
-    loadSequence(bridge, {rewardAdSequence, "rewardAdSequence"});
+void loadAdSequences(AdSequences& lists, CommanBridge& bridge) {
+    lists.AD_SHOW_COUNTER = loadInterval(bridge);
+    loadSequence(bridge, lists.bannerAdSequence, store_keys::kBannerAdSequencePrefix);
+    loadSequence(bridge, lists.intertialAdSequence, store_keys::kIntertialAdSequencePrefix);
+    loadSequence(bridge, lists.rewardAdSequence, store_keys::kRewardAdSequencePrefix);
 }
 
-void storeAdSequences(CommanBridge& bridge) {
-    const StoredSequence banner{bannerAdSequence, "bannerAdSequence"};
-    const StoredSequence interstitial{intertialAdSequence, "intertialAdSequence"};
-    const StoredSequence rewarded{rewardAdSequence, "rewardAdSequence"};
+void storeAdSequences(const AdSequences& lists, CommanBridge& bridge) {
+    const StoredSequence banner{lists.bannerAdSequence, store_keys::kBannerAdSequencePrefix};
+    const StoredSequence interstitial{lists.intertialAdSequence,
+                                      store_keys::kIntertialAdSequencePrefix};
+    const StoredSequence rewarded{lists.rewardAdSequence, store_keys::kRewardAdSequencePrefix};
     storeCounter(bridge, interstitial);
     storeCounter(bridge, banner);
     storeCounter(bridge, rewarded);

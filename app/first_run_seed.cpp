@@ -20,9 +20,7 @@ void seedStatistics(CommanBridge& bridge) {
         bridge.SetIntUserDefault(key, 0);
     }
     for (int n = 0; n < kStatisticNumbers; ++n) {
-        char key[32];
-        std::snprintf(key, sizeof key, store_keys::kStatasticNumberPattern, n);
-        bridge.SetIntUserDefault(key, 0);
+        bridge.SetIntUserDefault(store_keys::statasticNumberKey(n), 0);
     }
 }
 

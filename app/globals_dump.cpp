@@ -22,7 +22,7 @@ namespace {
 using Json = nlohmann::json;
 using GlobalRef =
     std::variant<bool*, int*, float*, int64_t*, std::size_t*, engine::Size*, const engine::Size*,
-                 std::vector<std::string>*, std::array<int, 26>*>;
+                 std::vector<std::string>*, const std::array<int, 26>*>;
 
 struct GlobalEntry {
     std::string_view name;
@@ -60,10 +60,10 @@ std::vector<GlobalEntry> processGlobals(GameSession& session) {
         {"Is_Check_Spin", &Is_Check_Spin},
         {"Check_Total_Spin", &Check_Total_Spin},
         {"sceneName", &session.sceneName},
-        {"bannerAdSequence", &bannerAdSequence},
-        {"intertialAdSequence", &intertialAdSequence},
-        {"rewardAdSequence", &rewardAdSequence},
-        {"AD_SHOW_COUNTER", &AD_SHOW_COUNTER},
+        {"bannerAdSequence", &session.adSequences.bannerAdSequence},
+        {"intertialAdSequence", &session.adSequences.intertialAdSequence},
+        {"rewardAdSequence", &session.adSequences.rewardAdSequence},
+        {"AD_SHOW_COUNTER", &session.adSequences.AD_SHOW_COUNTER},
         {"free_Chip", &free_Chip},
     };
 }

@@ -10,7 +10,7 @@ GameSession::~GameSession() = default;
 
 AdNetwork& GameSession::ads() {
     if (!ads_) {
-        ads_ = AdNetwork::start(bridge_, services_);
+        ads_ = AdNetwork::start(bridge_, services_, adSequences);
     }
     return *ads_;
 }

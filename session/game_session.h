@@ -5,6 +5,7 @@
 // session and never inherits the first one's ad service, screens or loading target.
 #include <memory>
 
+#include "ads/ad_sequences.h"
 #include "router/screen_router.h"
 
 class AdNetwork;
@@ -42,6 +43,9 @@ public:
     int which_phase = 1;
     // Where the running loading screen leads (a LoadingTarget); "sceneName" in the globals.
     int sceneName = 0;
+    // The ad networks to ask and the interstitial interval: loaded when the ad service starts,
+    // replaced by the configuration download, kept for the next service of this run.
+    AdSequences adSequences;
 
 private:
     CommanBridge& bridge_;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
-#include "state/daily_wheel_prize_table.h"
 
 struct ProcessValues {
     // How the design is fitted to the window (layout/screen_adaptation.h).
@@ -42,15 +41,6 @@ struct ProcessValues {
     bool isSpinEnable = false;
     int Is_Check_Spin = 0;
     int Check_Total_Spin = 0;
-
-    // The ad lists and the interstitial interval (ads/ad_sequences.h).
-    std::vector<std::string> bannerAdSequence;
-    std::vector<std::string> intertialAdSequence;
-    std::vector<std::string> rewardAdSequence;
-    int AD_SHOW_COUNTER = 0;
-
-    // The daily wheel's prize table (wheel/free_chip.h).
-    std::array<int, 26> free_Chip = kDailyWheelPrizeTable;
 };
 
 // The process's values.

@@ -72,7 +72,7 @@ std::vector<int> storedResults(const CommanBridge& bridge) {
     const int newest = bridge.GetIntUserDefault(store_keys::kDisplayTag);
     std::vector<int> pockets;
     for (int tag = std::max(kNoResultTag + 1, newest - kHotColdResults + 1); tag <= newest; ++tag) {
-        const std::string key = store_keys::kDisplayNumberPrefix + std::to_string(tag);
+        const std::string key = store_keys::displayNumberKey(tag);
         if (bridge.store().contains(key)) {
             pockets.push_back(bridge.GetIntUserDefault(key));
         }

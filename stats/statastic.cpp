@@ -31,8 +31,6 @@ constexpr const char* kFont = "ARLRDBD.ttf";
 constexpr float kCounterFontSize = 25;
 constexpr int kEffectsZ = 101;
 
-using engine::numberedName;
-
 // A counter as stored, grouped in thousands like every amount, kept within its field.
 engine::Label* addCounter(engine::Node& panel, int value, layout::CounterPosition at, int textWidth,
                           engine::Color3 colour) {
@@ -85,7 +83,7 @@ void Statastic::buildPanels() {
 void Statastic::buildCounters() {
     const CommanBridge& bridge = session_.bridge();
     for (int slot = 0; slot < layout::kNumberSlotCount; ++slot) {
-        const std::string key = numberedName(store_keys::kStatasticNumberPattern, slot);
+        const std::string key = store_keys::statasticNumberKey(slot);
         numberLabels.push_back(addCounter(*numbersPanel, bridge.GetIntUserDefault(key),
                                           layout::numberSlotPositions[slot],
                                           layout::kNumberTextWidth, {0, 0, 0}));

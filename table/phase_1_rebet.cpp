@@ -10,6 +10,7 @@
 #include "layout/table_layout.h"
 #include "session/game_session.h"
 #include "state/comman_bridge.h"
+#include "state/store_keys.h"
 #include "table/bet_spots_data.h"
 #include "table/phase_1.h"
 
@@ -23,15 +24,15 @@ constexpr const char* kRebetImage = "Upper_button_Rebet.png";
 } // namespace
 
 void Phase_1::loadRebetLayout() {
-    rebetLayout_ =
-        decodeRebetLayout(session_.bridge().GetStringUserDefault(rebetLayoutKey(whichTable())));
+    rebetLayout_ = decodeRebetLayout(
+        session_.bridge().GetStringUserDefault(store_keys::rebetLayoutKey(whichTable())));
 }
 
 // At SPIN: the round's placements become the table's layout to re-bet (none for a round
 // without bets).
 void Phase_1::storeRebetLayout() {
     rebetLayout_ = placementsOf(*bets_);
-    session_.bridge().SetStringUserDefault(rebetLayoutKey(whichTable()),
+    session_.bridge().SetStringUserDefault(store_keys::rebetLayoutKey(whichTable()),
                                            encodeRebetLayout(rebetLayout_));
 }
 

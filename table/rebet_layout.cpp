@@ -80,7 +80,3 @@ std::vector<Placement> decodeRebetLayout(std::string_view text) {
     }
     return out;
 }
-
-std::string rebetLayoutKey(int whichPhase) {
-    return "Rebet_layout_" + std::to_string(whichPhase);
-}

@@ -25,6 +25,3 @@ std::string encodeRebetLayout(const std::vector<Placement>& placements);
 // Empty for an empty or malformed text (a spot out of 1-189, a chip out of 1-12, a count of 0,
 // more than kMostRebetPlacements in all).
 std::vector<Placement> decodeRebetLayout(std::string_view text);
-
-// The store key of table `whichPhase`'s layout: "Rebet_layout_N".
-std::string rebetLayoutKey(int whichPhase);

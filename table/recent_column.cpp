@@ -26,8 +26,7 @@ void RecentColumn::build(engine::Node& gameLayer) {
 void RecentColumn::rebuild() {
     float y = kRecentTopY;
     for (int tag : recentTagsToShow(recentTag_)) {
-        const int pocket =
-            bridge_.GetIntUserDefault(store_keys::kDisplayNumberPrefix + std::to_string(tag));
+        const int pocket = bridge_.GetIntUserDefault(store_keys::displayNumberKey(tag));
         addEntry(tag, pocket, {64, y});
         y -= kRecentStep;
     }

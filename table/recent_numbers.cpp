@@ -28,7 +28,7 @@ int appendRecentNumber(int recentTag, int pocket, CommanBridge& bridge) {
     // Together: a tag stored without its pocket would come back as a 0 that never came up.
     const engine::SettingsStore::Transaction entry(bridge.store());
     bridge.SetIntUserDefault(store_keys::kDisplayTag, tag);
-    bridge.SetIntUserDefault(store_keys::kDisplayNumberPrefix + std::to_string(tag), pocket);
+    bridge.SetIntUserDefault(store_keys::displayNumberKey(tag), pocket);
     return tag;
 }
 

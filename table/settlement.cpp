@@ -140,8 +140,7 @@ int writeRoundStart(const StakedRound& round, uint64_t balanceAfterStake, Comman
     const int64_t bet = bridge.GetAmountUserDefault(store_keys::kCareerBat);
     bridge.SetAmountUserDefault(store_keys::kCareerBat,
                                 asAmount(saturatingAdd(static_cast<uint64_t>(bet), round.bet)));
-    addToCounter(bridge,
-                 ("Statastic_number_" + std::to_string(numberHitSlot(round.pocket))).c_str(), 1);
+    addToCounter(bridge, store_keys::statasticNumberKey(numberHitSlot(round.pocket)).c_str(), 1);
     const int tag =
         appendRecentNumber(bridge.GetIntUserDefault(store_keys::kDisplayTag), round.pocket, bridge);
     if (!round.spots.empty()) {

@@ -117,7 +117,10 @@ void storeConfiguration(engine::SettingsStore& store, const Configuration& confi
 }
 
 Configuration inMemory() {
-    return {AD_SHOW_COUNTER, bannerAdSequence, intertialAdSequence, rewardAdSequence};
+    return {gameRun().session.adSequences.AD_SHOW_COUNTER,
+            gameRun().session.adSequences.bannerAdSequence,
+            gameRun().session.adSequences.intertialAdSequence,
+            gameRun().session.adSequences.rewardAdSequence};
 }
 
 List storedList(const engine::SettingsStore& store, const std::string& prefix) {
@@ -136,10 +139,10 @@ Configuration inStore(const engine::SettingsStore& store) {
 
 void clearMemory() {
     gameRun().session.endAds();
-    AD_SHOW_COUNTER = 0;
-    bannerAdSequence.clear();
-    intertialAdSequence.clear();
-    rewardAdSequence.clear();
+    gameRun().session.adSequences.AD_SHOW_COUNTER = 0;
+    gameRun().session.adSequences.bannerAdSequence.clear();
+    gameRun().session.adSequences.intertialAdSequence.clear();
+    gameRun().session.adSequences.rewardAdSequence.clear();
 }
 
 // What the handler must leave: the answer over the earlier configuration when it reads as one.
@@ -179,14 +182,15 @@ Configuration reloaded(Configuration stored) {
 void walkTheLists(GameRun& run) {
     AdNetwork& ads = gameRun().session.ads();
     ads.showRewardAd();
-    FUZZ_EXPECT(ads.rewardAdSequenceIndex <= rewardAdSequence.size());
+    FUZZ_EXPECT(ads.rewardAdSequenceIndex <= gameRun().session.adSequences.rewardAdSequence.size());
     ads.showFullAd();
-    FUZZ_EXPECT(ads.fullAdSequenceIndex <= intertialAdSequence.size());
+    FUZZ_EXPECT(ads.fullAdSequenceIndex <=
+                gameRun().session.adSequences.intertialAdSequence.size());
     ads.showBannerAds();
-    for (std::size_t n = 0; n < bannerAdSequence.size(); ++n) {
+    for (std::size_t n = 0; n < gameRun().session.adSequences.bannerAdSequence.size(); ++n) {
         ads.showBannerAdWithSequence();
     }
-    FUZZ_EXPECT(ads.bannerAdSequenceIndex == bannerAdSequence.size());
+    FUZZ_EXPECT(ads.bannerAdSequenceIndex == gameRun().session.adSequences.bannerAdSequence.size());
     run.engine.activity().clear();
 }
 
@@ -217,7 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     walkTheLists(run);
 
     clearMemory();
-    loadAdSequences(gameRun().session.bridge());
+    loadAdSequences(gameRun().session.adSequences, gameRun().session.bridge());
     FUZZ_EXPECT(inMemory() == reloaded(expected));
     clearMemory();
     return 0;

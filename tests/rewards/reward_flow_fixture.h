@@ -111,9 +111,9 @@ protected:
 
     void resetRewardGlobals() {
         session().endAds();
-        rewardAdSequence.clear();
-        bannerAdSequence.clear();
-        intertialAdSequence.clear();
+        session().adSequences.rewardAdSequence.clear();
+        session().adSequences.bannerAdSequence.clear();
+        session().adSequences.intertialAdSequence.clear();
         nextRewardAdSeconds = nextRewardAdTime = 0;
         avalableNoOfChanceToViewVideo = 0;
     }

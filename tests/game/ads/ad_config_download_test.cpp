@@ -75,10 +75,13 @@ protected:
     }
 
     void expectEarlierConfiguration() {
-        EXPECT_THAT(bannerAdSequence, ElementsAre("ADMOB", "UNITY"));
-        EXPECT_THAT(intertialAdSequence, ElementsAre("APPLOVIN"));
-        EXPECT_THAT(rewardAdSequence, ElementsAre("UNITY", "ADMOB"));
-        EXPECT_EQ(AD_SHOW_COUNTER, 42);
+        EXPECT_THAT(GameApp::current().session().adSequences.bannerAdSequence,
+                    ElementsAre("ADMOB", "UNITY"));
+        EXPECT_THAT(GameApp::current().session().adSequences.intertialAdSequence,
+                    ElementsAre("APPLOVIN"));
+        EXPECT_THAT(GameApp::current().session().adSequences.rewardAdSequence,
+                    ElementsAre("UNITY", "ADMOB"));
+        EXPECT_EQ(GameApp::current().session().adSequences.AD_SHOW_COUNTER, 42);
     }
 
     testbed::GameTestBed bed{heldAnswers()};
@@ -89,10 +92,13 @@ TEST_F(ConfigDownloadTest, GoodAnswerReplacesTheConfigurationInMemoryAndStore) {
     serve({200, R"({"status":1,"message":"ok","ads":{"id":"7","adTimer":"20",
         "bannerAdSequence":[{"ad_name":"APPLOVIN","ad_id":"a"},{"ad_name":"ADMOB"}]}})"});
     download();
-    EXPECT_EQ(AD_SHOW_COUNTER, 20);
-    EXPECT_THAT(bannerAdSequence, ElementsAre("APPLOVIN", "ADMOB"));
-    EXPECT_THAT(intertialAdSequence, ElementsAre("APPLOVIN"));
-    EXPECT_THAT(rewardAdSequence, ElementsAre("UNITY", "ADMOB"));
+    EXPECT_EQ(GameApp::current().session().adSequences.AD_SHOW_COUNTER, 20);
+    EXPECT_THAT(GameApp::current().session().adSequences.bannerAdSequence,
+                ElementsAre("APPLOVIN", "ADMOB"));
+    EXPECT_THAT(GameApp::current().session().adSequences.intertialAdSequence,
+                ElementsAre("APPLOVIN"));
+    EXPECT_THAT(GameApp::current().session().adSequences.rewardAdSequence,
+                ElementsAre("UNITY", "ADMOB"));
     auto& store = bed.store();
     EXPECT_EQ(store.getInt("AD_SHOW_COUNTER"), 20);
     EXPECT_EQ(store.getInt("bannerAdSequence_counter"), 2);
@@ -114,10 +120,12 @@ TEST_F(ConfigDownloadTest, ListLongerThanAListMayHoldIsCutAndTheAnswerApplies) {
     serve({200, R"({"ads":{"adTimer":"20","bannerAdSequence":[)" + banners +
                     R"(],"rewardedAdSequence":[{"ad_name":"ADMOB"}]}})"});
     download();
-    EXPECT_EQ(AD_SHOW_COUNTER, 20);
-    EXPECT_EQ(bannerAdSequence, std::vector<std::string>(kMaxAdSequenceEntries, "APPLOVIN"));
-    EXPECT_THAT(rewardAdSequence, ElementsAre("ADMOB"));
-    EXPECT_THAT(intertialAdSequence, ElementsAre("APPLOVIN"));
+    EXPECT_EQ(GameApp::current().session().adSequences.AD_SHOW_COUNTER, 20);
+    EXPECT_EQ(GameApp::current().session().adSequences.bannerAdSequence,
+              std::vector<std::string>(kMaxAdSequenceEntries, "APPLOVIN"));
+    EXPECT_THAT(GameApp::current().session().adSequences.rewardAdSequence, ElementsAre("ADMOB"));
+    EXPECT_THAT(GameApp::current().session().adSequences.intertialAdSequence,
+                ElementsAre("APPLOVIN"));
     auto& store = bed.store();
     EXPECT_EQ(store.getInt("AD_SHOW_COUNTER"), 20);
     EXPECT_EQ(store.getInt("bannerAdSequence_counter"), 64);
@@ -145,8 +153,8 @@ TEST_F(ConfigDownloadTest, SendsOnePostWithThePlatformAndPackage) {
 TEST_F(ConfigDownloadTest, KeysMatchWithoutRegardToCase) {
     serve({200, R"({"ADS":{"ADTIMER":"15","RewardedAdSequence":[{"AD_NAME":"APPLOVIN"}]}})"});
     download();
-    EXPECT_EQ(AD_SHOW_COUNTER, 15);
-    EXPECT_THAT(rewardAdSequence, ElementsAre("APPLOVIN"));
+    EXPECT_EQ(GameApp::current().session().adSequences.AD_SHOW_COUNTER, 15);
+    EXPECT_THAT(GameApp::current().session().adSequences.rewardAdSequence, ElementsAre("APPLOVIN"));
     EXPECT_EQ(bed.store().getString("rewardAdSequence_1"), "APPLOVIN");
 }
 
@@ -155,7 +163,8 @@ TEST_F(ConfigDownloadTest, EntryWithoutANameNamesNoNetwork) {
         {200,
          R"({"ads":{"adTimer":"20","intertialAdSequence":[{"ad_id":"x"},{"ad_name":"ADMOB"}]}})"});
     download();
-    EXPECT_THAT(intertialAdSequence, ElementsAre("ad_name Not Set", "ADMOB"));
+    EXPECT_THAT(GameApp::current().session().adSequences.intertialAdSequence,
+                ElementsAre("ad_name Not Set", "ADMOB"));
     bed.activity().clear();
     GameApp::current().session().ads().showFullAd();
     EXPECT_THAT(bed.hostCalls(), IsEmpty());
@@ -164,25 +173,26 @@ TEST_F(ConfigDownloadTest, EntryWithoutANameNamesNoNetwork) {
 TEST_F(ConfigDownloadTest, MissingTimerAllowsEveryInterstitialThisRun) {
     serve({200, R"({"ads":{}})"});
     download();
-    EXPECT_EQ(AD_SHOW_COUNTER, -1);
+    EXPECT_EQ(GameApp::current().session().adSequences.AD_SHOW_COUNTER, -1);
     EXPECT_EQ(bed.store().getInt("AD_SHOW_COUNTER"), -1);
-    EXPECT_THAT(bannerAdSequence, ElementsAre("ADMOB", "UNITY"));
+    EXPECT_THAT(GameApp::current().session().adSequences.bannerAdSequence,
+                ElementsAre("ADMOB", "UNITY"));
     // The next start replaces the stored -1 by 35.
     bed.relaunch();
     GameApp::current().session().ads();
-    EXPECT_EQ(AD_SHOW_COUNTER, 35);
+    EXPECT_EQ(GameApp::current().session().adSequences.AD_SHOW_COUNTER, 35);
 }
 
 TEST_F(ConfigDownloadTest, TimerTextThatIsNoNumberGivesZero) {
     serve({200, R"({"ads":{"adTimer":"soon"}})"});
     download();
-    EXPECT_EQ(AD_SHOW_COUNTER, 0);
+    EXPECT_EQ(GameApp::current().session().adSequences.AD_SHOW_COUNTER, 0);
 }
 
 TEST_F(ConfigDownloadTest, EmptyArrayEmptiesTheList) {
     serve({200, R"({"ads":{"adTimer":"20","bannerAdSequence":[]}})"});
     download();
-    EXPECT_THAT(bannerAdSequence, IsEmpty());
+    EXPECT_THAT(GameApp::current().session().adSequences.bannerAdSequence, IsEmpty());
     EXPECT_EQ(bed.store().getInt("bannerAdSequence_counter"), 0);
 }
 
@@ -191,11 +201,11 @@ TEST_F(ConfigDownloadTest, AnswerWaitsForTheRunnerInHeldMode) {
     GameApp::current().session().ads();
     // However long the transfer takes, the answer reaches the game only through waitIdle.
     bed.frames(5);
-    EXPECT_EQ(AD_SHOW_COUNTER, 42);
+    EXPECT_EQ(GameApp::current().session().adSequences.AD_SHOW_COUNTER, 42);
     ASSERT_TRUE(bed.curl().waitIdle(std::chrono::seconds(15)));
-    EXPECT_EQ(AD_SHOW_COUNTER, 42);
+    EXPECT_EQ(GameApp::current().session().adSequences.AD_SHOW_COUNTER, 42);
     bed.frames(1);
-    EXPECT_EQ(AD_SHOW_COUNTER, 20);
+    EXPECT_EQ(GameApp::current().session().adSequences.AD_SHOW_COUNTER, 20);
 }
 
 // --- Untrusted answers: the configuration stays as it was ---
@@ -291,7 +301,7 @@ TEST_F(ConfigDownloadTest, AnswerForAnEndedServiceIsDropped) {
     GameApp::current().session().endAds();
     ASSERT_TRUE(bed.curl().waitIdle(std::chrono::seconds(15)));
     bed.frames(1);
-    EXPECT_EQ(AD_SHOW_COUNTER, 42);
+    EXPECT_EQ(GameApp::current().session().adSequences.AD_SHOW_COUNTER, 42);
 }
 
 } // namespace

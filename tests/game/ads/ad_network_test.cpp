@@ -49,10 +49,10 @@ protected:
 
 TEST_F(AdNetworkTest, FirstStartWithoutStoredListsUsesAdMobEverywhere) {
     GameApp::current().session().ads();
-    EXPECT_THAT(bannerAdSequence, ElementsAre("ADMOB"));
-    EXPECT_THAT(intertialAdSequence, ElementsAre("ADMOB"));
-    EXPECT_THAT(rewardAdSequence, ElementsAre("ADMOB"));
-    EXPECT_EQ(AD_SHOW_COUNTER, 35);
+    EXPECT_THAT(GameApp::current().session().adSequences.bannerAdSequence, ElementsAre("ADMOB"));
+    EXPECT_THAT(GameApp::current().session().adSequences.intertialAdSequence, ElementsAre("ADMOB"));
+    EXPECT_THAT(GameApp::current().session().adSequences.rewardAdSequence, ElementsAre("ADMOB"));
+    EXPECT_EQ(GameApp::current().session().adSequences.AD_SHOW_COUNTER, 35);
     auto& store = bed.store();
     EXPECT_EQ(store.getInt("AD_SHOW_COUNTER"), 35);
     for (const char* prefix : {"bannerAdSequence", "intertialAdSequence", "rewardAdSequence"}) {
@@ -63,9 +63,11 @@ TEST_F(AdNetworkTest, FirstStartWithoutStoredListsUsesAdMobEverywhere) {
 
 TEST_F(AdNetworkTest, LoadsTheStoredListsInOrder) {
     startService({"APPLOVIN", "ADMOB"}, {"UNITY"}, {"ADMOB", "APPLOVIN", "UNITY"});
-    EXPECT_THAT(bannerAdSequence, ElementsAre("APPLOVIN", "ADMOB"));
-    EXPECT_THAT(intertialAdSequence, ElementsAre("UNITY"));
-    EXPECT_THAT(rewardAdSequence, ElementsAre("ADMOB", "APPLOVIN", "UNITY"));
+    EXPECT_THAT(GameApp::current().session().adSequences.bannerAdSequence,
+                ElementsAre("APPLOVIN", "ADMOB"));
+    EXPECT_THAT(GameApp::current().session().adSequences.intertialAdSequence, ElementsAre("UNITY"));
+    EXPECT_THAT(GameApp::current().session().adSequences.rewardAdSequence,
+                ElementsAre("ADMOB", "APPLOVIN", "UNITY"));
 }
 
 // A stored counter far beyond any real list must neither loop nor allocate for every step.
@@ -73,16 +75,18 @@ TEST_F(AdNetworkTest, HugeStoredCounterLoadsAtMost64Entries) {
     bed.store().setInt("bannerAdSequence_counter", 2'000'000'000);
     bed.store().setString("bannerAdSequence_1", "APPLOVIN");
     GameApp::current().session().ads();
-    ASSERT_EQ(bannerAdSequence.size(), kMaxAdSequenceEntries);
-    EXPECT_EQ(bannerAdSequence.front(), "APPLOVIN");
-    EXPECT_EQ(bannerAdSequence.back(), ""); // absent entries read as empty text
+    ASSERT_EQ(GameApp::current().session().adSequences.bannerAdSequence.size(),
+              kMaxAdSequenceEntries);
+    EXPECT_EQ(GameApp::current().session().adSequences.bannerAdSequence.front(), "APPLOVIN");
+    EXPECT_EQ(GameApp::current().session().adSequences.bannerAdSequence.back(),
+              ""); // absent entries read as empty text
     EXPECT_EQ(bed.store().getInt("bannerAdSequence_counter"), 2'000'000'000);
 }
 
 TEST_F(AdNetworkTest, NegativeStoredCounterSeedsTheDefaultList) {
     bed.store().setInt("rewardAdSequence_counter", -7);
     GameApp::current().session().ads();
-    EXPECT_THAT(rewardAdSequence, ElementsAre("ADMOB"));
+    EXPECT_THAT(GameApp::current().session().adSequences.rewardAdSequence, ElementsAre("ADMOB"));
     EXPECT_EQ(bed.store().getInt("rewardAdSequence_counter"), 1);
 }
 
@@ -92,7 +96,7 @@ TEST_P(StoredIntervalTest, IntervalBelowOneIsReplacedBy35) {
     bed.store().setInt("AD_SHOW_COUNTER", GetParam());
     GameApp::current().session().ads();
     const int expected = GetParam() >= 1 ? GetParam() : 35;
-    EXPECT_EQ(AD_SHOW_COUNTER, expected);
+    EXPECT_EQ(GameApp::current().session().adSequences.AD_SHOW_COUNTER, expected);
     EXPECT_EQ(bed.store().getInt("AD_SHOW_COUNTER"), expected);
 }
 
