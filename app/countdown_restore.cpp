@@ -11,12 +11,25 @@ int64_t storedMilliseconds(const CommanBridge& bridge, const char* key) {
     return parseStoredMilliseconds(bridge.GetStringUserDefault(key));
 }
 
+// A stored length no longer than `longest`; one that was is stored again as `longest`.
+int64_t storedLength(CommanBridge& bridge, const char* key, int64_t longest) {
+    const int64_t length = storedMilliseconds(bridge, key);
+    if (length <= longest) {
+        return length;
+    }
+    engine::logWarning("%s held to the longest wait, %lld ms", key,
+                       static_cast<long long>(longest));
+    bridge.SetStringUserDefault(key, std::to_string(longest));
+    return longest;
+}
+
 } // namespace
 
-void restoreRewardAdTimer(CommanBridge& bridge) {
-    nextRewardAdSeconds = storedMilliseconds(bridge, store_keys::kNextRewardAdSeconds);
+void restoreRewardAdTimer(CommanBridge& bridge, Allowances& allowances) {
+    nextRewardAdSeconds =
+        storedLength(bridge, store_keys::kNextRewardAdSeconds, longestRewardAdWait());
     nextRewardAdTime = storedMilliseconds(bridge, store_keys::kNextRewardAdTime);
-    const bool allowanceUsedUp = avalableNoOfChanceToViewVideo <= 0;
+    const bool allowanceUsedUp = allowances.avalableNoOfChanceToViewVideo <= 0;
     if (nextRewardAdSeconds == 0 || nextRewardAdTime == 0) {
         // The game ended after the last video was granted but before its wait was recorded:
         // without a wait nothing would ever refill the allowance.
@@ -31,31 +44,31 @@ void restoreRewardAdTimer(CommanBridge& bridge) {
     }
     bridge.stopRewardAdTimer();
     bridge.SetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideo,
-                             firstTimeAvalableNoOfChanceToViewVideo);
-    avalableNoOfChanceToViewVideo =
+                             allowances.firstTimeAvalableNoOfChanceToViewVideo);
+    allowances.avalableNoOfChanceToViewVideo =
         bridge.GetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideo);
-    engine::logDebug("Video Chance : %d", avalableNoOfChanceToViewVideo);
+    engine::logDebug("Video Chance : %d", allowances.avalableNoOfChanceToViewVideo);
 }
 
-void restoreSpinTimer(CommanBridge& bridge) {
-    nextSpinSeconds = storedMilliseconds(bridge, store_keys::kNextSpinSeconds);
+void restoreSpinTimer(CommanBridge& bridge, Allowances& allowances) {
+    nextSpinSeconds = storedLength(bridge, store_keys::kNextSpinSeconds, longestSpinWait());
     nextSpinTime = storedMilliseconds(bridge, store_keys::kNextSpinTime);
     if (nextSpinSeconds == 0 || nextSpinTime == 0) {
         // A store from a version that kept the spin as taken without its wait would never get
         // the wheel back.
-        if (!isSpinEnable) {
+        if (!allowances.isSpinEnable) {
             bridge.startSpinTimer(nextSpinSeconds_value);
         }
         return;
     }
     bridge.keepSpinTimerWithinItsLength();
-    if (isSpinEnable) {
+    if (allowances.isSpinEnable) {
         return;
     }
     isSpinTimerStart = true;
     if (bridge.getCurrentTime() >= nextSpinTime) {
         bridge.stopSpinTimer();
-        isSpinEnable = true;
+        allowances.isSpinEnable = true;
         bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
     }
 }

@@ -42,19 +42,19 @@ void rollDailyCounters(CommanBridge& bridge) {
     bridge.SetBoolUserDefault(store_keys::kCheckWhichMaxAmount, false);
 }
 
-void loadAllowances(CommanBridge& bridge) {
-    isSpinEnable = bridge.GetBoolUserDefault(store_keys::kIsSpinEnable);
-    avalableNoOfChanceToViewVideo =
+void loadAllowances(CommanBridge& bridge, Allowances& allowances) {
+    allowances.isSpinEnable = bridge.GetBoolUserDefault(store_keys::kIsSpinEnable);
+    allowances.avalableNoOfChanceToViewVideo =
         bridge.GetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideo);
-    avalableNoOfChanceToViewVideoForSpin =
+    allowances.avalableNoOfChanceToViewVideoForSpin =
         bridge.GetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideoForSpin);
     // A new date sets the markers apart; once the allowance is refilled they are set equal, so
     // the next launch on the same date leaves it alone.
     const int startDay = bridge.GetIntUserDefault(store_keys::kStartDay);
     if (startDay != bridge.GetIntUserDefault(store_keys::kPrvDay)) {
         bridge.SetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideoForSpin,
-                                 firstTimeAvalableNoOfChanceToViewVideoForSpin);
-        avalableNoOfChanceToViewVideoForSpin =
+                                 allowances.firstTimeAvalableNoOfChanceToViewVideoForSpin);
+        allowances.avalableNoOfChanceToViewVideoForSpin =
             bridge.GetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideoForSpin);
         bridge.SetIntUserDefault(store_keys::kPrvDay, startDay);
     }

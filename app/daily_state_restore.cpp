@@ -1,8 +1,8 @@
 #include "app/launch_steps.h"
 
-void restoreDailyState(CommanBridge& bridge) {
+void restoreDailyState(CommanBridge& bridge, Allowances& allowances) {
     rollDailyCounters(bridge);
-    loadAllowances(bridge);
-    restoreRewardAdTimer(bridge);
-    restoreSpinTimer(bridge);
+    loadAllowances(bridge, allowances);
+    restoreRewardAdTimer(bridge, allowances);
+    restoreSpinTimer(bridge, allowances);
 }

@@ -26,7 +26,7 @@ void seedStatistics(CommanBridge& bridge) {
 
 } // namespace
 
-void seedFirstRun(CommanBridge& bridge) {
+void seedFirstRun(CommanBridge& bridge, Allowances& allowances) {
     if (bridge.GetBoolUserDefault(store_keys::kIsGameLaunchFirstTime)) {
         return;
     }
@@ -45,9 +45,9 @@ void seedFirstRun(CommanBridge& bridge) {
     bridge.SetBoolUserDefault(store_keys::kCheckWhichMaxAmount, false);
     seedStatistics(bridge);
     bridge.SetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideo,
-                             firstTimeAvalableNoOfChanceToViewVideo);
+                             allowances.firstTimeAvalableNoOfChanceToViewVideo);
     bridge.SetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideoForSpin,
-                             firstTimeAvalableNoOfChanceToViewVideoForSpin);
-    isSpinEnable = true;
+                             allowances.firstTimeAvalableNoOfChanceToViewVideoForSpin);
+    allowances.isSpinEnable = true;
     bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
 }

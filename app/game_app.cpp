@@ -69,11 +69,11 @@ bool GameApp::exists() {
 bool GameApp::launch() {
     adaptToWindow();
     bridge_.SetFloatUserDefault(store_keys::kAdScaleRatio, 1.0f);
-    seedFirstRun(bridge_);
+    seedFirstRun(bridge_, session_.allowances);
     copyLevelFile();
     // A round killed after its SPIN is paid before any screen can show the balance.
     settleUnsettledRound(bridge_);
-    restoreDailyState(bridge_);
+    restoreDailyState(bridge_, session_.allowances);
     restoreAudioSwitches();
     for (const char* file : kEffectFiles) {
         audio().preloadEffect(file);
@@ -93,10 +93,11 @@ void GameApp::adaptToWindow() {
 }
 
 void GameApp::restoreAudioSwitches() {
-    isMusicOn = bridge_.GetBoolUserDefault(store_keys::kIsMusicOn);
-    setMusicStatus(isMusicOn ? 1.0f : 0.0f);
-    isSoundOn = bridge_.GetBoolUserDefault(store_keys::kIsSoundOn);
-    setSoundStatus(isSoundOn ? 1.0f : 0.0f);
+    AudioSwitches& switches = session_.audioSwitches;
+    switches.isMusicOn = bridge_.GetBoolUserDefault(store_keys::kIsMusicOn);
+    setMusicStatus(switches.isMusicOn ? 1.0f : 0.0f);
+    switches.isSoundOn = bridge_.GetBoolUserDefault(store_keys::kIsSoundOn);
+    setSoundStatus(switches.isSoundOn ? 1.0f : 0.0f);
 }
 
 void GameApp::runFirstScene() {
@@ -119,7 +120,7 @@ void GameApp::background() {
 void GameApp::foreground() {
     engine::Engine::current().startFrameLoop();
     audio().resumeMusic();
-    applyAudioSwitches(kMusicVolumeOn, kEffectsVolumeOnReturn);
+    applyAudioSwitches(session_.audioSwitches, kMusicVolumeOn, kEffectsVolumeOnReturn);
     // The device clock may have been set back while the game was away.
     bridge_.keepRewardAdTimerWithinItsLength();
     bridge_.keepSpinTimerWithinItsLength();
@@ -130,9 +131,9 @@ void GameApp::destroy() {
 }
 
 void GameApp::setMusicStatus(float on) {
-    setMusicSwitch(on, bridge_);
+    setMusicSwitch(session_.audioSwitches, on, bridge_);
 }
 
 void GameApp::setSoundStatus(float on) {
-    setSoundSwitch(on, bridge_);
+    setSoundSwitch(session_.audioSwitches, on, bridge_);
 }

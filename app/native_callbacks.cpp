@@ -28,8 +28,8 @@ void volumeOff(GameSession&, std::string_view) {
 }
 
 // The host gives the sound back (an ad closed): each volume follows its own switch.
-void volumeOn(GameSession&, std::string_view) {
-    applyAudioSwitches(0.6f, 1.0f);
+void volumeOn(GameSession& session, std::string_view) {
+    applyAudioSwitches(session.audioSwitches, 0.6f, 1.0f);
 }
 
 // A banner height the view can hold: at least 0 and below the window's height.

@@ -57,7 +57,7 @@ StoredValue sampleValue(int i) {
     case 2:
         return std::to_string(1700000000000LL + i);
     default:
-        return static_cast<int32_t>(i * 1000);
+        return static_cast<int64_t>(i * 1000);
     }
 }
 
@@ -127,7 +127,7 @@ private:
         if (const auto* b = std::get_if<bool>(&value)) {
             return *b ? "true" : "false";
         }
-        if (const auto* i = std::get_if<int32_t>(&value)) {
+        if (const auto* i = std::get_if<int64_t>(&value)) {
             return std::to_string(*i);
         }
         if (const auto* f = std::get_if<float>(&value)) {
@@ -179,8 +179,8 @@ void BM_SettingsStore_SetIntThenFlush(benchmark::State& state) {
                 const std::string key = keyName(k);
                 if constexpr (std::is_same_v<T, bool>) {
                     store->setBool(key, v);
-                } else if constexpr (std::is_same_v<T, int32_t>) {
-                    store->setInt(key, v);
+                } else if constexpr (std::is_same_v<T, int64_t>) {
+                    store->setInt64(key, v);
                 } else if constexpr (std::is_same_v<T, float>) {
                     store->setFloat(key, v);
                 } else {

@@ -2,25 +2,26 @@
 
 #include "engine/scene/engine.h"
 #include "engine/system/audio_device.h"
-#include "layout/screen_adaptation.h"
 #include "state/comman_bridge.h"
 #include "state/store_keys.h"
 
-void applyAudioSwitches(float musicVolumeWhenOn, float effectsVolumeWhenOn) {
+void applyAudioSwitches(const AudioSwitches& switches, float musicVolumeWhenOn,
+                        float effectsVolumeWhenOn) {
     auto& audio = engine::Engine::current().audio();
-    audio.setMusicVolume(isMusicOn ? musicVolumeWhenOn : kMusicVolumeOff);
-    audio.setEffectsVolume(isSoundOn ? effectsVolumeWhenOn : kEffectsVolumeOff);
+    audio.setMusicVolume(switches.isMusicOn ? musicVolumeWhenOn : kMusicVolumeOff);
+    audio.setEffectsVolume(switches.isSoundOn ? effectsVolumeWhenOn : kEffectsVolumeOff);
 }
 
-void setMusicSwitch(float on, CommanBridge& bridge) {
-    isMusicOn = on != 0.0f;
-    bridge.SetBoolUserDefault(store_keys::kIsMusicOn, isMusicOn);
-    engine::Engine::current().audio().setMusicVolume(isMusicOn ? kMusicVolumeOn : kMusicVolumeOff);
+void setMusicSwitch(AudioSwitches& switches, float on, CommanBridge& bridge) {
+    switches.isMusicOn = on != 0.0f;
+    bridge.SetBoolUserDefault(store_keys::kIsMusicOn, switches.isMusicOn);
+    engine::Engine::current().audio().setMusicVolume(switches.isMusicOn ? kMusicVolumeOn
+                                                                        : kMusicVolumeOff);
 }
 
-void setSoundSwitch(float on, CommanBridge& bridge) {
-    isSoundOn = on != 0.0f;
-    bridge.SetBoolUserDefault(store_keys::kIsSoundOn, isSoundOn);
-    engine::Engine::current().audio().setEffectsVolume(isSoundOn ? kEffectsVolumeOn
-                                                                 : kEffectsVolumeOff);
+void setSoundSwitch(AudioSwitches& switches, float on, CommanBridge& bridge) {
+    switches.isSoundOn = on != 0.0f;
+    bridge.SetBoolUserDefault(store_keys::kIsSoundOn, switches.isSoundOn);
+    engine::Engine::current().audio().setEffectsVolume(switches.isSoundOn ? kEffectsVolumeOn
+                                                                          : kEffectsVolumeOff);
 }

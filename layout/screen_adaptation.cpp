@@ -10,8 +10,6 @@ float& GameLayerPositionY = processValues.GameLayerPositionY;
 float& BackgroundScale = processValues.BackgroundScale;
 float& LongdeviceScaleYDiff = processValues.LongdeviceScaleYDiff;
 float& Check_Pos_Y = processValues.Check_Pos_Y;
-bool& isMusicOn = processValues.isMusicOn;
-bool& isSoundOn = processValues.isSoundOn;
 
 namespace {
 

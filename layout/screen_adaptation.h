@@ -13,8 +13,6 @@ extern float& GameLayerPositionY;   // half the extra height when the height was
 extern float& BackgroundScale;      // extended length / design length
 extern float& LongdeviceScaleYDiff; // 35 on tall devices: top-anchored items move down
 extern float& Check_Pos_Y;          // screenSize height / 1136
-extern bool& isMusicOn;
-extern bool& isSoundOn;
 
 struct ScreenAdaptation {
     engine::Size curscreenSize;

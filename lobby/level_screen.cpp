@@ -56,8 +56,9 @@ LevelScreen::~LevelScreen() = default;
 
 void LevelScreen::init() {
     engine::Engine::current().audio().playMusic("bg_sound.mp3", true);
-    setMusicSwitch(isMusicOn ? 1.0f : 0.0f, session_.bridge());
-    setSoundSwitch(isSoundOn ? 1.0f : 0.0f, session_.bridge());
+    AudioSwitches& switches = session_.audioSwitches;
+    setMusicSwitch(switches, switches.isMusicOn ? 1.0f : 0.0f, session_.bridge());
+    setSoundSwitch(switches, switches.isSoundOn ? 1.0f : 0.0f, session_.bridge());
 
     session_.which_phase = lastTableSatAt();
 
@@ -170,10 +171,10 @@ void LevelScreen::onBackKey() {
 void LevelScreen::toggleSound() {
     clickAndBounce(soundButton);
     press(*soundButton);
-    const float on = isMusicOn ? 0.0f : 1.0f;
+    const float on = session_.audioSwitches.isMusicOn ? 0.0f : 1.0f;
     soundButton->setTexture(on != 0 ? "Level_btn_Sound_On.png" : "Level_btn_Sound_Off.png");
-    setMusicSwitch(on, session_.bridge());
-    setSoundSwitch(on, session_.bridge());
+    setMusicSwitch(session_.audioSwitches, on, session_.bridge());
+    setSoundSwitch(session_.audioSwitches, on, session_.bridge());
 }
 
 void LevelScreen::showNextTable() {
@@ -263,7 +264,7 @@ std::string LevelScreen::rewardBalanceText() const {
 }
 
 void LevelScreen::creditRewardChips(int coins) {
-    lobbyBalance = static_cast<int>(addRewardToStoredBalance(coins, session_.bridge()));
+    lobbyBalance = addRewardToStoredBalance(coins, session_.bridge());
 }
 
 void LevelScreen::showVideoChances(int allowance) {
@@ -283,20 +284,20 @@ void LevelScreen::update(float) {
 }
 
 void LevelScreen::refreshBalance() {
-    lobbyBalance = session_.bridge().GetIntUserDefault(store_keys::kBalance);
+    lobbyBalance = session_.bridge().GetAmountUserDefault(store_keys::kBalance);
     totals_.showBalance(lobbyBalance);
 }
 
 void LevelScreen::refreshBalanceAfterDailyWheel() {
-    if (Is_Check_Spin == 1) {
+    if (session_.Is_Check_Spin == 1) {
         refreshBalance();
-        Is_Check_Spin = 2;
+        session_.Is_Check_Spin = 2;
     }
 }
 
 void LevelScreen::refreshSpinPanel() {
-    wheelButton_.setCountdownShown(!isSpinEnable);
-    if (nextSpinSeconds == 0 || nextSpinTime == 0 || isSpinEnable) {
+    wheelButton_.setCountdownShown(!session_.allowances.isSpinEnable);
+    if (nextSpinSeconds == 0 || nextSpinTime == 0 || session_.allowances.isSpinEnable) {
         return;
     }
     auto& bridge = session_.bridge();
@@ -308,7 +309,7 @@ void LevelScreen::refreshSpinPanel() {
         return;
     }
     bridge.stopSpinTimer();
-    isSpinEnable = true;
+    session_.allowances.isSpinEnable = true;
     bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
     wheelButton_.setCountdownShown(false);
 }

@@ -114,7 +114,7 @@ public:
     // Carousel position, 1 ... 5: the table chosen in the session.
     int tableIndex() const;
     // The balance the entry check uses.
-    int lobbyBalance = 0;
+    int64_t lobbyBalance = 0;
 
 private:
     GameSession& session_; // the store, the ad service and the screens the lobby reaches

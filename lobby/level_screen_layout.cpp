@@ -42,7 +42,8 @@ void LevelScreen::buildLayout() {
     buildTotals();
     playButton = addSprite("Level_btn_Play.png", lobby_layout::kPlayButton);
     wheelButton_.build(*this);
-    videoButton_.build(*this, earnCoinForVideoShow, avalableNoOfChanceToViewVideo);
+    videoButton_.build(*this, session_.allowances.earnCoinForVideoShow,
+                       session_.allowances.avalableNoOfChanceToViewVideo);
 }
 
 void LevelScreen::buildTitle() {
@@ -58,7 +59,8 @@ void LevelScreen::buildTitle() {
 void LevelScreen::buildTopButtons() {
     using namespace lobby_layout;
     const float top = kTopRowY - LongdeviceScaleYDiff;
-    soundButton = addSprite(isMusicOn ? "Level_btn_Sound_On.png" : "Level_btn_Sound_Off.png",
+    soundButton = addSprite(session_.audioSwitches.isMusicOn ? "Level_btn_Sound_On.png"
+                                                             : "Level_btn_Sound_Off.png",
                             {kSoundButtonX, top});
     socialButton = addSprite("Level_btn_FaceBook.png", {kSocialButtonX, top});
     instructionsButton = addSprite("Level_btn_intruction.png", {kInstructionsButtonX, top});
@@ -78,8 +80,8 @@ void LevelScreen::buildAvatar() {
 
 void LevelScreen::buildTotals() {
     auto& bridge = session_.bridge();
-    lobbyBalance = bridge.GetIntUserDefault(store_keys::kBalance);
-    const int biggestWin = bridge.GetIntUserDefault(store_keys::kBiggetsWin);
-    const int lastWin = bridge.GetIntUserDefault(store_keys::kLastWin);
+    lobbyBalance = bridge.GetAmountUserDefault(store_keys::kBalance);
+    const int64_t biggestWin = bridge.GetAmountUserDefault(store_keys::kBiggetsWin);
+    const int64_t lastWin = bridge.GetAmountUserDefault(store_keys::kLastWin);
     totals_.build(*this, biggestWin, lastWin, lobbyBalance);
 }

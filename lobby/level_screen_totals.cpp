@@ -18,14 +18,15 @@ namespace {
 constexpr float kTotalsGlowFrameSeconds = 0.2f;
 
 // Shows a stored amount with its thousands apart, drawn smaller when it would leave its plate.
-void showTotal(engine::Label& label, int amount) {
+void showTotal(engine::Label& label, int64_t amount) {
     label.setText(storedAmountText(amount));
     fitLabelWithin(label, lobby_layout::kTotalTextWidth * design::meanAxisFactor());
 }
 
 } // namespace
 
-void LobbyTotals::build(engine::Node& screen, int biggestWin, int lastWin, int balance) {
+void LobbyTotals::build(engine::Node& screen, int64_t biggestWin, int64_t lastWin,
+                        int64_t balance) {
     using namespace lobby_layout;
     const char* captions[] = {"Level_Btn_Biggest_Win.png", "Level_Btn_Last_Win.png",
                               "Level_Btn_Net_Worth.png"};
@@ -36,7 +37,7 @@ void LobbyTotals::build(engine::Node& screen, int biggestWin, int lastWin, int b
         addSprite(screen, "Level_Btn_Ani_1.png", {kTotalGlowX[at], kTotalPlateY})
             ->runAction(framesWithPause("Level_Btn_Ani_%d.png", 9, kTotalsGlowFrameSeconds));
     }
-    const auto addTotal = [&screen](int value, engine::Vec2 at) {
+    const auto addTotal = [&screen](int64_t value, engine::Vec2 at) {
         auto* label = screen.addChild(std::make_unique<engine::Label>("", kFont, 30));
         label->setPosition(design::onExtendedView(at.x, at.y));
         showTotal(*label, value);
@@ -47,6 +48,6 @@ void LobbyTotals::build(engine::Node& screen, int biggestWin, int lastWin, int b
     balanceLabel = addTotal(balance, kTotalNumbers[2]);
 }
 
-void LobbyTotals::showBalance(int balance) {
+void LobbyTotals::showBalance(int64_t balance) {
     showTotal(*balanceLabel, balance);
 }

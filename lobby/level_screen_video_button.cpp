@@ -10,7 +10,7 @@
 #include "layout/lobby_layout.h"
 #include "layout/touch_hits.h"
 #include "lobby/level_screen_nodes.h"
-#include "state/amount_text.h"
+#include "rewards/video_offer_caption.h"
 
 using namespace lobby_nodes;
 
@@ -34,7 +34,7 @@ void VideoRewardButton::build(engine::Node& screen, int earned, int chances) {
     textWidth_ = lobby_layout::videoTextWidth(panel_->contentSize(), badge->contentSize());
     videoPanelLabel->setPosition(
         lobby_layout::videoTextPosition(panel_->contentSize(), badge->contentSize()));
-    showPanelText("+ " + storedAmountText(earned));
+    showPanelText(videoOfferCaption(earned));
 }
 
 bool VideoRewardButton::hit(engine::Vec2 point) const {

@@ -13,7 +13,8 @@ class Sprite;
 
 class VideoRewardButton {
 public:
-    // Adds the button to `screen`, its panel showing "+ earned" and its badge `chances`.
+    // Adds the button to `screen`, its panel offering `earned` chips (video_offer_caption.h) and
+    // its badge `chances`.
     void build(engine::Node& screen, int earned, int chances);
 
     // Whether the button is under `point`, in the screen's space.

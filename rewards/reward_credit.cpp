@@ -19,8 +19,7 @@ int64_t clampedSum(uint64_t a, uint64_t b) {
 } // namespace
 
 int64_t addRewardToStoredBalance(int coins, CommanBridge& bridge) {
-    bridge.SetAmountUserDefault(kBalanceKey, bridge.GetAmountUserDefault(kBalanceKey) + coins);
-    return bridge.GetAmountUserDefault(kBalanceKey);
+    return bridge.AddToAmountUserDefault(kBalanceKey, coins);
 }
 
 void storeTableBalance(uint64_t balance, uint64_t totalBet, CommanBridge& bridge) {

@@ -13,6 +13,7 @@
 #include "rewards/loading_panel.h"
 #include "rewards/not_enough_chips_popup.h"
 #include "rewards/reward_screen.h"
+#include "rewards/video_offer_caption.h"
 #include "rewards/video_offer_popup.h"
 #include "session/game_session.h"
 #include "state/comman_bridge.h"
@@ -24,14 +25,14 @@ namespace {
 
 constexpr const char* kAllowanceKey = store_keys::kAvalableNoOfChanceToViewVideo;
 
-// The allowance is kept in the store and the global reloaded from it.
-void storeAllowance(CommanBridge& bridge, int allowance) {
+// The allowance is kept in the store and the session's value reloaded from it.
+void storeAllowance(CommanBridge& bridge, Allowances& allowances, int allowance) {
     bridge.SetIntUserDefault(kAllowanceKey, allowance);
-    avalableNoOfChanceToViewVideo = bridge.GetIntUserDefault(kAllowanceKey);
+    allowances.avalableNoOfChanceToViewVideo = bridge.GetIntUserDefault(kAllowanceKey);
 }
 
-bool allowanceUsedUp() {
-    return avalableNoOfChanceToViewVideo < 1;
+bool allowanceUsedUp(const Allowances& allowances) {
+    return allowances.avalableNoOfChanceToViewVideo < 1;
 }
 
 void clickAndBounce(engine::Node& button) {
@@ -52,8 +53,9 @@ void RewardVideoFlow::createRewardDonePopup() {
     if (popup_)
         return;
     popup_.emplace(screen_.rewardHost(), screen_.rewardContainerPosition(),
-                   RewardDoneView{screen_.rewardBalanceText(), earnCoinForVideoShow,
-                                  avalableNoOfChanceToViewVideo});
+                   RewardDoneView{screen_.rewardBalanceText(),
+                                  session_.allowances.earnCoinForVideoShow,
+                                  session_.allowances.avalableNoOfChanceToViewVideo});
     popup_->onButton = [this](int tag, engine::MenuItem& item) {
         menuWatchAgainCallback(tag, item);
     };
@@ -89,13 +91,13 @@ bool RewardVideoFlow::isRewardPopupOpen() const {
 }
 
 void RewardVideoFlow::showRewardVideoAd(int coins, bool refuse) {
-    if (allowanceUsedUp() && refuse) {
+    if (allowanceUsedUp(session_.allowances) && refuse) {
         if (popup_)
             popup_->showCoinBox(true);
         showRewardDonePopup(RewardDonePopup::TimeReducedOrWaiting);
         return;
     }
-    if (!allowanceUsedUp())
+    if (!allowanceUsedUp(session_.allowances))
         rewardKind = Chips;
     rewardCoins = coins;
     createLoddingPanel();
@@ -106,12 +108,12 @@ void RewardVideoFlow::showRewardDonePopup(int mode) {
     if (!popup_)
         return;
     if (mode == RewardDonePopup::ChipsRewarded)
-        screen_.showVideoPanelText("+ " + std::to_string(rewardCoins) + " ");
-    popup_->showMode(mode,
-                     {screen_.rewardBalanceText(), rewardCoins, avalableNoOfChanceToViewVideo});
+        screen_.showVideoPanelText(videoOfferCaption(rewardCoins));
+    popup_->showMode(mode, {screen_.rewardBalanceText(), rewardCoins,
+                            session_.allowances.avalableNoOfChanceToViewVideo});
     const bool startsWait =
         mode == RewardDonePopup::ChipsRewarded || mode == RewardDonePopup::AllowanceRefilled;
-    if (startsWait && allowanceUsedUp()) {
+    if (startsWait && allowanceUsedUp(session_.allowances)) {
         startOrResumeRewardWait();
         if (mode == RewardDonePopup::ChipsRewarded)
             screen_.showVideoPanelText(remainingWaitText(bridge_));
@@ -219,7 +221,7 @@ void RewardVideoFlow::notEnoughChipsTouched(NotEnoughChipsPopup& popup, engine::
         else if (screen_.rewardRules().notEnoughChipsOpensOffer)
             Create_Video_popup();
         else
-            showRewardVideoAd(earnCoinForVideoShow, true);
+            showRewardVideoAd(session_.allowances.earnCoinForVideoShow, true);
     }
 }
 
@@ -235,9 +237,10 @@ void RewardVideoFlow::watchOfferedVideo() {
 
 int RewardVideoFlow::coinsForOfferedVideo() const {
     const bool offered = screen_.rewardRules().offerFollowsReductions;
-    if (rewardKind == ReduceTime && allowanceUsedUp())
+    if (rewardKind == ReduceTime && allowanceUsedUp(session_.allowances))
         return offered ? 0 : rewardCoins; // a reduce-time video grants no chips
-    return offered && rewardKind != NothingChosen ? rewardCoins : earnCoinForVideoShow;
+    return offered && rewardKind != NothingChosen ? rewardCoins
+                                                  : session_.allowances.earnCoinForVideoShow;
 }
 
 void RewardVideoFlow::update() {
@@ -271,8 +274,8 @@ void RewardVideoFlow::takeVideoOutcome() {
 }
 
 void RewardVideoFlow::grantChips() {
-    storeAllowance(bridge_, bridge_.GetIntUserDefault(kAllowanceKey) - 1);
-    screen_.showVideoChances(avalableNoOfChanceToViewVideo);
+    storeAllowance(bridge_, session_.allowances, bridge_.GetIntUserDefault(kAllowanceKey) - 1);
+    screen_.showVideoChances(session_.allowances.avalableNoOfChanceToViewVideo);
     screen_.creditRewardChips(rewardCoins);
     showRewardDonePopup(RewardDonePopup::ChipsRewarded);
 }
@@ -289,17 +292,17 @@ void RewardVideoFlow::grantReduction() {
     bridge_.stopRewardAdTimer();
     refillAllowance();
     if (screen_.rewardRules().offerFollowsReductions) {
-        rewardCoins = earnCoinForVideoShow - kReducedRefillDiscount;
-        screen_.showVideoPanelText("+" + std::to_string(rewardCoins));
+        rewardCoins = session_.allowances.earnCoinForVideoShow - kReducedRefillDiscount;
+        screen_.showVideoPanelText(videoOfferCaption(rewardCoins));
     } else {
         // The table's watch-again button then offers what its chips videos grant.
-        rewardCoins = earnCoinForVideoShow;
+        rewardCoins = session_.allowances.earnCoinForVideoShow;
     }
     showRewardDonePopup(RewardDonePopup::AllowanceRefilled);
 }
 
 void RewardVideoFlow::followRewardWait() {
-    if (nextRewardAdSeconds == 0 || nextRewardAdTime == 0 || !allowanceUsedUp())
+    if (nextRewardAdSeconds == 0 || nextRewardAdTime == 0 || !allowanceUsedUp(session_.allowances))
         return;
     // A clock set back while the game is in front: the same limit as at launch.
     bridge_.keepRewardAdTimerWithinItsLength();
@@ -312,16 +315,17 @@ void RewardVideoFlow::followRewardWait() {
     }
     bridge_.stopRewardAdTimer();
     refillAllowance();
-    rewardCoins = earnCoinForVideoShow;
+    rewardCoins = session_.allowances.earnCoinForVideoShow;
     showRewardDonePopup(RewardDonePopup::AllowanceRefilled);
     if (popup_)
         popup_->rewardCaption->setText(RewardDonePopup::kWaitOverCaption); // nothing was reduced
-    screen_.showVideoPanelText(std::to_string(rewardCoins));
+    screen_.showVideoPanelText(videoOfferCaption(rewardCoins));
 }
 
 void RewardVideoFlow::refillAllowance() {
-    storeAllowance(bridge_, firstTimeAvalableNoOfChanceToViewVideo);
-    screen_.showVideoChances(avalableNoOfChanceToViewVideo);
+    storeAllowance(bridge_, session_.allowances,
+                   session_.allowances.firstTimeAvalableNoOfChanceToViewVideo);
+    screen_.showVideoChances(session_.allowances.avalableNoOfChanceToViewVideo);
 }
 
 void RewardVideoFlow::describeMembers(nlohmann::json& out) const {

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "ads/ad_sequences.h"
+#include "effects/audio_switches.h"
 #include "router/screen_router.h"
+#include "state/game_globals.h"
 
 class AdNetwork;
 class CommanBridge;
@@ -41,11 +43,19 @@ public:
     // argument sets it, the table plays by it and stores it as "Rebet_last_table", from which the
     // next lobby starts. "which_phase" in the globals.
     int which_phase = 1;
+    // 1 once the daily wheel was closed; the lobby then sets 2. "Is_Check_Spin" in the globals.
+    int Is_Check_Spin = 0;
+    // Spins of this run; an interstitial may follow every tenth. "Check_Total_Spin".
+    int Check_Total_Spin = 0;
     // Where the running loading screen leads (a LoadingTarget); "sceneName" in the globals.
     int sceneName = 0;
     // The ad networks to ask and the interstitial interval: loaded when the ad service starts,
     // replaced by the configuration download, kept for the next service of this run.
     AdSequences adSequences;
+    // The music and effects switches, as stored and as the volumes follow them.
+    AudioSwitches audioSwitches;
+    // The reward and extra-spin allowances and the daily spin flag.
+    Allowances allowances;
 
 private:
     CommanBridge& bridge_;

@@ -13,8 +13,8 @@ std::string amountText(uint64_t amount) {
     return out;
 }
 
-std::string storedAmountText(int value) {
-    const int64_t wide = value;
-    return wide < 0 ? "-" + amountText(static_cast<uint64_t>(-wide))
-                    : amountText(static_cast<uint64_t>(wide));
+std::string storedAmountText(int64_t value) {
+    // Negated in unsigned arithmetic, so that the lowest value keeps its digits.
+    const uint64_t magnitude = static_cast<uint64_t>(value);
+    return value < 0 ? "-" + amountText(0 - magnitude) : amountText(magnitude);
 }

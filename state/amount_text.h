@@ -8,4 +8,4 @@ std::string amountText(uint64_t amount);
 
 // A value as the store holds it, grouped the same way; a negative one (a damaged or foreign store)
 // keeps its minus sign.
-std::string storedAmountText(int value);
+std::string storedAmountText(int64_t value);

@@ -4,6 +4,7 @@
 // clock and hands it to the screens; a rule or a launch step is handed a bridge, so its test
 // builds one over a store and a clock of its own and needs no engine.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -39,11 +40,13 @@ public:
     bool getBoolValue(const char* key) const;
 
     // Chip amounts ("Balance", "Career_bat", "Career_money_won", "Last_win", "Biggets_win"):
-    // the store keeps 32-bit integers, so an amount is stored clamped to 0 ... kMaxStoredAmount
-    // rather than cut to its low bits, and a stored negative amount reads as 0.
-    static constexpr int64_t kMaxStoredAmount = 2'147'483'647;
+    // kept as 64-bit integers (an older store's 32-bit ones read as they are), clamped to
+    // 0 ... kMaxStoredAmount rather than cut to their low bits; a stored negative amount reads
+    // as 0. AddToAmountUserDefault adds without passing the most.
+    static constexpr int64_t kMaxStoredAmount = std::numeric_limits<int64_t>::max();
     void SetAmountUserDefault(std::string_view key, int64_t amount);
     int64_t GetAmountUserDefault(std::string_view key) const;
+    int64_t AddToAmountUserDefault(std::string_view key, int64_t added);
 
     // Wall clock, ms since the epoch.
     int64_t getCurrentTime() const;

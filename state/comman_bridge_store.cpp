@@ -58,9 +58,19 @@ bool CommanBridge::getBoolValue(const char* key) const {
 }
 
 void CommanBridge::SetAmountUserDefault(std::string_view key, int64_t amount) {
-    SetIntUserDefault(key, static_cast<int>(std::clamp<int64_t>(amount, 0, kMaxStoredAmount)));
+    store().setInt64(key, std::clamp<int64_t>(amount, 0, kMaxStoredAmount));
+    store().flush();
 }
 
 int64_t CommanBridge::GetAmountUserDefault(std::string_view key) const {
-    return std::max<int64_t>(GetIntUserDefault(key), 0);
+    return std::max<int64_t>(store().getInt64(key), 0);
+}
+
+int64_t CommanBridge::AddToAmountUserDefault(std::string_view key, int64_t added) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(GetAmountUserDefault(key), added, &sum)) {
+        sum = added > 0 ? kMaxStoredAmount : 0;
+    }
+    SetAmountUserDefault(key, sum);
+    return GetAmountUserDefault(key);
 }

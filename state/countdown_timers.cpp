@@ -6,6 +6,7 @@
 #include "engine/system/wall_clock.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
+#include "state/game_globals.h"
 #include "state/process_values.h"
 #include "state/store_keys.h"
 
@@ -31,17 +32,26 @@ void persist(CommanBridge& bridge, const char* key, int64_t ms) {
     bridge.SetStringUserDefault(key, std::to_string(ms));
 }
 
-// now + length, saturating: stored lengths are read from the store and may be anything.
+// a + b, saturating: stored lengths and deadlines are read from the store and may be anything.
+int64_t saturatingSum(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
+    return sum;
+}
+
+// a - b, saturating.
+int64_t saturatingDifference(int64_t a, int64_t b) {
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference)) {
+        return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
+    return difference;
+}
+
 int64_t latestDeadline(int64_t now, int64_t length) {
-    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
-    if (length > 0 && now > kMax - length) {
-        return kMax;
-    }
-    if (length < 0 && now < kMin - length) {
-        return kMin;
-    }
-    return now + length;
+    return saturatingSum(now, length);
 }
 
 // Brings `deadline` to now + `length` when it lies further ahead; true when it moved.
@@ -58,6 +68,15 @@ bool limitDeadline(int64_t now, int64_t length, int64_t& deadline) {
 }
 
 } // namespace
+
+int64_t longestRewardAdWait() {
+    return hoursToMs(nextRewardAdSeconds_value);
+}
+
+int64_t longestSpinWait() {
+    return hoursToMs(nextSpinSeconds_value) *
+           (1 + Allowances{}.firstTimeAvalableNoOfChanceToViewVideoForSpin);
+}
 
 int64_t parseStoredMilliseconds(std::string_view text) {
     int64_t value = 0;
@@ -87,19 +106,19 @@ std::string CommanBridge::getSecondsToHoures(int64_t ms) const {
 
 void CommanBridge::startRewardAdTimer(int hours) {
     nextRewardAdSeconds = hoursToMs(hours);
-    nextRewardAdTime = getCurrentTime() + nextRewardAdSeconds;
+    nextRewardAdTime = saturatingSum(getCurrentTime(), nextRewardAdSeconds);
     persist(*this, store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
     persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
 }
 
 void CommanBridge::resumeRewardAdTimer() {
-    nextRewardAdTime = getCurrentTime() + nextRewardAdSeconds;
+    nextRewardAdTime = saturatingSum(getCurrentTime(), nextRewardAdSeconds);
     persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
 }
 
 void CommanBridge::reduceRewardAdTimerHours(int hours) {
-    nextRewardAdSeconds -= hoursToMs(hours);
-    nextRewardAdTime -= hoursToMs(hours);
+    nextRewardAdSeconds = saturatingDifference(nextRewardAdSeconds, hoursToMs(hours));
+    nextRewardAdTime = saturatingDifference(nextRewardAdTime, hoursToMs(hours));
     persist(*this, store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
     persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
 }
@@ -114,7 +133,7 @@ void CommanBridge::stopRewardAdTimer() {
 void CommanBridge::startSpinTimer(int hours) {
     isSpinTimerStart = true;
     nextSpinSeconds = hoursToMs(hours);
-    nextSpinTime = getCurrentTime() + nextSpinSeconds;
+    nextSpinTime = saturatingSum(getCurrentTime(), nextSpinSeconds);
     persist(*this, store_keys::kNextSpinSeconds, nextSpinSeconds);
     persist(*this, store_keys::kNextSpinTime, nextSpinTime);
 }
@@ -124,23 +143,23 @@ void CommanBridge::pauseSpinTimer() {
         return;
     }
     isSpinTimerStart = false;
-    nextSpinSeconds = nextSpinTime - getCurrentTime();
+    nextSpinSeconds = saturatingDifference(nextSpinTime, getCurrentTime());
     // A second reading of the clock: the deadline stays where it was.
-    nextSpinTime = nextSpinSeconds + getCurrentTime();
+    nextSpinTime = saturatingSum(nextSpinSeconds, getCurrentTime());
     persist(*this, store_keys::kNextSpinSeconds, nextSpinSeconds);
     persist(*this, store_keys::kNextSpinTime, nextSpinTime);
 }
 
 void CommanBridge::resumeSpinTimer() {
     isSpinTimerStart = true;
-    nextSpinTime = getCurrentTime() + nextSpinSeconds;
+    nextSpinTime = saturatingSum(getCurrentTime(), nextSpinSeconds);
     persist(*this, store_keys::kNextSpinTime, nextSpinTime);
 }
 
 void CommanBridge::addSpinTimerHours(int hours) {
     isSpinTimerStart = true;
-    nextSpinSeconds += hoursToMs(hours);
-    nextSpinTime = getCurrentTime() + nextSpinSeconds;
+    nextSpinSeconds = saturatingSum(nextSpinSeconds, hoursToMs(hours));
+    nextSpinTime = saturatingSum(getCurrentTime(), nextSpinSeconds);
     persist(*this, store_keys::kNextSpinSeconds, nextSpinSeconds);
     persist(*this, store_keys::kNextSpinTime, nextSpinTime);
 }

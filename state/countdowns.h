@@ -14,5 +14,11 @@ extern bool& isSpinTimerStart;       // the daily-spin wait is counting; not per
 extern int& nextRewardAdSeconds_value; // hours of a new reward-video wait (3)
 extern int& nextSpinSeconds_value;     // hours of a new daily-spin wait and of a lengthening (1)
 
+// The longest waits the game sets, ms: a reward-video wait's full length; a daily-spin wait
+// lengthened by an hour for each extra-spin video a day allows. A length read from the store is
+// held to these, so that no stored value keeps a player waiting for ever.
+int64_t longestRewardAdWait();
+int64_t longestSpinWait();
+
 // Parses a stored timer text; anything but a whole decimal number gives 0.
 int64_t parseStoredMilliseconds(std::string_view text);

@@ -1,14 +1,14 @@
 #pragma once
-// Process-wide game state shared by several screens: the reward and spin allowances, the daily
-// spin flag. (The chosen table is the session's.)
+// The reward and spin allowances and the daily spin flag, under the names the globals show them
+// by. The game's session keeps them; the launch steps and the rules that grant or use an
+// allowance are handed them.
 
-extern int& firstTimeAvalableNoOfChanceToViewVideo;        // a full reward-video allowance (7)
-extern int& firstTimeAvalableNoOfChanceToViewVideoForSpin; // a full extra-spin allowance (7)
-extern int& earnCoinForVideoShow;                          // chips of a chips video (200)
+struct Allowances {
+    int firstTimeAvalableNoOfChanceToViewVideo = 7;        // a full reward-video allowance
+    int firstTimeAvalableNoOfChanceToViewVideoForSpin = 7; // a full extra-spin allowance
+    int earnCoinForVideoShow = 200;                        // chips of a chips video
 
-extern int& avalableNoOfChanceToViewVideo; // chips videos left; "avalableNoOfChanceToViewVideo"
-extern int& avalableNoOfChanceToViewVideoForSpin; // extra-spin videos left today
-extern bool& isSpinEnable; // the daily free spin is available; "isSpinEnable"
-
-extern int& Is_Check_Spin;    // 1 once the daily wheel was closed; the lobby then sets 2
-extern int& Check_Total_Spin; // spins of this run; an interstitial may follow every tenth
+    int avalableNoOfChanceToViewVideo = 0;        // chips videos left
+    int avalableNoOfChanceToViewVideoForSpin = 0; // extra-spin videos left today
+    bool isSpinEnable = false;                    // the daily free spin is available
+};

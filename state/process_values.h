@@ -1,12 +1,11 @@
 #pragma once
-// Every value the game keeps for the whole process, in one object. The game reads and writes
-// them under their own names (the references declared beside each layer's code, and the names
-// `dump globals` shows); GameApp starts every game with them constructed afresh, so a second
-// game in the same process never inherits the first one's table, waits or ad lists.
-#include <array>
+// The values the game still keeps for the whole process, in one object: the window fitting and
+// the two waits, which the rules below the screens read by name. The game reads
+// and writes them under their own names (the references declared beside each layer's code, and
+// the names `dump globals` shows); GameApp starts every game with them constructed afresh, so a
+// second game in the same process never inherits the first one's waits. What the screens share
+// besides (the table chosen, the ad lists, the audio switches, ...) is the game session's.
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "engine/scene/geometry.h"
 
@@ -20,8 +19,6 @@ struct ProcessValues {
     float BackgroundScale = 1.0f;
     float LongdeviceScaleYDiff = 0;
     float Check_Pos_Y = 0;
-    bool isMusicOn = true;
-    bool isSoundOn = true;
 
     // The two waits (state/countdowns.h).
     int64_t nextRewardAdSeconds = 0;
@@ -31,16 +28,6 @@ struct ProcessValues {
     bool isSpinTimerStart = false;
     int nextRewardAdSeconds_value = 3;
     int nextSpinSeconds_value = 1;
-
-    // Allowances and the daily spin (state/game_globals.h).
-    int firstTimeAvalableNoOfChanceToViewVideo = 7;
-    int firstTimeAvalableNoOfChanceToViewVideoForSpin = 7;
-    int earnCoinForVideoShow = 200;
-    int avalableNoOfChanceToViewVideo = 0;
-    int avalableNoOfChanceToViewVideoForSpin = 0;
-    bool isSpinEnable = false;
-    int Is_Check_Spin = 0;
-    int Check_Total_Spin = 0;
 };
 
 // The process's values.

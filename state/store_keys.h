@@ -42,6 +42,12 @@ inline std::string statasticNumberKey(int n) {
         std::snprintf(key.data(), key.size(), kStatasticNumberPattern, n)));
     return key;
 }
+// The statistics screen's slots under "1st 12", "2nd 12" and "3rd 12": how often a result fell in
+// each dozen (0 and 00 in none). Counted from SPIN on; a store from before starts from what the
+// slots hold.
+inline constexpr const char* kStatasticFirstDozen = "Statastic_number_37";
+inline constexpr const char* kStatasticSecondDozen = "Statastic_number_38";
+inline constexpr const char* kStatasticThirdDozen = "Statastic_number_39";
 
 inline constexpr const char* kAvalableNoOfChanceToViewVideo = "avalableNoOfChanceToViewVideo";
 inline constexpr const char* kAvalableNoOfChanceToViewVideoForSpin =

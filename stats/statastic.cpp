@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/random_source.h"
+#include "engine/system/settings_store.h"
 #include "layout/banner_backdrop.h"
 #include "layout/design_space.h"
 #include "layout/label_fit.h"
@@ -31,9 +32,15 @@ constexpr const char* kFont = "ARLRDBD.ttf";
 constexpr float kCounterFontSize = 25;
 constexpr int kEffectsZ = 101;
 
+// A counter as stored, in 64 bits: "Career_bat" and "Career_money_won" are amounts, and amounts
+// pass 32 bits.
+int64_t storedCount(const CommanBridge& bridge, std::string_view key) {
+    return bridge.store().getInt64(key);
+}
+
 // A counter as stored, grouped in thousands like every amount, kept within its field.
-engine::Label* addCounter(engine::Node& panel, int value, layout::CounterPosition at, int textWidth,
-                          engine::Color3 colour) {
+engine::Label* addCounter(engine::Node& panel, int64_t value, layout::CounterPosition at,
+                          int textWidth, engine::Color3 colour) {
     auto* label = panel.addChild(
         std::make_unique<engine::Label>(storedAmountText(value), kFont, kCounterFontSize));
     label->setColor(colour);
@@ -84,12 +91,12 @@ void Statastic::buildCounters() {
     const CommanBridge& bridge = session_.bridge();
     for (int slot = 0; slot < layout::kNumberSlotCount; ++slot) {
         const std::string key = store_keys::statasticNumberKey(slot);
-        numberLabels.push_back(addCounter(*numbersPanel, bridge.GetIntUserDefault(key),
+        numberLabels.push_back(addCounter(*numbersPanel, storedCount(bridge, key),
                                           layout::numberSlotPositions[slot],
                                           layout::kNumberTextWidth, {0, 0, 0}));
     }
     for (const auto& counter : layout::summaryCounters) {
-        summaryLabels.push_back(addCounter(*summaryPanel, bridge.GetIntUserDefault(counter.key),
+        summaryLabels.push_back(addCounter(*summaryPanel, storedCount(bridge, counter.key),
                                            counter.position, layout::kSummaryTextWidth,
                                            {255, 255, 255}));
     }

@@ -118,7 +118,7 @@ void Phase_1::placeChipOnKeyFocus() {
 
 // A round button pressed by its key, when a tap on it would press it.
 void Phase_1::pressButtonByKey(int number) {
-    if (buttons_.button(number).runningActionCount() == 0) {
+    if (buttons_.isReady(number)) {
         pressUpperButton(number);
     }
 }

@@ -50,7 +50,7 @@ void Phase_1::startSpin() {
     spinInProgress_ = true;
     hideKeyFocus(); // the winning number's light is the layout's during the round
     winFlag = 0;
-    ++Check_Total_Spin;
+    ++session_.Check_Total_Spin;
 
     const float h = gameLayer->contentSize().height;
     const float panY = h - screenSize.height - 560 * heightFactor() - LongdeviceScaleYDiff;
@@ -125,7 +125,7 @@ void Phase_1::landingCheck() {
     board->stopAllActions();
     unschedule("moveBall");
 
-    if (Check_Total_Spin % 10 == 0 && session_.ads().isShowFullAd()) {
+    if (session_.Check_Total_Spin % 10 == 0 && session_.ads().isShowFullAd()) {
         showInterstitialOverTable();
     }
 }

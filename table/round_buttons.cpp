@@ -17,10 +17,14 @@ void RoundButtons::build(engine::Node& gameLayer) {
     setEditButtonsEnabled(false);
 }
 
+bool RoundButtons::isReady(int number) const {
+    const engine::Sprite* sprite = upperButtons[static_cast<std::size_t>(number)];
+    return sprite != nullptr && sprite->runningActionCount() == 0;
+}
+
 bool RoundButtons::readyAndHit(int number, engine::Vec2 world) const {
     const engine::Sprite* sprite = upperButtons[static_cast<std::size_t>(number)];
-    return sprite != nullptr && sprite->containsWorldPoint(world) &&
-           sprite->runningActionCount() == 0;
+    return sprite != nullptr && sprite->containsWorldPoint(world) && isReady(number);
 }
 
 void RoundButtons::setEnabled(int number, bool enabled) {

@@ -20,7 +20,9 @@ public:
     engine::Sprite& button(int number) const {
         return *upperButtons[static_cast<std::size_t>(number)];
     }
-    // Whether button `number` is under the world point and not bouncing from a tap.
+    // Button `number` is not bouncing from a tap, so a tap or its key presses it.
+    bool isReady(int number) const;
+    // Whether button `number` is under the world point and ready.
     bool readyAndHit(int number, engine::Vec2 world) const;
     bool isEnabled(int number) const { return enabled_[static_cast<std::size_t>(number)]; }
     // Button `number` can be pressed or not; dimmed while it cannot.

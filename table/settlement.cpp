@@ -133,6 +133,16 @@ int numberHitSlot(int pocket) {
     return pocket == game::wheel_pockets::kDoubleZeroPocket ? 40 : pocket;
 }
 
+const char* dozenCounterKey(int pocket) {
+    constexpr int kDozen = 12;
+    if (pocket < 1 || pocket > 3 * kDozen) {
+        return nullptr;
+    }
+    const char* const keys[] = {store_keys::kStatasticFirstDozen, store_keys::kStatasticSecondDozen,
+                                store_keys::kStatasticThirdDozen};
+    return keys[(pocket - 1) / kDozen];
+}
+
 int writeRoundStart(const StakedRound& round, uint64_t balanceAfterStake, CommanBridge& bridge) {
     const engine::SettingsStore::Transaction spin(bridge.store());
     bridge.SetAmountUserDefault(store_keys::kBalance, asAmount(balanceAfterStake));
@@ -141,6 +151,9 @@ int writeRoundStart(const StakedRound& round, uint64_t balanceAfterStake, Comman
     bridge.SetAmountUserDefault(store_keys::kCareerBat,
                                 asAmount(saturatingAdd(static_cast<uint64_t>(bet), round.bet)));
     addToCounter(bridge, store_keys::statasticNumberKey(numberHitSlot(round.pocket)).c_str(), 1);
+    if (const char* dozen = dozenCounterKey(round.pocket)) {
+        addToCounter(bridge, dozen, 1);
+    }
     const int tag =
         appendRecentNumber(bridge.GetIntUserDefault(store_keys::kDisplayTag), round.pocket, bridge);
     if (!round.spots.empty()) {

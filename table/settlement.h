@@ -61,8 +61,12 @@ void applySettlement(const Settlement& settlement, TableBets& bets);
 // 0 for 0 and 40 for 00 (the panel shows the two zeros in its top row, 0 left and 00 right).
 int numberHitSlot(int pocket);
 
+// The counter of the dozen `pocket` lies in (1-12, 13-24, 25-36), or nullptr for 0 and 00.
+const char* dozenCounterKey(int pocket);
+
 // SPIN, in one transaction: "Balance" = `balanceAfterStake`, "Total_spin" + 1, "Career_bat" +
-// the round's bet, the per-number counter of the result + 1, the result as the newest recent
+// the round's bet, the per-number counter of the result + 1, its dozen's counter + 1, the result
+// as the newest recent
 // number ("Display_tag" + 1, "Display_number_<tag>"), and the round kept under
 // "Unsettled_round" when it holds chips. Returns the new "Display_tag".
 int writeRoundStart(const StakedRound& round, uint64_t balanceAfterStake, CommanBridge& bridge);

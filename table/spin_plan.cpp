@@ -55,6 +55,24 @@ engine::Vec2 pocketCentre(int pocket) {
 
 } // namespace
 
+WheelTurns planWheelTurns(float start, const std::array<uint32_t, 4>& draws) {
+    WheelTurns wheel;
+    const double turned = std::fmod(static_cast<double>(start), 360.0);
+    wheel.start = static_cast<float>(turned < 0 ? turned + 360.0 : turned);
+    if (wheel.start >= 360.0f) {
+        wheel.start = 0; // a hair below 0 rounds up to 360 in float
+    }
+    for (std::size_t turn = 0; turn < wheel.turns.size(); ++turn) {
+        wheel.turns[turn] = static_cast<float>(draws[turn] % 60) - 360.0f;
+    }
+    const double extra = static_cast<double>(draws[3]) / 4294967296.0 * 360.0;
+    const double beforeTheLastTurn = kFirstTurnSeconds + kLaterTurnSeconds;
+    const double firstShare = extra * kFirstTurnSeconds / beforeTheLastTurn;
+    wheel.turns[0] -= static_cast<float>(firstShare);
+    wheel.turns[1] -= static_cast<float>(extra - firstShare);
+    return wheel;
+}
+
 float wheelRotationAt(const WheelTurns& wheel, float seconds) {
     const double s = seconds;
     const double turned =

@@ -4,6 +4,7 @@
 // steered or not, without a jump. Angles are degrees; a wheel rotation is the engine's (positive
 // turns clockwise on screen); a bend turns the run anticlockwise when positive.
 #include <array>
+#include <cstdint>
 
 #include "engine/scene/geometry.h"
 
@@ -11,6 +12,15 @@ struct WheelTurns {
     float start = 0;                 // the wheel's rotation when SPIN is pressed
     std::array<float, 3> turns = {}; // turned in 1.3 s, 2.5 s and 2.5 s
 };
+
+// The wheel's turns of a spin, from four draws of the 32-bit source: three turns of
+// (r mod 60) - 360 degrees, and a part of a revolution, 360 x r4 / 2^32 degrees, added to the
+// first two turns in proportion to their times (the wheel turns that much faster until the third
+// turn, which stays as drawn, so it still slows down turn by turn). By the landing check the wheel
+// has turned that whole extra part, so where it stands then (and so the pocket the ball reaches)
+// owes nothing to where it stood at SPIN: each result is independent of the one before.
+// `start` is taken round to [0, 360), where the wheel stands the same.
+WheelTurns planWheelTurns(float start, const std::array<uint32_t, 4>& draws);
 
 // The wheel's rotation `seconds` after SPIN (the turns are linear in time).
 float wheelRotationAt(const WheelTurns& wheel, float seconds);

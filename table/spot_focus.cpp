@@ -37,6 +37,11 @@ int gridSpot(int x, int y) {
     return 3 * (y / 2) + x / 2 + 1;
 }
 
+// The grid column of a 2-to-1 box's own numbers (the middle one of the three it spans).
+int columnOfColumnBet(int spot) {
+    return 2 + 2 * (spot - kFirstColumnBet);
+}
+
 engine::Rect atLeast(engine::Rect box, float side) {
     const float w = std::max(box.size.width, side);
     const float h = std::max(box.size.height, side);
@@ -84,7 +89,9 @@ bool SpotFocus::move(Direction direction) {
             return false;
         }
         if (there != from) {
-            column_ = column;
+            // A 2-to-1 box is entered at its numbers' column wherever the focus came from, so
+            // that Up from any of the three leads to the line just above it.
+            column_ = row == kColumnsRow ? columnOfColumnBet(there) : column;
             row_ = row;
             return true;
         }

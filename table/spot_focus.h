@@ -26,7 +26,8 @@ public:
     int spot() const { return spotAt(column_, row_); }
     int column() const { return column_; }
     int row() const { return row_; }
-    // Moves the focus; false (and it stays) at an edge.
+    // Moves the focus; false (and it stays) at an edge. A 2-to-1 box is entered at the column of
+    // its numbers, so Up from each leads to the line right above its numbers.
     bool move(Direction direction);
 
 private:

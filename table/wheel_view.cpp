@@ -76,13 +76,15 @@ void WheelView::startSpin(float wheelStopsAt, float spinEndSoundAt) {
         marker->setVisible(false);
     }
     engine::RandomSource& random = engine::Engine::current().random();
-    turns_.start = wheelFrame->rotation();
-    previousRotation_ = turns_.start;
-    for (float& turn : turns_.turns) {
-        turn = static_cast<float>(random.next32() % 60) - 360.0f;
+    std::array<uint32_t, 4> draws{};
+    for (uint32_t& draw : draws) {
+        draw = random.next32();
     }
+    turns_ = planWheelTurns(wheelFrame->rotation(), draws);
+    previousRotation_ = turns_.start;
     for (engine::Sprite* wheel : {wheelFrame, wheelRotor}) {
         wheel->stopAllActions();
+        wheel->setRotation(turns_.start);
         wheel->runAction(engine::sequence(engine::rotateBy(1.3f, turns_.turns[0]),
                                           engine::rotateBy(2.5f, turns_.turns[1]),
                                           engine::rotateBy(2.5f, turns_.turns[2])));

@@ -20,8 +20,8 @@ public:
     void build(engine::Node& gameLayer);
 
     // Sets the wheel turning and the ball on its path: the markers go, the display pops up at
-    // `wheelStopsAt`, the spin's end sounds at `spinEndSoundAt`. Draws the wheel's three turns,
-    // then the ball's landing delay, from the game's random source.
+    // `wheelStopsAt`, the spin's end sounds at `spinEndSoundAt`. Draws the wheel's turns (four
+    // draws, spin_plan.h), then the ball's landing delay, from the game's random source.
     void startSpin(float wheelStopsAt, float spinEndSoundAt);
     // The pocket the ball's run reaches at the landing check, unsteered (spin_plan.h).
     int pocketReached() const;

@@ -76,7 +76,7 @@ void Daily_Coin::addBackground() {
 }
 
 void Daily_Coin::showSpinWheel(bool /*ignored*/) {
-    if (!isSpinEnable) {
+    if (!session_.allowances.isSpinEnable) {
         showSpinWheelDonePopup(kNoSpinMode);
         return;
     }
@@ -121,7 +121,7 @@ void Daily_Coin::menuSpinCallback(engine::MenuItem& item) {
 // asked for and still awaits is dropped. An outcome it did not ask for is left to its screen.
 void Daily_Coin::closeScreen() {
     closing_ = true;
-    Is_Check_Spin = 1;
+    session_.Is_Check_Spin = 1;
     unscheduleUpdate();
     if (session_.hasAds()) {
         extraSpinVideo_.giveUp(session_.ads().rewardAdStatus);

@@ -52,7 +52,8 @@ void Daily_Coin::showSpinWheelDonePopup(int mode) {
     }
     scheduleUpdate();
     wheel_.hide();
-    result_.show(mode == kPrizeMode, spinPrize, avalableNoOfChanceToViewVideoForSpin);
+    result_.show(mode == kPrizeMode, spinPrize,
+                 session_.allowances.avalableNoOfChanceToViewVideoForSpin);
     showNextSpinCountdown();
 }
 
@@ -143,12 +144,12 @@ void Daily_Coin::takeVideoOutcome() {
 void Daily_Coin::grantExtraSpin() {
     unscheduleUpdate();
     removeVideoPopup();
-    grantExtraDailySpin(session_.bridge());
+    grantExtraDailySpin(session_.bridge(), session_.allowances);
     showSpinWheel();
 }
 
 void Daily_Coin::watchNextSpinWait() {
-    if (nextSpinSeconds == 0 || nextSpinTime == 0 || isSpinEnable) {
+    if (nextSpinSeconds == 0 || nextSpinTime == 0 || session_.allowances.isSpinEnable) {
         return;
     }
     auto& bridge = session_.bridge();
@@ -159,7 +160,7 @@ void Daily_Coin::watchNextSpinWait() {
         return;
     }
     bridge.stopSpinTimer();
-    isSpinEnable = true;
+    session_.allowances.isSpinEnable = true;
     bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
     showSpinWheel();
 }

@@ -101,7 +101,7 @@ void Daily_Coin::sound_true() {
 // screen or losing the process during the turn can neither re-spin nor lose the prize.
 void Daily_Coin::storeSpinPrize() {
     spinPrize = free_Chip[static_cast<std::size_t>(stopSegment - 1)];
-    storeDailySpinPrize(spinPrize, session_.bridge());
+    storeDailySpinPrize(spinPrize, session_.bridge(), session_.allowances);
 }
 
 void Daily_Coin::spinWheelDone() {

@@ -19,18 +19,18 @@ void startNextSpinWait(CommanBridge& bridge) {
 
 } // namespace
 
-void storeDailySpinPrize(int prize, CommanBridge& bridge) {
-    bridge.SetAmountUserDefault(store_keys::kBalance,
-                                bridge.GetAmountUserDefault(store_keys::kBalance) + prize);
-    isSpinEnable = false;
+void storeDailySpinPrize(int prize, CommanBridge& bridge, Allowances& allowances) {
+    bridge.AddToAmountUserDefault(store_keys::kBalance, prize);
+    allowances.isSpinEnable = false;
     bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, false);
     startNextSpinWait(bridge);
 }
 
-void grantExtraDailySpin(CommanBridge& bridge) {
-    avalableNoOfChanceToViewVideoForSpin = std::max(0, avalableNoOfChanceToViewVideoForSpin - 1);
+void grantExtraDailySpin(CommanBridge& bridge, Allowances& allowances) {
+    allowances.avalableNoOfChanceToViewVideoForSpin =
+        std::max(0, allowances.avalableNoOfChanceToViewVideoForSpin - 1);
     bridge.SetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideoForSpin,
-                             avalableNoOfChanceToViewVideoForSpin);
-    isSpinEnable = true;
+                             allowances.avalableNoOfChanceToViewVideoForSpin);
+    allowances.isSpinEnable = true;
     bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);
 }

@@ -131,7 +131,7 @@ StoredValue storedValueAt(sqlite3_stmt* statement, int firstColumn) {
     case StoredType::Bool:
         return sqlite3_column_int(statement, firstColumn + 1) != 0;
     case StoredType::Int:
-        return static_cast<int32_t>(sqlite3_column_int(statement, firstColumn + 1));
+        return static_cast<int64_t>(sqlite3_column_int64(statement, firstColumn + 1));
     case StoredType::Float:
         return static_cast<float>(sqlite3_column_double(statement, firstColumn + 1));
     case StoredType::String:
@@ -225,8 +225,8 @@ bool SettingsFile::writeOne(const std::string& key, const StoredValue& value,
     sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index())); // the order of StoredType
     if (const auto* flag = std::get_if<bool>(&value)) {
         sqlite3_bind_int(upsert_, 3, *flag ? 1 : 0);
-    } else if (const auto* number = std::get_if<int32_t>(&value)) {
-        sqlite3_bind_int(upsert_, 3, *number);
+    } else if (const auto* number = std::get_if<int64_t>(&value)) {
+        sqlite3_bind_int64(upsert_, 3, *number);
     } else if (const auto* real = std::get_if<float>(&value)) {
         sqlite3_bind_double(upsert_, 3, static_cast<double>(*real));
     } else {

@@ -125,6 +125,10 @@ public:
         const StoredValue* value = find(key);
         return value != nullptr ? storedAsInt(*value) : 0;
     }
+    int64_t getInt64(std::string_view key) const override {
+        const StoredValue* value = find(key);
+        return value != nullptr ? storedAsInt64(*value) : 0;
+    }
     float getFloat(std::string_view key) const override {
         const StoredValue* value = find(key);
         return value != nullptr ? storedAsFloat(*value) : 0.0f;
@@ -136,7 +140,8 @@ public:
     bool contains(std::string_view key) const override { return find(key) != nullptr; }
 
     void setBool(std::string_view key, bool value) override { set(key, value); }
-    void setInt(std::string_view key, int32_t value) override { set(key, value); }
+    void setInt(std::string_view key, int32_t value) override { set(key, int64_t{value}); }
+    void setInt64(std::string_view key, int64_t value) override { set(key, value); }
     void setFloat(std::string_view key, float value) override { set(key, value); }
     void setString(std::string_view key, std::string_view value) override {
         set(key, std::string(value));

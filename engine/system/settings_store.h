@@ -10,7 +10,8 @@
 namespace engine {
 
 // One stored value with the type it was written with.
-using StoredValue = std::variant<bool, int32_t, float, std::string>;
+// Integers are kept in 64 bits (a 32-bit one written by an older game reads as it is).
+using StoredValue = std::variant<bool, int64_t, float, std::string>;
 
 struct StoredEntry {
     std::string key;
@@ -29,13 +30,16 @@ public:
     virtual ~SettingsStore() = default;
 
     virtual bool getBool(std::string_view key) const = 0;
+    // An integer beyond 32 bits reads here clamped to the 32-bit range; getInt64 reads it whole.
     virtual int32_t getInt(std::string_view key) const = 0;
+    virtual int64_t getInt64(std::string_view key) const = 0;
     virtual float getFloat(std::string_view key) const = 0;
     virtual std::string getString(std::string_view key) const = 0;
     virtual bool contains(std::string_view key) const = 0;
 
     virtual void setBool(std::string_view key, bool value) = 0;
     virtual void setInt(std::string_view key, int32_t value) = 0;
+    virtual void setInt64(std::string_view key, int64_t value) = 0;
     virtual void setFloat(std::string_view key, float value) = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
 

@@ -27,20 +27,24 @@ std::string_view skipPlus(std::string_view text) {
     return text;
 }
 
-// Leading decimal integer, clamped to 32 bits; 0 when the text does not start with one.
-int32_t intFromText(std::string_view text) {
+int32_t clampedTo32Bits(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+// Leading decimal integer, clamped to 64 bits; 0 when the text does not start with one.
+int64_t intFromText(std::string_view text) {
     text = skipPlus(skipBlanks(text));
     int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
-        return text.front() == '-' ? std::numeric_limits<int32_t>::min()
-                                   : std::numeric_limits<int32_t>::max();
+        return text.front() == '-' ? std::numeric_limits<int64_t>::min()
+                                   : std::numeric_limits<int64_t>::max();
     }
     if (error != std::errc()) {
         return 0;
     }
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return value;
 }
 
 // Leading decimal number; 0 when the text does not start with one.
@@ -62,18 +66,18 @@ bool boolFromText(std::string_view text) {
     return floatFromText(text) != 0.0f; // a number other than zero, like a stored float
 }
 
-int32_t intFromFloat(float value) {
-    constexpr float kTwoTo31 = 2147483648.0f;
+int64_t intFromFloat(float value) {
+    constexpr float kTwoTo63 = 9223372036854775808.0f;
     if (std::isnan(value)) {
         return 0;
     }
-    if (value >= kTwoTo31) {
-        return std::numeric_limits<int32_t>::max();
+    if (value >= kTwoTo63) {
+        return std::numeric_limits<int64_t>::max();
     }
-    if (value < -kTwoTo31) {
-        return std::numeric_limits<int32_t>::min();
+    if (value < -kTwoTo63) {
+        return std::numeric_limits<int64_t>::min();
     }
-    return static_cast<int32_t>(value); // truncates toward zero, like reading "1.5" as 1
+    return static_cast<int64_t>(value); // truncates toward zero, like reading "1.5" as 1
 }
 
 std::string floatText(float value) {
@@ -87,7 +91,7 @@ std::string floatText(float value) {
 bool storedAsBool(const StoredValue& value) {
     struct Visitor {
         bool operator()(bool v) const { return v; }
-        bool operator()(int32_t v) const { return v != 0; }
+        bool operator()(int64_t v) const { return v != 0; }
         bool operator()(float v) const { return v != 0.0f; }
         bool operator()(const std::string& v) const { return boolFromText(v); }
     };
@@ -95,11 +99,15 @@ bool storedAsBool(const StoredValue& value) {
 }
 
 int32_t storedAsInt(const StoredValue& value) {
+    return clampedTo32Bits(storedAsInt64(value));
+}
+
+int64_t storedAsInt64(const StoredValue& value) {
     struct Visitor {
-        int32_t operator()(bool v) const { return v ? 1 : 0; }
-        int32_t operator()(int32_t v) const { return v; }
-        int32_t operator()(float v) const { return intFromFloat(v); }
-        int32_t operator()(const std::string& v) const { return intFromText(v); }
+        int64_t operator()(bool v) const { return v ? 1 : 0; }
+        int64_t operator()(int64_t v) const { return v; }
+        int64_t operator()(float v) const { return intFromFloat(v); }
+        int64_t operator()(const std::string& v) const { return intFromText(v); }
     };
     return std::visit(Visitor{}, value);
 }
@@ -107,7 +115,7 @@ int32_t storedAsInt(const StoredValue& value) {
 float storedAsFloat(const StoredValue& value) {
     struct Visitor {
         float operator()(bool v) const { return v ? 1.0f : 0.0f; }
-        float operator()(int32_t v) const { return static_cast<float>(v); }
+        float operator()(int64_t v) const { return static_cast<float>(v); }
         float operator()(float v) const { return v; }
         float operator()(const std::string& v) const { return floatFromText(v); }
     };
@@ -117,7 +125,7 @@ float storedAsFloat(const StoredValue& value) {
 std::string storedAsString(const StoredValue& value) {
     struct Visitor {
         std::string operator()(bool v) const { return v ? "true" : "false"; }
-        std::string operator()(int32_t v) const { return std::to_string(v); }
+        std::string operator()(int64_t v) const { return std::to_string(v); }
         std::string operator()(float v) const { return floatText(v); }
         std::string operator()(const std::string& v) const { return v; }
     };

@@ -9,7 +9,9 @@
 namespace engine {
 
 bool storedAsBool(const StoredValue& value);
+// An integer clamped to 32 bits.
 int32_t storedAsInt(const StoredValue& value);
+int64_t storedAsInt64(const StoredValue& value);
 float storedAsFloat(const StoredValue& value);
 std::string storedAsString(const StoredValue& value);
 

@@ -53,7 +53,7 @@ std::string setLine(const engine::StoredEntry& entry) {
     const std::string head = "set " + entry.key + " ";
     if (const auto* flag = std::get_if<bool>(&entry.value))
         return head + "bool " + (*flag ? "true" : "false");
-    if (const auto* number = std::get_if<int32_t>(&entry.value))
+    if (const auto* number = std::get_if<int64_t>(&entry.value))
         return head + "int " + std::to_string(*number);
     if (const auto* real = std::get_if<float>(&entry.value))
         return head + "float " + floatText(*real);

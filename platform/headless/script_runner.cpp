@@ -107,12 +107,11 @@ bool ScriptRunner::writeSetting(const SetCommand& set, std::string& error) {
     } else if (set.type == "int") {
         errno = 0;
         const long long value = std::strtoll(set.value.c_str(), &end, 10);
-        if (end == set.value.c_str() || *end != '\0' || errno == ERANGE || value < INT32_MIN ||
-            value > INT32_MAX) {
-            error = "an int is a whole number within 32 bits";
+        if (end == set.value.c_str() || *end != '\0' || errno == ERANGE) {
+            error = "an int is a whole number within 64 bits";
             return false;
         }
-        store.setInt(set.key, static_cast<int32_t>(value));
+        store.setInt64(set.key, static_cast<int64_t>(value));
     } else {
         const float value = std::strtof(set.value.c_str(), &end);
         if (end == set.value.c_str() || *end != '\0' || !std::isfinite(value)) {

@@ -81,6 +81,27 @@ TEST_P(BothStores, TypedValuesRoundTrip) {
     EXPECT_EQ(store->getString("empty"), "");
 }
 
+// Integers are kept in 64 bits (chip amounts pass 2,147,483,647); read as a 32-bit int, one
+// beyond that range is clamped to it.
+TEST_P(BothStores, SixtyFourBitIntegersRoundTripAndReadClampedAs32Bits) {
+    auto store = make();
+    store->setInt64("big", 9'876'543'210);
+    store->setInt64("min", std::numeric_limits<int64_t>::min());
+    store->setInt64("max", std::numeric_limits<int64_t>::max());
+    store->setInt("small", -42);
+    EXPECT_EQ(store->getInt64("big"), 9'876'543'210);
+    EXPECT_EQ(store->getInt64("min"), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(store->getInt64("max"), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(store->getInt64("small"), -42);
+    EXPECT_EQ(store->getInt("big"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(store->getInt("min"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(store->getString("big"), "9876543210");
+    EXPECT_FLOAT_EQ(store->getFloat("big"), 9.87654321e9f);
+    EXPECT_EQ(store->getInt64("absent"), 0);
+    store->setString("text", "9876543210");
+    EXPECT_EQ(store->getInt64("text"), 9'876'543'210);
+}
+
 TEST_P(BothStores, OverwriteReplacesValueAndType) {
     auto store = make();
     store->setInt("k", 5);
@@ -108,6 +129,36 @@ TEST(SettingsStore, ReopenKeepsValuesAndTypesSortedByKey) {
                            {"Balance", StoredValue(int32_t{2500})},
                            {"isMusicOn", StoredValue(true)},
                            {"nextSpinTime", StoredValue("1700000000000"s)}});
+}
+
+// A 64-bit integer survives a restart whole, and a file an older game wrote, whose integers it
+// bound as 32-bit ones, reads as it is: SQLite keeps both as the same integers.
+TEST(SettingsStore, SixtyFourBitIntegersSurviveAReopenAndOlderFilesReadAsTheyAre) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    {
+        auto store = SettingsStore::open(file);
+        store->setInt64("Balance", 2'490'000'000);
+        store->setInt("Last_win", 2'147'483'647);
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* insert = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db,
+                                     "INSERT INTO settings (key, type, value) VALUES "
+                                     "('Career_bat', 1, ?1)",
+                                     -1, &insert, nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_int(insert, 1, -123'456);
+        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_finalize(insert);
+        sqlite3_close(db);
+    }
+    auto store = SettingsStore::open(file);
+    expectEntries(*store, {{"Balance", StoredValue(int64_t{2'490'000'000})},
+                           {"Career_bat", StoredValue(int64_t{-123'456})},
+                           {"Last_win", StoredValue(int64_t{2'147'483'647})}});
 }
 
 TEST(SettingsStore, ReadingWithAnotherTypeConverts) {

@@ -65,7 +65,9 @@ TEST_F(OddsReportTest, AStraightAtTableOneIsSteeredAsTheRulesSay) {
     EXPECT_EQ(tally.all().rounds, kRounds);
 
     const auto rows = odds::reportRows(*report, odds_test::packLayout());
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u) << "after a loss, after a win, and the first spins";
+    EXPECT_EQ(rows[2].previousRound, "first");
+    EXPECT_EQ(rows[2].tally.rounds, kRounds / kRoundsPerBlock) << "one a block";
     for (const odds::ReportRow& row : rows) {
         SCOPED_TRACE(row.previousRound);
         ASSERT_GT(row.tally.rounds, 0u);
@@ -83,12 +85,16 @@ TEST_F(OddsReportTest, WithTheFlagSetTablesThreeToFiveNeverSteer) {
     const auto report = odds::runReport(options("mixed", kRounds / 6), error);
     ASSERT_TRUE(report) << error;
     const auto rows = odds::reportRows(*report, odds_test::packLayout());
-    ASSERT_EQ(rows.size(), 7u) << "table 1 and 5 after a loss and a win, tables 3-5 flagged";
+    ASSERT_EQ(rows.size(), 12u) << "table 1 and 5 after a loss and a win, tables 3-5 flagged, "
+                                   "and the first spins of each of the five sessions";
     for (const odds::ReportRow& row : rows) {
         SCOPED_TRACE(std::to_string(row.table) + " " + row.previousRound);
         if (row.maxAmountFlag) {
             EXPECT_EQ(row.tally.steered, 0u);
             EXPECT_EQ(row.predicted.rtp, row.fair.rtp);
+            if (row.previousRound == "first") {
+                continue; // a first spin a block: too few for an interval
+            }
             expectRate(row.tally.wins, row.tally.rounds, row.fair.winRate, "win rate");
             expectReturn(row.tally, row.fair.rtp, "return");
         }
@@ -127,8 +133,30 @@ TEST_F(OddsReportTest, TheMarkdownShowsEveryRowAndThePocketTest) {
     const std::string markdown = odds::markdownReport(*report, rows);
     EXPECT_NE(markdown.find("| even | 1 | clear | loss |"), std::string::npos) << markdown;
     EXPECT_NE(markdown.find("| even | 1 | clear | win |"), std::string::npos);
+    EXPECT_NE(markdown.find("| even | 1 | clear | first spin | 1 |"), std::string::npos);
+    EXPECT_NE(markdown.find("## From one spin to the next"), std::string::npos);
+    EXPECT_NE(markdown.find("The pocket after each pocket"), std::string::npos);
     EXPECT_NE(markdown.find("37 degrees of freedom"), std::string::npos);
     EXPECT_NE(markdown.find("| 00 |"), std::string::npos);
+}
+
+// The serial test on the real table: from one spin to the next the distance round the wheel is
+// uniform. Against the 99.9 % point of chi-square with 37 degrees of freedom (69.35), so a fair
+// wheel fails once in a thousand seeds; a wheel that starts each spin where it stopped and turns
+// about three revolutions fails it by far (chi-square in the hundreds over these rounds).
+TEST_F(OddsReportTest, FromOneSpinToTheNextTheWheelKeepsNoMemory) {
+    std::string error;
+    const auto report = odds::runReport(options("red @ 5", kRounds), error);
+    ASSERT_TRUE(report) << error;
+    const odds::SerialTally serial = odds::pooledSerial(*report);
+    uint64_t pairs = 0;
+    for (uint64_t count : serial.distances) {
+        pairs += count;
+    }
+    EXPECT_EQ(pairs, 2 * kRounds) << "the flag clear and set, one pair a counted round";
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(odds::chiSquareAgainstUniform(serial.distances).statistic, 69.35);
+#endif
 }
 
 TEST_F(OddsReportTest, AnUnknownSessionIsAnError) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "tools/odds/statistics.h"
 
@@ -67,6 +68,29 @@ TEST(OddsStatistics, ChiSquareOfEqualCountsIsZeroAndOfALopsidedWheelTiny) {
     const odds::ChiSquare skewed = odds::chiSquareAgainstUniform(lopsided);
     EXPECT_NEAR(skewed.statistic, 200.0, 1e-9); // (100² + 100²) / 100
     EXPECT_LT(skewed.pValue, 1e-20);
+}
+
+// Rows of followers: each row against its own equal shares, the statistics and the degrees of
+// freedom added up, empty rows left out; the p-value holds at the size of the pocket table.
+TEST(OddsStatistics, ChiSquareOfRowsAddsEachRowAgainstItsOwnShares) {
+    std::vector<uint64_t> rows(3 * 4, 0);
+    for (std::size_t i = 0; i < 4; ++i) {
+        rows[i] = 50;     // a flat row
+        rows[8 + i] = 10; // a flat row of another size; the middle row stays empty
+    }
+    const odds::ChiSquare flat = odds::chiSquareOfRowsAgainstUniform(rows, 4);
+    EXPECT_EQ(flat.statistic, 0.0);
+    EXPECT_EQ(flat.degreesOfFreedom, 6);
+    rows[8] = 30;
+    rows[9] = 0;
+    rows[10] = 5;
+    rows[11] = 5; // total 40, each 10 expected: (400 + 100 + 25 + 25) / 10
+    const odds::ChiSquare skewed = odds::chiSquareOfRowsAgainstUniform(rows, 4);
+    EXPECT_NEAR(skewed.statistic, 55.0, 1e-9);
+    EXPECT_EQ(skewed.degreesOfFreedom, 6);
+    EXPECT_LT(skewed.pValue, 1e-8);
+    EXPECT_NEAR(odds::chiSquareSurvival(1406, 1406), 0.495, 0.005);
+    EXPECT_LT(odds::chiSquareSurvival(1600, 1406), 0.001);
 }
 
 } // namespace

@@ -45,6 +45,30 @@ TEST(OddsTally, ASessionTallyCrossesThePipeUnchanged) {
     EXPECT_EQ(twice.firstSpins.unsteeredPockets[29], 2u);
 }
 
+// Consecutive spins counted by how far round the wheel's order the pocket moved (clockwise, in
+// pockets) and by which pocket followed which.
+TEST(OddsTally, PairsOfSpinsCountTheirDistanceAndTheirFollower) {
+    EXPECT_EQ(odds::wheelDistance(0, 0), 0);
+    EXPECT_EQ(odds::wheelDistance(0, 28), 1);  // 28 is next to 0 on the wheel
+    EXPECT_EQ(odds::wheelDistance(28, 0), 37); // and 0 one short of a turn on from 28
+    EXPECT_EQ(odds::wheelDistance(2, 0), 1);   // the order wraps round: ..., 14, 2, 0
+    odds::SerialTally serial;
+    serial.add(0, 28);
+    serial.add(0, 28);
+    serial.add(28, 0);
+    serial.add(-1, 5); // no spin before
+    EXPECT_EQ(serial.distances[1], 2u);
+    EXPECT_EQ(serial.distances[37], 1u);
+    EXPECT_EQ(serial.followers[0 * 38 + 28], 2u);
+    EXPECT_EQ(serial.followers[28 * 38 + 0], 1u);
+
+    odds::SessionTally tally;
+    tally.serial = serial;
+    const auto back = odds::parseSessionTally(odds::serialize(tally));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->serial, serial);
+}
+
 TEST(OddsTally, ALineThatIsNoTallyIsRefused) {
     const std::string good = odds::serialize(odds::SessionTally{});
     EXPECT_TRUE(odds::parseSessionTally(good));

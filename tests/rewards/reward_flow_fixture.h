@@ -115,7 +115,7 @@ protected:
         session().adSequences.bannerAdSequence.clear();
         session().adSequences.intertialAdSequence.clear();
         nextRewardAdSeconds = nextRewardAdTime = 0;
-        avalableNoOfChanceToViewVideo = 0;
+        session().allowances.avalableNoOfChanceToViewVideo = 0;
     }
     void storeBalance(int64_t balance) {
         session().bridge().SetAmountUserDefault("Balance", balance);
@@ -123,7 +123,7 @@ protected:
     int64_t storedBalance() { return session().bridge().GetAmountUserDefault("Balance"); }
     void setAllowance(int allowance) {
         session().bridge().SetIntUserDefault("avalableNoOfChanceToViewVideo", allowance);
-        avalableNoOfChanceToViewVideo = allowance;
+        session().allowances.avalableNoOfChanceToViewVideo = allowance;
     }
     int storedAllowance() {
         return session().bridge().GetIntUserDefault("avalableNoOfChanceToViewVideo");

@@ -71,7 +71,7 @@ protected:
     CommanBridge& store() { return GameApp::current().session().bridge(); }
     void setAllowance(int allowance) {
         store().SetIntUserDefault("avalableNoOfChanceToViewVideo", allowance);
-        avalableNoOfChanceToViewVideo = allowance;
+        GameApp::current().session().allowances.avalableNoOfChanceToViewVideo = allowance;
     }
     engine::Scene& running() { return *bed->engine().director().runningScene(); }
 
@@ -136,7 +136,7 @@ TEST_F(RewardScreensTest, LobbyVideoButtonGrantsAChipsVideo) {
     EXPECT_EQ(members["rewardKind"], 1);
     EXPECT_EQ(members["rewardCoins"], 200);
     EXPECT_TRUE(rewardPopupOpen(lobby));
-    EXPECT_EQ(labelOn(lobby, "Level_Video_Btn_Panel.png")->text(), "+ 200 ");
+    EXPECT_EQ(labelOn(lobby, "Level_Video_Btn_Panel.png")->text(), "+ 200");
 
     bed->engine().input().backKeyReleased(); // the back key closes the popup only
     EXPECT_FALSE(rewardPopupOpen(lobby));
@@ -162,7 +162,7 @@ TEST_F(RewardScreensTest, LobbyShowsTheRefillWhenTheWaitEndsByItself) {
               "03:00:00"); // the virtual clock stands still
     bed->clock().advance(3 * kHourMs);
     bed->frames(1);
-    EXPECT_EQ(labelOn(lobby, "Level_Video_Btn_Panel.png")->text(), "200");
+    EXPECT_EQ(labelOn(lobby, "Level_Video_Btn_Panel.png")->text(), "+ 200");
     EXPECT_EQ(store().GetIntUserDefault("avalableNoOfChanceToViewVideo"), 7);
     EXPECT_TRUE(rewardPopupOpen(lobby));
 }

@@ -76,7 +76,7 @@ TEST_F(LobbyRewardFlowTest, LastVideoOfTheAllowanceGrantsAndStartsTheWait) {
     EXPECT_EQ(storedBalance(), 2200);
     EXPECT_EQ(stand->balance, 2200);
     EXPECT_EQ(storedAllowance(), 0);
-    EXPECT_EQ(avalableNoOfChanceToViewVideo, 0);
+    EXPECT_EQ(session().allowances.avalableNoOfChanceToViewVideo, 0);
     EXPECT_EQ(stand->videoChancesLabel, "0");
     EXPECT_EQ(session().bridge().GetStringUserDefault("nextRewardAdSeconds"), "10800000");
     EXPECT_EQ(rewardAdStatus(), -1);
@@ -99,7 +99,7 @@ TEST_F(LobbyRewardFlowTest, ChipsVideoWithVideosLeftOffersTheNextOne) {
     EXPECT_EQ(popup().watchAgainItem->scale(), 1);
     EXPECT_EQ(popup().watchAgainLabel->text(), "Get 200 Coins");
     EXPECT_EQ(popup().rewardChancesLabel->text(), "6");
-    EXPECT_EQ(stand->videoPanelLabel, "+ 200 ");
+    EXPECT_EQ(stand->videoPanelLabel, "+ 200");
     EXPECT_EQ(nextRewardAdSeconds, 0);
 
     tap(worldCentre(*popup().watchAgainItem));
@@ -154,7 +154,7 @@ TEST_F(LobbyRewardFlowTest, ReductionThatEndsTheWaitRefillsAndOffersOneHundredFi
     EXPECT_EQ(popup().rewardCaption->text(), "1 Hour\nReduced!");
     EXPECT_EQ(popup().watchAgainItem->scale(), 1);
     EXPECT_EQ(popup().watchAgainLabel->text(), "Get 150 Coins");
-    EXPECT_EQ(stand->videoPanelLabel, "+150");
+    EXPECT_EQ(stand->videoPanelLabel, "+ 150");
 
     // Watch again, and later the reward-video button, grant what they show.
     tap(worldCentre(*popup().watchAgainItem));
@@ -181,7 +181,7 @@ TEST_F(LobbyRewardFlowTest, WaitThatEndsByItselfRefillsOnScreen) {
     EXPECT_EQ(popup().nextVideoLabel->text(), "Next Video : 03:00:00");
     clock().advance(3 * kHourMs);
     t.step(1);
-    EXPECT_EQ(stand->videoPanelLabel, "200");
+    EXPECT_EQ(stand->videoPanelLabel, "+ 200") << "the same form as on a fresh lobby";
     EXPECT_EQ(stand->videoChancesLabel, "7");
     EXPECT_EQ(storedAllowance(), 7);
     EXPECT_EQ(nextRewardAdTime, 0);

@@ -99,15 +99,16 @@ std::vector<json> shownLabelsCentredOn(const json& scene, const json& box) {
     return labels;
 }
 
-constexpr const char* kLongTotals = "set Balance int 2147483647\n"
-                                    "set Biggets_win int 2147483647\n"
+// Amounts are kept in 64 bits: ten digits and more, past 2,147,483,647.
+constexpr const char* kLongTotals = "set Balance int 9876543210\n"
+                                    "set Biggets_win int 2147483648\n"
                                     "set Last_win int 1234567890\n";
 
 // The statistics: ten-digit totals at the cap, six- and seven-digit counts.
 std::string longCounters() {
     std::string script = "set Total_spin int 1234567\n"
-                         "set Career_bat int 2147483647\n"
-                         "set Career_money_won int 2147483647\n"
+                         "set Career_bat int 9999999999\n"
+                         "set Career_money_won int 4294967296\n"
                          "set Red_win int 999999\n"
                          "set Black_win int 123456\n"
                          "set Odd_win int 1000000\n"
@@ -136,7 +137,7 @@ TEST_P(LongAmountsScript, LobbyTotalsAreGroupedAndStayOnTheirPlates) {
     ASSERT_EQ(plates.size(), 3u);
     std::sort(plates.begin(), plates.end(),
               [](const json& a, const json& b) { return left(a["box"]) < left(b["box"]); });
-    const std::string shown[] = {"2,147,483,647", "1,234,567,890", "2,147,483,647"};
+    const std::string shown[] = {"2,147,483,648", "1,234,567,890", "9,876,543,210"};
     for (std::size_t i = 0; i < 3; ++i) {
         const json& plate = plates[i]["box"];
         const std::vector<json> onPlate = shownLabelsCentredOn(scene, plate);
@@ -160,7 +161,7 @@ TEST_P(LongAmountsScript, StatisticsCountersAreGroupedAndStayOnTheirFields) {
     const Placed summary = placedWithImagePrefix(scene, "Statastic_line.png");
     const std::vector<json> summaryLabels = childLabels(summary.node);
     ASSERT_EQ(summaryLabels.size(), sl::summaryCounters.size());
-    const std::string summaryTexts[] = {"1,234,567", "2,147,483,647", "2,147,483,647",
+    const std::string summaryTexts[] = {"1,234,567", "9,999,999,999", "4,294,967,296",
                                         "999,999",   "123,456",       "1,000,000",
                                         "99,999",    "888,888",       "2,147,483,647"};
     for (std::size_t i = 0; i < summaryLabels.size(); ++i) {
@@ -201,6 +202,51 @@ TEST(LongAmountsAtTheTable, TheRewardPopupShowsTheBalanceGrouped) {
         grouped += placed.scale > 0 && text == "1,234,767";
     }
     EXPECT_EQ(grouped, 2) << "the HUD's balance and the popup's";
+}
+
+// A win that passes 2,147,483,647 is paid whole: 10,000,000 on 17 at table 5 with 2,140,000,000
+// held, and the result 17, leave 2,490,000,000 on the table's balance box, in the store and,
+// after a relaunch, on the lobby's. The table steers a lone straight onto its number often, so
+// the first seed of a fixed list whose spin ends on 17 comes soon.
+TEST(LongAmountsAtTheTable, AWinPastTwoBillionIsPaidWholeAndShownAfterARelaunch) {
+    const std::string round = "set Balance int 2140000000\nopen table 5\nwait 1.5\n"
+                              "tap 66 227\nwait 0.6\ntap 363.8 267\nwait 0.6\n" // 10,000,000
+                              "tap 319 715\ntap 543 223\nwait 12.25\n"          // on 17, SPIN
+                              "dump screen\ndump store\ndump scene\n";
+    for (int seed = 1; seed <= 60; ++seed) {
+        TempDir dir;
+        const std::vector<std::string> args = {"--seed", std::to_string(seed), "--clock",
+                                               std::to_string(kScreensClockMs)};
+        ASSERT_EQ(runRoulette(dir.path(), "wait 0.1\n", args).exitStatus, 0);
+        const auto table = runRoulette(dir.path(), round, args);
+        ASSERT_EQ(table.exitStatus, 0) << table.errorOutput;
+        const json screen = table.first("screen");
+        ASSERT_EQ(table.first("store")["Career_bat"], 10'000'000) << "the chip was placed";
+        if (screen["winningNumber"] != 17)
+            continue;
+        EXPECT_EQ(screen["balance"], 2'490'000'000LL);
+        const json store = table.first("store");
+        EXPECT_EQ(store["Balance"], 2'490'000'000LL);
+        EXPECT_EQ(store["Last_win"], 360'000'000);
+        EXPECT_EQ(store["Career_money_won"], 360'000'000);
+        int shownOnTable = 0;
+        for (const Placed& placed : placedNodes(table.first("scene")))
+            shownOnTable += placed.scale > 0 && placed.node.value("text", "") == "2,490,000,000";
+        EXPECT_EQ(shownOnTable, 1) << "the balance box";
+
+        const auto lobby = runRoulette(dir.path(),
+                                       std::string(kToLobby) + "dump screen\n"
+                                                               "dump scene\n",
+                                       args);
+        ASSERT_EQ(lobby.exitStatus, 0) << lobby.errorOutput;
+        EXPECT_EQ(lobby.first("screen")["lobbyBalance"], 2'490'000'000LL);
+        int shownInLobby = 0;
+        for (const Placed& placed : placedNodes(lobby.first("scene")))
+            shownInLobby += placed.scale > 0 && placed.node.value("text", "") == "2,490,000,000";
+        EXPECT_EQ(shownInLobby, 1) << "the lobby's balance";
+        return;
+    }
+    FAIL() << "no seed of the list ended on 17";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LongAmountsScript, phoneAndTabletWindows(), windowTestName);

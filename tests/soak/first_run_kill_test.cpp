@@ -9,6 +9,7 @@
 #include "app/launch_steps.h"
 #include "engine/system/settings_store.h"
 #include "state/comman_bridge.h"
+#include "state/game_globals.h"
 #include "tests/soak/killing_store.h"
 #include "tests/support/temp_dir.h"
 
@@ -22,7 +23,8 @@ int seedingSets() {
     TempDir folder;
     KillingStore store(SettingsStore::open(folder / "settings.db"), 0);
     CommanBridge bridge(store);
-    seedFirstRun(bridge);
+    Allowances allowances;
+    seedFirstRun(bridge, allowances);
     return store.sets();
 }
 
@@ -32,7 +34,8 @@ void seedInAChildKilledAfter(const std::filesystem::path& file, int setsBeforeKi
     if (child == 0) {
         KillingStore store(SettingsStore::open(file), setsBeforeKill);
         CommanBridge bridge(store);
-        seedFirstRun(bridge);
+        Allowances allowances;
+        seedFirstRun(bridge, allowances);
         raise(SIGKILL);
         _exit(0);
     }
@@ -54,7 +57,8 @@ TEST(FirstRunKill, AKillWhileSeedingLeavesNothingAndTheNextLaunchSeedsAgain) {
 
         const auto store = SettingsStore::open(folder / "settings.db");
         CommanBridge bridge(*store);
-        seedFirstRun(bridge);
+        Allowances allowances;
+        seedFirstRun(bridge, allowances);
         EXPECT_EQ(bridge.GetAmountUserDefault("Balance"), 2000);
         EXPECT_EQ(bridge.GetIntUserDefault("Display_tag"), 100);
     }

@@ -22,6 +22,7 @@ public:
 
     bool getBool(std::string_view key) const override { return inner_->getBool(key); }
     int32_t getInt(std::string_view key) const override { return inner_->getInt(key); }
+    int64_t getInt64(std::string_view key) const override { return inner_->getInt64(key); }
     float getFloat(std::string_view key) const override { return inner_->getFloat(key); }
     std::string getString(std::string_view key) const override { return inner_->getString(key); }
     bool contains(std::string_view key) const override { return inner_->contains(key); }
@@ -31,6 +32,10 @@ public:
     }
     void setInt(std::string_view key, int32_t value) override {
         inner_->setInt(key, value);
+        counted();
+    }
+    void setInt64(std::string_view key, int64_t value) override {
+        inner_->setInt64(key, value);
         counted();
     }
     void setFloat(std::string_view key, float value) override {

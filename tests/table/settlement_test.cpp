@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -263,6 +264,38 @@ TEST_F(SettlementStoreTest, SpinStoresTheRoundWithItsDecidedResult) {
     }
 }
 
+// Every result in a dozen counts once in its slot under "1st 12", "2nd 12" or "3rd 12", chips or
+// none; 0 and 00 in none. A store from before the dozens were counted goes on from what the
+// slots hold.
+TEST_F(SettlementStoreTest, EachResultCountsInItsDozen) {
+    struct Case {
+        int pocket;
+        const char* dozen; // nullptr: none
+    };
+    const Case cases[] = {{1, "Statastic_number_37"},
+                          {12, "Statastic_number_37"},
+                          {13, "Statastic_number_38"},
+                          {24, "Statastic_number_38"},
+                          {25, "Statastic_number_39"},
+                          {36, "Statastic_number_39"},
+                          {0, nullptr},
+                          {37, nullptr}};
+    const char* const dozens[] = {"Statastic_number_37", "Statastic_number_38",
+                                  "Statastic_number_39"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pocket);
+        StoreBed fresh;
+        fresh.store().setInt("Statastic_number_38", 5); // an older store's slot
+        const TableBets bets(shippedLayout(), 1, 2000);
+        writeRoundStart(roundOf(bets, c.pocket), bets.balance(), fresh.bridge());
+        for (const char* dozen : dozens) {
+            const int before = std::string(dozen) == "Statastic_number_38" ? 5 : 0;
+            const bool counted = c.dozen != nullptr && std::string(dozen) == c.dozen;
+            EXPECT_EQ(fresh.store().getInt(dozen), before + (counted ? 1 : 0)) << dozen;
+        }
+    }
+}
+
 TEST_F(SettlementStoreTest, ASpinWithoutChipsKeepsNoRound) {
     const TableBets bets(shippedLayout(), 1, 2000);
     writeRoundStart(roundOf(bets, 5), bets.balance(), bridge);
@@ -310,24 +343,33 @@ TEST_F(SettlementStoreTest, TheMaxAmountFlagIsStoredWhenSet) {
     EXPECT_TRUE(bed.store().getBool("check_Which_Max_Amount"));
 }
 
-// The store keeps 32-bit amounts: a balance beyond them is kept at the largest, never cut to its
-// low bits (3,000,000,000 would come back negative), and the table holds no more than is kept.
-TEST_F(SettlementStoreTest, ABalanceBeyondTheStoreIsClamped) {
+// Amounts are kept in 64 bits: a balance, a career total and a last win past 2,147,483,647 are
+// stored whole (an older game cut them there and the chips above were lost).
+TEST_F(SettlementStoreTest, AmountsPastTwoBillionAreKeptWhole) {
     const TableBets bets = betsWith(5, 2'000'000'000, {{17, 12}});
     bed.store().setInt("Balance", 1'990'000'000);
     const Settlement s = settleRound(bets, 17, 10'000'000, 5);
     EXPECT_EQ(s.roundWin, 360'000'000u);
-    EXPECT_EQ(s.balanceAfter, 2'147'483'647u);
+    EXPECT_EQ(s.balanceAfter, 2'350'000'000u);
     writeSettlement(s, bridge);
-    EXPECT_EQ(bed.store().getInt("Balance"), 2'147'483'647);
-    EXPECT_EQ(bed.store().getInt("Career_money_won"), 360'000'000);
+    EXPECT_EQ(bed.store().getInt64("Balance"), 2'350'000'000);
+    EXPECT_EQ(bed.store().getInt64("Career_money_won"), 360'000'000);
+    for (int round = 0; round < 6; ++round) {
+        writeSettlement(s, bridge);
+    }
+    EXPECT_EQ(bed.store().getInt64("Career_money_won"), 7 * 360'000'000LL);
+    EXPECT_EQ(bed.store().getInt64("Balance"), 1'990'000'000 + 7 * 360'000'000LL);
+}
+
+// At the most a 64-bit amount holds, a balance stops there rather than wrapping round.
+TEST_F(SettlementStoreTest, ABalanceAtTheMostTheStoreKeepsStopsThere) {
+    constexpr uint64_t kMost = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    const TableBets bets = betsWith(5, kMost - 1'000, {{17, 12}});
+    bed.store().setInt64("Balance", std::numeric_limits<int64_t>::max() - 1'000);
+    const Settlement s = settleRound(bets, 17, 10'000'000, 5);
+    EXPECT_EQ(s.balanceAfter, kMost);
     writeSettlement(s, bridge);
-    writeSettlement(s, bridge);
-    writeSettlement(s, bridge);
-    writeSettlement(s, bridge);
-    writeSettlement(s, bridge);
-    writeSettlement(s, bridge);
-    EXPECT_EQ(bed.store().getInt("Career_money_won"), 2'147'483'647);
+    EXPECT_EQ(bed.store().getInt64("Balance"), std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(SettlementStoreTest, BiggestWinOnlyGrows) {

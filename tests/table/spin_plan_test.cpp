@@ -16,8 +16,8 @@ namespace {
 
 namespace wp = game::wheel_pockets;
 
-// The draws of one spin as the table makes them from its 32-bit source: three turns of
-// -360..-301 degrees, then the landing delay 4.0 + 0.5 u.
+// The draws of one spin in the order the table takes them from its 32-bit source: the wheel's
+// four, then the landing delay 4.0 + 0.5 u.
 struct Spin {
     WheelTurns wheel;
     float landDelay = 4.0f;
@@ -25,10 +25,11 @@ struct Spin {
 
 Spin drawSpin(std::mt19937& random, float start) {
     Spin spin;
-    spin.wheel.start = start;
-    for (float& turn : spin.wheel.turns) {
-        turn = static_cast<float>(random() % 60) - 360.0f;
+    std::array<uint32_t, 4> draws{};
+    for (uint32_t& draw : draws) {
+        draw = random();
     }
+    spin.wheel = planWheelTurns(start, draws);
     spin.landDelay = 4.0f + 0.5f * static_cast<float>(random() / 4294967296.0);
     return spin;
 }
@@ -50,15 +51,45 @@ engine::Vec2 pocketCentre(int pocket) {
             static_cast<float>(wp::pocketPoints[pocket].y)};
 }
 
-// 40,000 seeded spins, a fresh table (a new starting angle) before every fourth: the pockets the
-// unsteered ball reaches are uniform. 69.35 is the 99.9 % point of chi-square with 37 degrees of
-// freedom, so a fair wheel fails this once in a thousand seeds; this seed is fixed.
-TEST(SpinPlanTest, UnsteeredPocketsAreUniformFromTheFirstSpinOn) {
+int wheelPosition(int pocket) {
+    for (int k = 0; k < wp::kPocketCount; ++k) {
+        if (wp::wheelOrder[k] == pocket) {
+            return k;
+        }
+    }
+    return -1;
+}
+
+template <std::size_t N> double chiSquareAgainstUniform(const std::array<int, N>& counts) {
+    double total = 0;
+    for (int count : counts) {
+        total += count;
+    }
+    const double expected = total / N;
+    double chiSquare = 0;
+    for (int count : counts) {
+        chiSquare += (count - expected) * (count - expected) / expected;
+    }
+    return chiSquare;
+}
+
+// The 99.9 % point of chi-square with 37 degrees of freedom: a fair wheel fails a test against it
+// once in a thousand seeds; the seeds here are fixed.
+constexpr double kChiSquare37At999 = 69.35;
+
+// 40,000 seeded unsteered spins, a fresh table (a new starting angle) before every fourth: the
+// pockets the ball reaches are uniform, and so is the distance round the wheel from one result to
+// the next, in pockets. Were the wheel to start each spin where it stopped and turn it by about
+// three revolutions, that distance would cluster (chi-square in the thousands), and a player who
+// learnt it would win.
+TEST(SpinPlanTest, UnsteeredPocketsAreUniformAndIndependentOfThePreviousResult) {
     std::mt19937 random(20261225);
     std::array<int, wp::kPocketCount> counts{};
+    std::array<int, wp::kPocketCount> distances{};
     std::array<int, wp::kPocketCount> firstSpinCounts{};
     constexpr int kSpins = 40000;
     float wheel = 0;
+    int previous = -1;
     for (int spin = 0; spin < kSpins; ++spin) {
         const bool first = spin % 4 == 0;
         if (first) {
@@ -68,16 +99,53 @@ TEST(SpinPlanTest, UnsteeredPocketsAreUniformFromTheFirstSpinOn) {
         const int pocket = pocketReached(drawn.wheel, drawn.landDelay);
         ++counts[pocket];
         firstSpinCounts[pocket] += first ? 1 : 0;
+        if (!first) {
+            const int apart = wheelPosition(pocket) - wheelPosition(previous);
+            ++distances[(apart + wp::kPocketCount) % wp::kPocketCount];
+        }
+        previous = pocket;
         wheel = turnedBy(drawn.wheel);
     }
-    const double expected = static_cast<double>(kSpins) / wp::kPocketCount;
-    double chiSquare = 0;
-    for (int count : counts) {
-        chiSquare += (count - expected) * (count - expected) / expected;
-    }
-    EXPECT_LT(chiSquare, 69.35);
+    EXPECT_LT(chiSquareAgainstUniform(counts), kChiSquare37At999);
+    EXPECT_LT(chiSquareAgainstUniform(distances), kChiSquare37At999);
     for (int pocket = 0; pocket < wp::kPocketCount; ++pocket) {
         EXPECT_GT(firstSpinCounts[pocket], 0) << "pocket " << pocket << " never came up first";
+    }
+}
+
+// The wheel still turns three times, the first the fastest, in all between three revolutions less
+// a sixth and four; it starts from where it stands, taken round to one revolution.
+TEST(SpinPlanTest, TheThreeTurnsSlowDownAndTheStartIsTakenRoundToOneRevolution) {
+    struct Case {
+        std::array<uint32_t, 4> draws;
+        float start;
+        WheelTurns expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0}, 10.0f, {10.0f, {-360.0f, -360.0f, -360.0f}}},
+        {{59, 59, 59, 0}, -710.0f, {10.0f, {-301.0f, -301.0f, -301.0f}}},
+        {{0, 0, 0, 0x80000000u},
+         725.0f,
+         {5.0f, {-360.0f - 180.0f * 1.3f / 3.8f, -360.0f - 180.0f * 2.5f / 3.8f, -360.0f}}},
+    };
+    for (const Case& c : cases) {
+        const WheelTurns wheel = planWheelTurns(c.start, c.draws);
+        EXPECT_NEAR(wheel.start, c.expected.start, 1e-3);
+        for (int turn = 0; turn < 3; ++turn) {
+            EXPECT_NEAR(wheel.turns[turn], c.expected.turns[turn], 1e-3) << turn;
+        }
+    }
+    std::mt19937 random(3);
+    for (int trial = 0; trial < 1000; ++trial) {
+        const Spin spin = drawSpin(random, startAngle(random));
+        const auto& turns = spin.wheel.turns;
+        // Turns are negative (anticlockwise): the first is the fastest.
+        EXPECT_LT(turns[0] / 1.3f, turns[1] / 2.5f) << trial;
+        EXPECT_GE(spin.wheel.start, 0.0f);
+        EXPECT_LT(spin.wheel.start, 360.0f);
+        const float total = turns[0] + turns[1] + turns[2];
+        EXPECT_LE(total, -903.0f);
+        EXPECT_GT(total, -1440.0f);
     }
 }
 

@@ -89,6 +89,38 @@ TEST(SpotFocus, OnePressCrossesABigBox) {
     EXPECT_EQ(focus.row(), 5) << "back onto the grid in the row it left";
 }
 
+// The three 2-to-1 boxes behave alike: however the focus came onto one (down any cell of the
+// grid above it, or along the row of boxes), Up leads to the line right above its numbers (the
+// street line under 34, 35 or 36).
+TEST(SpotFocus, UpFromEach2To1BoxLeadsToTheLineAboveItsNumbers) {
+    const int lineAbove[] = {163, 176, 189};
+    for (int column = 1; column < SpotFocus::kColumns - 1; ++column) {
+        SCOPED_TRACE(column);
+        SpotFocus focus;
+        while (focus.column() != column) {
+            ASSERT_TRUE(focus.move(focus.column() < column ? Direction::Right : Direction::Left));
+        }
+        while (focus.move(Direction::Down)) {
+        }
+        const int box = focus.spot();
+        ASSERT_GE(box, 43);
+        ASSERT_LE(box, 45);
+        ASSERT_TRUE(focus.move(Direction::Up));
+        EXPECT_EQ(focus.spot(), lineAbove[box - 43]);
+    }
+    SpotFocus along;
+    while (along.move(Direction::Down)) {
+    }
+    for (int box = 43; box <= 45; ++box) {
+        SCOPED_TRACE(box);
+        ASSERT_EQ(along.spot(), box);
+        SpotFocus up = along;
+        ASSERT_TRUE(up.move(Direction::Up));
+        EXPECT_EQ(up.spot(), lineAbove[box - 43]);
+        along.move(Direction::Right);
+    }
+}
+
 TEST(SpotFocus, TheFrameHoldsTheSpotAndIsBigEnoughToSee) {
     for (int spot = 1; spot <= 189; ++spot) {
         const engine::Rect frame = SpotFocus::frameBox(spot);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numeric>
 #include <random>
 
@@ -289,15 +290,20 @@ TEST(TableBetsTest, CreditedChipsCanBeBetAtOnce) {
 }
 
 // The player never holds more than the store keeps: a reward that would pass it stops there.
+// That most is a 64-bit amount's, far beyond 2,147,483,647.
 TEST(TableBetsTest, CreditsStopAtTheMostTheStoreKeeps) {
+    constexpr uint64_t kMost = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
     TableBets bets(shippedLayout(), 5, 2'147'000'000);
-    ASSERT_EQ(bets.place(17, 11), BetRefusal::None); // 5,000,000 on the table
     bets.credit(1'000'000);
-    EXPECT_EQ(bets.roundStartBalance(), 2'147'483'647u);
-    EXPECT_EQ(bets.balance() + bets.totalBet(), 2'147'483'647u);
-    bets.credit(10);
-    EXPECT_EQ(bets.roundStartBalance(), 2'147'483'647u);
-    expectConsistent(bets);
+    EXPECT_EQ(bets.roundStartBalance(), 2'148'000'000u);
+    TableBets nearTheMost(shippedLayout(), 5, kMost - 500'000);
+    ASSERT_EQ(nearTheMost.place(17, 11), BetRefusal::None); // 5,000,000 on the table
+    nearTheMost.credit(1'000'000);
+    EXPECT_EQ(nearTheMost.roundStartBalance(), kMost);
+    EXPECT_EQ(nearTheMost.balance() + nearTheMost.totalBet(), kMost);
+    nearTheMost.credit(10);
+    EXPECT_EQ(nearTheMost.roundStartBalance(), kMost);
+    expectConsistent(nearTheMost);
 }
 
 // A long run of random edits: after each one the invariants hold and the player's chips (in

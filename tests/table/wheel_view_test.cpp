@@ -87,21 +87,29 @@ TEST(WheelViewTest, TheBallLiesOverAPocketThroughTheLandingWindowWhileTheWheelTu
     }
 }
 
-TEST(WheelViewTest, ASpinDrawsThreeTurnsThenTheLandingDelayBetweenFourAndFourAndAHalfSeconds) {
+TEST(WheelViewTest, ASpinDrawsTheWheelsTurnsThenTheLandingDelayBetweenFourAndFourAndAHalfSeconds) {
     WidgetBed bed;
     WheelView wheel;
     wheel.build(bed.gameLayer());
     for (int spin = 0; spin < 20; ++spin) {
         engine::RandomSource copy = bed.engine().random();
+        const float standing = wheel.wheelRotation();
         wheel.startSpin(kWheelStopsAt, kSpinEndSoundAt);
-        for (int turn = 0; turn < 3; ++turn) {
-            copy.next32();
+        std::array<uint32_t, 4> draws{};
+        for (uint32_t& draw : draws) {
+            draw = copy.next32();
         }
+        const WheelTurns planned = planWheelTurns(standing, draws);
+        EXPECT_FLOAT_EQ(wheel.wheelRotation(), planned.start);
         const double unit = static_cast<double>(copy.next32()) / 4294967296.0;
         EXPECT_FLOAT_EQ(wheel.ballLandDelay(), 4.0f + 0.5f * static_cast<float>(unit));
         EXPECT_GE(wheel.ballLandDelay(), 4.0f);
         EXPECT_LT(wheel.ballLandDelay(), 4.5f);
         EXPECT_EQ(copy.next32(), bed.engine().random().next32()) << "no other draws";
+        EXPECT_EQ(wheel.pocketReached(), pocketReached(planned, wheel.ballLandDelay()));
+        bed.seconds(kWheelStopsAt + 0.1f);
+        EXPECT_NEAR(wheel.wheelRotation(),
+                    planned.start + planned.turns[0] + planned.turns[1] + planned.turns[2], 0.01);
     }
 }
 

@@ -13,21 +13,21 @@ namespace {
 
 class DailyWheelClose : public WheelScreenTest {
 protected:
-    void SetUp() override { Is_Check_Spin = 0; }
-    void TearDown() override { Is_Check_Spin = 0; }
+    void SetUp() override { GameApp::current().session().Is_Check_Spin = 0; }
+    void TearDown() override { GameApp::current().session().Is_Check_Spin = 0; }
 };
 
 TEST_F(DailyWheelClose, TheHomeButtonPopsAfterAFifthOfASecond) {
     openWheel();
     tap(320, 150);
-    EXPECT_EQ(Is_Check_Spin, 1);
+    EXPECT_EQ(GameApp::current().session().Is_Check_Spin, 1);
     frames(12 - 2);
     EXPECT_EQ(stackSize(), 2u);
     tap(320, 525); // a spin tap while leaving starts nothing
     frames(1);
     EXPECT_EQ(stackSize(), 1u);
     EXPECT_EQ(storedBalance(), 2000);
-    EXPECT_TRUE(isSpinEnable);
+    EXPECT_TRUE(GameApp::current().session().allowances.isSpinEnable);
 }
 
 TEST_F(DailyWheelClose, TheBackKeyWorksAfterTheFirstSecond) {
@@ -38,7 +38,7 @@ TEST_F(DailyWheelClose, TheBackKeyWorksAfterTheFirstSecond) {
     seconds(0.2);
     backKey();
     EXPECT_EQ(stackSize(), 1u);
-    EXPECT_EQ(Is_Check_Spin, 1);
+    EXPECT_EQ(GameApp::current().session().Is_Check_Spin, 1);
 }
 
 // The outcome of a video another screen asked for is that screen's: leaving the wheel keeps it.
@@ -52,7 +52,7 @@ TEST_F(DailyWheelClose, AnOutcomeTheWheelDidNotAskForIsLeftForItsScreen) {
 }
 
 TEST_F(DailyWheelClose, ARewardAfterThePopupsCloseIsDropped) {
-    isSpinEnable = false;
+    GameApp::current().session().allowances.isSpinEnable = false;
     bed.store().setBool("isSpinEnable", false);
     nextSpinSeconds = 3'600'000;
     nextSpinTime = now() + 600'000;
@@ -68,10 +68,10 @@ TEST_F(DailyWheelClose, ARewardAfterThePopupsCloseIsDropped) {
     EXPECT_EQ(GameApp::current().session().ads().rewardAdStatus, -1);
     hostCallback("rewardAdSuccessCallback");
     frames(2);
-    EXPECT_FALSE(isSpinEnable);
+    EXPECT_FALSE(GameApp::current().session().allowances.isSpinEnable);
     EXPECT_FALSE(bed.store().getBool("isSpinEnable"));
     EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideoForSpin"), 7);
-    EXPECT_EQ(Is_Check_Spin, 1);
+    EXPECT_EQ(GameApp::current().session().Is_Check_Spin, 1);
 }
 
 TEST_F(DailyWheelClose, ThePrizePopupsCloseReturnsWithThePrizeStored) {
@@ -82,7 +82,7 @@ TEST_F(DailyWheelClose, ThePrizePopupsCloseReturnsWithThePrizeStored) {
     tap(587, 754);
     seconds(0.25);
     EXPECT_EQ(stackSize(), 1u);
-    EXPECT_EQ(Is_Check_Spin, 1);
+    EXPECT_EQ(GameApp::current().session().Is_Check_Spin, 1);
     EXPECT_EQ(storedBalance(), balance);
 }
 

@@ -1,4 +1,5 @@
 // The daily wheel's result popup: its two modes, the next-spin countdown and the end of the wait.
+#include "app/game_app.h"
 #include "tests/wheel/wheel_screen_fixture.h"
 
 #include "state/countdowns.h"
@@ -13,7 +14,7 @@ class DailyWheelResult : public WheelScreenTest {
 protected:
     // The wheel opened while the daily-spin wait has `leftMs` to go.
     void openWhileWaiting(int64_t leftMs) {
-        isSpinEnable = false;
+        GameApp::current().session().allowances.isSpinEnable = false;
         bed.store().setBool("isSpinEnable", false);
         nextSpinSeconds = kHourMs;
         nextSpinTime = now() + leftMs;
@@ -61,7 +62,7 @@ TEST_F(DailyWheelResult, APrizeShowsWithTheNextWaitStarted) {
     EXPECT_EQ(nextSpinSeconds, kHourMs);
     EXPECT_EQ(bed.store().getString("nextSpinSeconds"), "3600000");
     EXPECT_FALSE(bed.store().getBool("isSpinEnable"));
-    EXPECT_FALSE(isSpinEnable);
+    EXPECT_FALSE(GameApp::current().session().allowances.isSpinEnable);
 }
 
 // The spin is used, its prize stored and its wait started as SPIN is pressed: backing out while
@@ -70,7 +71,7 @@ TEST_F(DailyWheelResult, ThePrizeAndTheWaitAreStoredAsSpinIsPressed) {
     const int64_t pressedAt = pressSpinAndLeaveDuringTheTurn(true);
     EXPECT_EQ(stackSize(), 1u);
     bed.relaunch();
-    EXPECT_FALSE(isSpinEnable);
+    EXPECT_FALSE(GameApp::current().session().allowances.isSpinEnable);
     EXPECT_TRUE(isSpinTimerStart);
     EXPECT_EQ(nextSpinTime, pressedAt + kHourMs);
     EXPECT_EQ(storedBalance(), 2200);
@@ -79,7 +80,7 @@ TEST_F(DailyWheelResult, ThePrizeAndTheWaitAreStoredAsSpinIsPressed) {
 TEST_F(DailyWheelResult, AGameEndedDuringTheTurnKeepsTheSpinUsedAndPaid) {
     const int64_t pressedAt = pressSpinAndLeaveDuringTheTurn(false);
     bed.relaunch();
-    EXPECT_FALSE(isSpinEnable);
+    EXPECT_FALSE(GameApp::current().session().allowances.isSpinEnable);
     EXPECT_EQ(nextSpinTime, pressedAt + kHourMs);
     EXPECT_EQ(storedBalance(), 2200);
 }
@@ -109,21 +110,21 @@ TEST_F(DailyWheelResult, TheWheelComesBackAtOnceWhenTheWaitEnds) {
     EXPECT_TRUE(m["wheelShown"].get<bool>());
     EXPECT_FALSE(m["resultShown"].get<bool>());
     EXPECT_TRUE(m["spinReady"].get<bool>());
-    EXPECT_TRUE(isSpinEnable);
+    EXPECT_TRUE(GameApp::current().session().allowances.isSpinEnable);
     EXPECT_TRUE(bed.store().getBool("isSpinEnable"));
     EXPECT_EQ(nextSpinSeconds, 0);
     EXPECT_EQ(bed.store().getString("nextSpinTime"), "0");
 }
 
 TEST_F(DailyWheelResult, WithNoVideosLeftTheExtraSpinButtonIsDisabledOrGone) {
-    avalableNoOfChanceToViewVideoForSpin = 0;
+    GameApp::current().session().allowances.avalableNoOfChanceToViewVideoForSpin = 0;
     openWhileWaiting(kHourMs);
     EXPECT_FALSE(find("EarnCoin_Get_Spin.png").shown);
     tap(320, 430);
     EXPECT_FALSE(videoPopupOpen());
 
     popWheel();
-    isSpinEnable = true;
+    GameApp::current().session().allowances.isSpinEnable = true;
     openWheel();
     spinAndWaitForPopup();
     const ShownNode again = find("EarnCoin_Spin_Again.png");

@@ -1,5 +1,6 @@
 // The daily wheel's spin on the screen itself: the wheel comes to rest on the centre of the
 // segment that its prize belongs to, for every start speed.
+#include "app/game_app.h"
 #include "tests/wheel/wheel_screen_fixture.h"
 
 #include "state/countdowns.h"
@@ -42,7 +43,7 @@ using DailyWheelSpin = WheelScreenTest;
 TEST_F(DailyWheelSpin, EveryStartSpeedRestsOnTheSegmentItPays) {
     for (const SpinCase& c : kEverySpeed) {
         SCOPED_TRACE("start speed " + std::to_string(c.startSpeed));
-        isSpinEnable = true;
+        GameApp::current().session().allowances.isSpinEnable = true;
         nextSpinSeconds = nextSpinTime = 0;
         openWheel();
         const int balanceBefore = storedBalance();
@@ -89,7 +90,7 @@ TEST_F(DailyWheelSpin, TheTickIsHeardOnlyInTheFastPartOfASpin) {
     seconds(5.5);
     EXPECT_EQ(effectsPlayed("bottlesound.mp3"), 0);
 
-    isSpinEnable = true;
+    GameApp::current().session().allowances.isSpinEnable = true;
     popWheel();
     openWheel();
     nextStartSpeedIs(60);
@@ -118,7 +119,7 @@ TEST_F(DailyWheelSpin, ASecondTapDuringASpinChangesNothing) {
 }
 
 TEST_F(DailyWheelSpin, TheWheelIsHiddenWithoutASpinAndShownWithOne) {
-    isSpinEnable = false;
+    GameApp::current().session().allowances.isSpinEnable = false;
     nextSpinSeconds = 3'600'000;
     nextSpinTime = now() + 1'800'000;
     openWheel();

@@ -17,7 +17,7 @@ class DailyWheelVideo : public WheelScreenTest {
 protected:
     // The wheel opened without a spin, 25 minutes before the end of the wait.
     void SetUp() override {
-        isSpinEnable = false;
+        GameApp::current().session().allowances.isSpinEnable = false;
         bed.store().setBool("isSpinEnable", false);
         nextSpinSeconds = kHourMs;
         nextSpinTime = now() + kLeftMs;
@@ -49,7 +49,7 @@ TEST_F(DailyWheelVideo, WatchingPausesTheWaitAndARewardGrantsASpin) {
     EXPECT_TRUE(m["wheelShown"].get<bool>());
     EXPECT_TRUE(m["spinReady"].get<bool>());
     EXPECT_FALSE(videoPopupOpen());
-    EXPECT_TRUE(isSpinEnable);
+    EXPECT_TRUE(GameApp::current().session().allowances.isSpinEnable);
     EXPECT_TRUE(bed.store().getBool("isSpinEnable"));
     EXPECT_EQ(videosLeft(), 6);
     EXPECT_EQ(GameApp::current().session().ads().rewardAdStatus, -1);
@@ -74,7 +74,7 @@ TEST_F(DailyWheelVideo, SuccessAndCloseInOneFrameGrantOneSpin) {
     hostCallback("rewardAdClose");
     frames(1);
     EXPECT_EQ(videosLeft(), 6);
-    EXPECT_TRUE(isSpinEnable);
+    EXPECT_TRUE(GameApp::current().session().allowances.isSpinEnable);
     hostCallback("rewardAdSuccessCallback"); // the host repeats itself
     frames(2);
     EXPECT_EQ(videosLeft(), 6);
@@ -89,7 +89,7 @@ TEST_F(DailyWheelVideo, AClosedVideoResumesTheWaitAndKeepsThePopup) {
     EXPECT_EQ(nextSpinTime, now() + kLeftMs); // the time spent on the video is not counted
     EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(now() + kLeftMs));
     EXPECT_TRUE(videoPopupOpen());
-    EXPECT_FALSE(isSpinEnable);
+    EXPECT_FALSE(GameApp::current().session().allowances.isSpinEnable);
     EXPECT_EQ(videosLeft(), 7);
     EXPECT_EQ(GameApp::current().session().ads().rewardAdStatus, -1);
 }
@@ -100,7 +100,7 @@ TEST_F(DailyWheelVideo, AVideoNoNetworkCanShowFailsLikeAClosedOne) {
     tap(320, 498);
     frames(1);
     EXPECT_TRUE(isSpinTimerStart);
-    EXPECT_FALSE(isSpinEnable);
+    EXPECT_FALSE(GameApp::current().session().allowances.isSpinEnable);
     EXPECT_EQ(videosLeft(), 7);
     EXPECT_TRUE(videoPopupOpen());
 }
@@ -125,7 +125,7 @@ TEST_F(DailyWheelVideo, OfflineTheHostShowsItsNoticeAndNothingOpens) {
 }
 
 TEST_F(DailyWheelVideo, TheLastVideoLeavesTheButtonDisabledAfterTheSpin) {
-    avalableNoOfChanceToViewVideoForSpin = 1;
+    GameApp::current().session().allowances.avalableNoOfChanceToViewVideoForSpin = 1;
     watchVideo();
     hostCallback("rewardAdSuccessCallback");
     frames(1);
@@ -173,13 +173,13 @@ TEST_F(DailyWheelVideo, AWaitPausedForAVideoSurvivesTheEndOfTheGame) {
     const int64_t deadline = nextSpinTime;
     watchVideo();
     bed.relaunch();
-    EXPECT_FALSE(isSpinEnable);
+    EXPECT_FALSE(GameApp::current().session().allowances.isSpinEnable);
     EXPECT_TRUE(isSpinTimerStart);
     EXPECT_EQ(nextSpinTime, deadline);
     EXPECT_EQ(nextSpinSeconds, kLeftMs);
     bed.clock().set(deadline);
     bed.relaunch();
-    EXPECT_TRUE(isSpinEnable);
+    EXPECT_TRUE(GameApp::current().session().allowances.isSpinEnable);
     EXPECT_EQ(nextSpinTime, 0);
 }
 

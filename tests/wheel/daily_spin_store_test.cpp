@@ -16,11 +16,12 @@ constexpr int64_t kHourMs = 3'600'000;
 
 TEST(DailySpinStore, APrizeIsCreditedWithTheSpinUsedAndTheNextWaitStarted) {
     StoreBed bed;
+    Allowances allowances;
     bed.store().setInt("Balance", 2000);
-    isSpinEnable = true;
-    storeDailySpinPrize(800, bed.bridge());
+    allowances.isSpinEnable = true;
+    storeDailySpinPrize(800, bed.bridge(), allowances);
     EXPECT_EQ(bed.store().getInt("Balance"), 2800);
-    EXPECT_FALSE(isSpinEnable);
+    EXPECT_FALSE(allowances.isSpinEnable);
     EXPECT_FALSE(bed.store().getBool("isSpinEnable"));
     EXPECT_TRUE(isSpinTimerStart);
     EXPECT_EQ(nextSpinSeconds, kHourMs);
@@ -32,10 +33,11 @@ TEST(DailySpinStore, APrizeIsCreditedWithTheSpinUsedAndTheNextWaitStarted) {
 // An extra spin granted during a wait leaves the wait recorded: the next prize lengthens it.
 TEST(DailySpinStore, APrizeDuringARecordedWaitLengthensIt) {
     StoreBed bed;
-    storeDailySpinPrize(0, bed.bridge());
+    Allowances allowances;
+    storeDailySpinPrize(0, bed.bridge(), allowances);
     bed.clock().advance(20 * 60'000);
     bed.bridge().pauseSpinTimer();
-    storeDailySpinPrize(100, bed.bridge());
+    storeDailySpinPrize(100, bed.bridge(), allowances);
     EXPECT_EQ(nextSpinSeconds, 40 * 60'000 + kHourMs);
     EXPECT_EQ(nextSpinTime, bed.clock().nowMs() + nextSpinSeconds);
     EXPECT_EQ(bed.store().getInt("Balance"), 100);
@@ -43,20 +45,22 @@ TEST(DailySpinStore, APrizeDuringARecordedWaitLengthensIt) {
 
 TEST(DailySpinStore, AnAmountBeyondTheStoredRangeIsKeptAtItsLargest) {
     StoreBed bed;
+    Allowances allowances;
     bed.store().setInt("Balance", 2'147'483'000);
-    storeDailySpinPrize(5000, bed.bridge());
+    storeDailySpinPrize(5000, bed.bridge(), allowances);
     EXPECT_EQ(bed.store().getInt("Balance"), 2'147'483'647);
 }
 
 TEST(DailySpinStore, AnExtraSpinUsesOneAllowanceNeverBelowNothing) {
     for (const auto& [before, after] : {std::pair{7, 6}, std::pair{1, 0}, std::pair{0, 0}}) {
         StoreBed bed;
-        avalableNoOfChanceToViewVideoForSpin = before;
-        isSpinEnable = false;
-        grantExtraDailySpin(bed.bridge());
-        EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, after) << before;
+        Allowances allowances;
+        allowances.avalableNoOfChanceToViewVideoForSpin = before;
+        allowances.isSpinEnable = false;
+        grantExtraDailySpin(bed.bridge(), allowances);
+        EXPECT_EQ(allowances.avalableNoOfChanceToViewVideoForSpin, after) << before;
         EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideoForSpin"), after) << before;
-        EXPECT_TRUE(isSpinEnable);
+        EXPECT_TRUE(allowances.isSpinEnable);
         EXPECT_TRUE(bed.store().getBool("isSpinEnable"));
     }
 }

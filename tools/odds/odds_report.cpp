@@ -87,7 +87,8 @@ void appendMainTable(std::ostringstream& out, const std::vector<ReportRow>& rows
         const Interval rtp = row.rtpInterval();
         const ChiSquare chi = chiSquareAgainstUniform(row.tally.unsteeredPockets);
         out << "| " << row.wager << " | " << row.table << " | "
-            << (row.maxAmountFlag ? "set" : "clear") << " | " << row.previousRound << " | "
+            << (row.maxAmountFlag ? "set" : "clear") << " | "
+            << (row.previousRound == "first" ? "first spin" : row.previousRound) << " | "
             << row.tally.rounds << " | " << withInterval(row.winRate(), win) << " | "
             << percent(row.fair.winRate) << " | "
             << (row.hasPrediction ? predictedCell(row.predicted.winRate, win) : "–") << " | "
@@ -121,6 +122,35 @@ void appendPocketTable(std::ostringstream& out, const Tally& pooled, const Tally
             << percent(total > 0 ? static_cast<double>(count) / total : 0) << " | " << first
             << " | " << percent(firstTotal > 0 ? static_cast<double>(first) / firstTotal : 0)
             << " |\n";
+    }
+}
+
+// The serial test: from each spin to the next at the same table, how far round the wheel the
+// ball's pocket moved, and which pocket followed which.
+void appendSerialTable(std::ostringstream& out, const SerialTally& serial) {
+    const ChiSquare distance = chiSquareAgainstUniform(serial.distances);
+    const ChiSquare followers = chiSquareOfRowsAgainstUniform(serial.followers, kPockets);
+    uint64_t pairs = 0;
+    for (uint64_t count : serial.distances) {
+        pairs += count;
+    }
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "%llu pairs of consecutive spins at one table. Distance round the wheel from "
+                  "one pocket to the next: χ² = %.1f with %d degrees of freedom, p = %s.  \n"
+                  "The pocket after each pocket (each pocket's followers against equal shares): "
+                  "χ² = %.1f with %d degrees of freedom, p = %s.\n\n",
+                  static_cast<unsigned long long>(pairs), distance.statistic,
+                  distance.degreesOfFreedom, pValueText(distance.pValue).c_str(),
+                  followers.statistic, followers.degreesOfFreedom,
+                  pValueText(followers.pValue).c_str());
+    out << line;
+    out << "| Pockets on, clockwise | Pairs | Share |\n|---:|---:|---:|\n";
+    const double total = static_cast<double>(pairs);
+    for (int steps = 0; steps < kPockets; ++steps) {
+        const uint64_t count = serial.distances[static_cast<std::size_t>(steps)];
+        out << "| " << steps << " | " << count << " | "
+            << percent(total > 0 ? static_cast<double>(count) / total : 0) << " |\n";
     }
 }
 
@@ -217,10 +247,11 @@ std::vector<ReportRow> reportRows(const Report& report, const BetLayout& layout)
         const Session& session = result.session;
         if (session.maxAmountFlag) {
             rows.push_back(rowOf(session, layout, wheel, result.tally.all(), "any"));
-            continue;
+        } else {
+            rows.push_back(rowOf(session, layout, wheel, result.tally.byPrevious[0], "loss"));
+            rows.push_back(rowOf(session, layout, wheel, result.tally.byPrevious[1], "win"));
         }
-        rows.push_back(rowOf(session, layout, wheel, result.tally.byPrevious[0], "loss"));
-        rows.push_back(rowOf(session, layout, wheel, result.tally.byPrevious[1], "win"));
+        rows.push_back(rowOf(session, layout, wheel, result.tally.firstSpins, "first"));
     }
     return rows;
 }
@@ -229,6 +260,14 @@ Tally pooledRounds(const Report& report) {
     Tally pooled;
     for (const SessionResult& result : report.sessions) {
         pooled.merge(result.tally.all());
+    }
+    return pooled;
+}
+
+SerialTally pooledSerial(const Report& report) {
+    SerialTally pooled;
+    for (const SessionResult& result : report.sessions) {
+        pooled.merge(result.tally.serial);
     }
     return pooled;
 }
@@ -248,7 +287,8 @@ std::string markdownReport(const Report& report, const std::vector<ReportRow>& r
         << " rounds a session, played on the game's own table screen through its touches, one "
            "chip of the table's smallest denomination on each spot of the wager. A session "
            "whose table has the max-amount flag clear splits its rounds by how the round before "
-           "went; the first spin of each freshly opened table is played but not counted. Fair: "
+           "went; the first spin of each freshly opened table is counted apart, in a row of its "
+           "own (\"first spin\"). Fair: "
            "a double-zero wheel, every pocket 1/38, nothing steered. Predicted: the landing "
            "check's steer rules, on a uniform wheel and on this wheel (the unsteered pockets "
            "measured below); ✓ when the figure lies inside the measured 95 % interval. RTP is "
@@ -256,6 +296,8 @@ std::string markdownReport(const Report& report, const std::vector<ReportRow>& r
     appendMainTable(out, rows);
     out << "\n## Pockets under the ball before any steer\n\n";
     appendPocketTable(out, pooledRounds(report), pooledFirstSpins(report));
+    out << "\n## From one spin to the next\n\n";
+    appendSerialTable(out, pooledSerial(report));
     return out.str();
 }
 

@@ -50,7 +50,9 @@ std::optional<Report> runReport(const ReportOptions& options, std::string& error
 struct ReportRow {
     std::string wager;
     int table = 1;
-    std::string previousRound; // "loss", "win", or "any" on a session with the flag set
+    // "loss", "win", "any" on a session with the flag set, or "first" for the first spin of each
+    // freshly opened table (whose lastRoundWon is 0, as after a loss)
+    std::string previousRound;
     bool maxAmountFlag = false;
     Tally tally;
     Figures fair;
@@ -67,9 +69,11 @@ struct ReportRow {
 
 std::vector<ReportRow> reportRows(const Report& report, const BetLayout& layout);
 
-// Every unsteered pocket of the report's counted rounds, and of the first spins apart.
+// Every unsteered pocket of the report's counted rounds, and of the first spins apart; and every
+// pair of consecutive spins.
 Tally pooledRounds(const Report& report);
 Tally pooledFirstSpins(const Report& report);
+SerialTally pooledSerial(const Report& report);
 
 // The report as Markdown.
 std::string markdownReport(const Report& report, const std::vector<ReportRow>& rows);

@@ -38,6 +38,10 @@ int32_t ReadCachedStore::getInt(std::string_view key) const {
     return remembered(readsOf(key).asInt, [&] { return inner_->getInt(key); });
 }
 
+int64_t ReadCachedStore::getInt64(std::string_view key) const {
+    return remembered(readsOf(key).asInt64, [&] { return inner_->getInt64(key); });
+}
+
 float ReadCachedStore::getFloat(std::string_view key) const {
     return remembered(readsOf(key).asFloat, [&] { return inner_->getFloat(key); });
 }
@@ -58,6 +62,11 @@ void ReadCachedStore::setBool(std::string_view key, bool value) {
 void ReadCachedStore::setInt(std::string_view key, int32_t value) {
     forget(key);
     inner_->setInt(key, value);
+}
+
+void ReadCachedStore::setInt64(std::string_view key, int64_t value) {
+    forget(key);
+    inner_->setInt64(key, value);
 }
 
 void ReadCachedStore::setFloat(std::string_view key, float value) {

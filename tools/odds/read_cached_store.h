@@ -18,12 +18,14 @@ public:
 
     bool getBool(std::string_view key) const override;
     int32_t getInt(std::string_view key) const override;
+    int64_t getInt64(std::string_view key) const override;
     float getFloat(std::string_view key) const override;
     std::string getString(std::string_view key) const override;
     bool contains(std::string_view key) const override;
 
     void setBool(std::string_view key, bool value) override;
     void setInt(std::string_view key, int32_t value) override;
+    void setInt64(std::string_view key, int64_t value) override;
     void setFloat(std::string_view key, float value) override;
     void setString(std::string_view key, std::string_view value) override;
 
@@ -39,6 +41,7 @@ private:
     struct Reads {
         std::optional<bool> asBool;
         std::optional<int32_t> asInt;
+        std::optional<int64_t> asInt64;
         std::optional<float> asFloat;
         std::optional<std::string> asString;
         std::optional<bool> present;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace odds {
@@ -193,8 +194,11 @@ void drawLegend(cairo_t* cr, const std::vector<Series>& series) {
 
 } // namespace
 
-bool writeRtpChart(const std::vector<ReportRow>& rows, const std::filesystem::path& file,
+bool writeRtpChart(const std::vector<ReportRow>& allRows, const std::filesystem::path& file,
                    std::string& error) {
+    std::vector<ReportRow> rows;
+    std::copy_if(allRows.begin(), allRows.end(), std::back_inserter(rows),
+                 [](const ReportRow& row) { return row.previousRound != "first"; });
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight), cairo_surface_destroy);
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()),

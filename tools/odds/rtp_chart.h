@@ -9,7 +9,8 @@
 
 namespace odds {
 
-// Writes the chart as a PNG; false, with `error`, when it cannot be written.
+// Writes the chart as a PNG; false, with `error`, when it cannot be written. The first-spin rows
+// (a few dozen rounds each) are left out.
 bool writeRtpChart(const std::vector<ReportRow>& rows, const std::filesystem::path& file,
                    std::string& error);
 

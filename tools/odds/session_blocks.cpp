@@ -53,6 +53,7 @@ std::optional<SessionTally> playBlock(const std::filesystem::path& assets, const
         return std::nullopt;
     }
     SessionTally tally;
+    int previousPocket = -1;
     for (uint64_t i = 0; i <= rounds; ++i) {
         const std::optional<RoundOutcome> round = table->playRound(session.wager->spots, error);
         if (!round) {
@@ -61,6 +62,10 @@ std::optional<SessionTally> playBlock(const std::filesystem::path& assets, const
         }
         Tally& into = i == 0 ? tally.firstSpins : tally.byPrevious[round->previousWon ? 1 : 0];
         into.add(*round);
+        if (i > 0) {
+            tally.serial.add(previousPocket, round->unsteeredPocket);
+        }
+        previousPocket = round->unsteeredPocket;
     }
     return tally;
 }

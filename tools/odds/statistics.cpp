@@ -115,4 +115,22 @@ ChiSquare chiSquareAgainstUniform(std::span<const uint64_t> counts) {
     return out;
 }
 
+ChiSquare chiSquareOfRowsAgainstUniform(std::span<const uint64_t> counts, std::size_t rowLength) {
+    ChiSquare out;
+    if (rowLength < 2) {
+        return out;
+    }
+    for (std::size_t start = 0; start + rowLength <= counts.size(); start += rowLength) {
+        const std::span<const uint64_t> row = counts.subspan(start, rowLength);
+        if (std::all_of(row.begin(), row.end(), [](uint64_t count) { return count == 0; })) {
+            continue;
+        }
+        const ChiSquare rowTest = chiSquareAgainstUniform(row);
+        out.statistic += rowTest.statistic;
+        out.degreesOfFreedom += rowTest.degreesOfFreedom;
+    }
+    out.pValue = chiSquareSurvival(out.statistic, out.degreesOfFreedom);
+    return out;
+}
+
 } // namespace odds

@@ -32,6 +32,11 @@ struct ChiSquare {
 // Pearson's test of `counts` against equal expected shares.
 ChiSquare chiSquareAgainstUniform(std::span<const uint64_t> counts);
 
+// The rows of a table of counts (`rowLength` a row), each against equal shares of its own total,
+// added up: a test that what follows each kind of event is uniform whatever came before.
+// Empty rows add nothing.
+ChiSquare chiSquareOfRowsAgainstUniform(std::span<const uint64_t> counts, std::size_t rowLength);
+
 // P(X >= x) for X chi-square distributed with `degreesOfFreedom`.
 double chiSquareSurvival(double x, int degreesOfFreedom);
 

@@ -1,13 +1,31 @@
 #include "tools/odds/tally.h"
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
+
+#include "table/wheel_pockets_data.h"
 
 namespace odds {
 
 namespace {
 
 constexpr std::size_t kNumbersPerTally = 6 + kPockets;
+constexpr std::size_t kSerialNumbers = kPockets + kPockets * kPockets;
+
+bool isPocket(int pocket) {
+    return pocket >= 0 && pocket < kPockets;
+}
+
+int wheelPosition(int pocket) {
+    const auto& order = game::wheel_pockets::wheelOrder;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (order[k] == pocket) {
+            return static_cast<int>(k);
+        }
+    }
+    return 0;
+}
 
 void appendNumbers(const Tally& tally, std::vector<uint64_t>& out) {
     for (uint64_t value : {tally.rounds, tally.wins, tally.steered, tally.stakeUnits,
@@ -57,6 +75,27 @@ void Tally::merge(const Tally& other) {
     }
 }
 
+int wheelDistance(int from, int to) {
+    return (wheelPosition(to) - wheelPosition(from) + kPockets) % kPockets;
+}
+
+void SerialTally::add(int previousPocket, int nextPocket) {
+    if (!isPocket(previousPocket) || !isPocket(nextPocket)) {
+        return;
+    }
+    ++distances[static_cast<std::size_t>(wheelDistance(previousPocket, nextPocket))];
+    ++followers[static_cast<std::size_t>(previousPocket * kPockets + nextPocket)];
+}
+
+void SerialTally::merge(const SerialTally& other) {
+    for (std::size_t i = 0; i < distances.size(); ++i) {
+        distances[i] += other.distances[i];
+    }
+    for (std::size_t i = 0; i < followers.size(); ++i) {
+        followers[i] += other.followers[i];
+    }
+}
+
 Tally SessionTally::all() const {
     Tally sum = byPrevious[0];
     sum.merge(byPrevious[1]);
@@ -67,6 +106,7 @@ void SessionTally::merge(const SessionTally& other) {
     byPrevious[0].merge(other.byPrevious[0]);
     byPrevious[1].merge(other.byPrevious[1]);
     firstSpins.merge(other.firstSpins);
+    serial.merge(other.serial);
 }
 
 std::string serialize(const SessionTally& tally) {
@@ -74,6 +114,8 @@ std::string serialize(const SessionTally& tally) {
     appendNumbers(tally.byPrevious[0], numbers);
     appendNumbers(tally.byPrevious[1], numbers);
     appendNumbers(tally.firstSpins, numbers);
+    numbers.insert(numbers.end(), tally.serial.distances.begin(), tally.serial.distances.end());
+    numbers.insert(numbers.end(), tally.serial.followers.begin(), tally.serial.followers.end());
     std::ostringstream out;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         out << (i == 0 ? "" : " ") << numbers[i];
@@ -88,13 +130,16 @@ std::optional<SessionTally> parseSessionTally(const std::string& text) {
     while (in >> value) {
         numbers.push_back(value);
     }
-    if (!in.eof() || numbers.size() != 3 * kNumbersPerTally) {
+    if (!in.eof() || numbers.size() != 3 * kNumbersPerTally + kSerialNumbers) {
         return std::nullopt;
     }
     SessionTally tally;
     tally.byPrevious[0] = tallyFrom(numbers.data());
     tally.byPrevious[1] = tallyFrom(numbers.data() + kNumbersPerTally);
     tally.firstSpins = tallyFrom(numbers.data() + 2 * kNumbersPerTally);
+    const auto serial = numbers.begin() + static_cast<std::ptrdiff_t>(3 * kNumbersPerTally);
+    std::copy(serial, serial + kPockets, tally.serial.distances.begin());
+    std::copy(serial + kPockets, numbers.end(), tally.serial.followers.begin());
     return tally;
 }
 

@@ -35,11 +35,27 @@ struct Tally {
     bool operator==(const Tally&) const = default;
 };
 
+// One spin after another at the same table (a block's first spin included), by the pockets under
+// the ball before any steer: how far round the wheel the next lay from the one before, and
+// which pocket followed which. On a wheel with no memory both are uniform.
+struct SerialTally {
+    std::array<uint64_t, kPockets> distances{}; // [clockwise steps along the wheel's order]
+    std::array<uint64_t, kPockets * kPockets> followers{}; // [previous * kPockets + next]
+
+    void add(int previousPocket, int nextPocket);
+    void merge(const SerialTally& other);
+    bool operator==(const SerialTally&) const = default;
+};
+
+// Clockwise steps along the wheel's order from pocket `from` to pocket `to` (0 ... 37).
+int wheelDistance(int from, int to);
+
 // A session's rounds: after a losing round (or none) and after a winning one, and the first
-// spin of each freshly opened table, which is played but counted apart.
+// spin of each freshly opened table, which is played but counted apart; and its spins in pairs.
 struct SessionTally {
     std::array<Tally, 2> byPrevious; // [0] after a loss, [1] after a win
     Tally firstSpins;
+    SerialTally serial;
 
     Tally all() const;
     void merge(const SessionTally& other);

@@ -1,13 +1,14 @@
 #include "store_rules.h"
 
 #include <algorithm>
+#include <limits>
 #include <regex>
 
 namespace soak {
 namespace {
 
 constexpr int kFirstRecentTag = 101;
-constexpr int64_t kMaxStoredAmount = 2'147'483'647;
+constexpr int64_t kMaxStoredAmount = std::numeric_limits<int64_t>::max();
 
 enum class Type { Bool, Int, Float, String };
 
@@ -118,6 +119,24 @@ std::string joined(const std::vector<std::string>& parts) {
     return out;
 }
 
+// The slots of the statistics screen counting the results 0, 1-36 and 00 (slot 40); slots 37-39
+// count the dozens.
+constexpr int kFirstDozenSlot = 37;
+
+std::vector<int> numberSlots() {
+    std::vector<int> slots;
+    for (int n = 0; n <= 40; ++n) {
+        if (n < kFirstDozenSlot || n > kFirstDozenSlot + 2) {
+            slots.push_back(n);
+        }
+    }
+    return slots;
+}
+
+int dozenSlotOf(int64_t pocket) {
+    return kFirstDozenSlot + static_cast<int>((pocket - 1) / 12);
+}
+
 // The counter of how often a pocket came up: the number, 0 for 0 and 40 for 00.
 std::string hitCounterOf(int64_t pocket) {
     return statisticKey(pocket == 37 ? 40 : static_cast<int>(pocket));
@@ -136,11 +155,19 @@ std::vector<std::string> wholeRoundProblems(const Store& seen, const Store& afte
     const int64_t pocket = intOf(after, "Display_number_" + std::to_string(tag));
     expect(tag == intOf(seen, "Display_tag") + 1, "Display_tag did not move with the spin");
     int64_t hits = 0;
-    for (int n = 0; n <= 40; ++n) {
+    for (int n : numberSlots()) {
         hits += grew(seen, after, statisticKey(n));
     }
     expect(hits == 1 && grew(seen, after, hitCounterOf(pocket)) == 1,
            "the per-number counters did not count the result " + std::to_string(pocket) + " once");
+    int64_t dozens = 0;
+    for (int d = 0; d < 3; ++d) {
+        dozens += grew(seen, after, statisticKey(kFirstDozenSlot + d));
+    }
+    const bool inADozen = pocket >= 1 && pocket <= 36;
+    expect(dozens == (inADozen ? 1 : 0) &&
+               (!inADozen || grew(seen, after, statisticKey(dozenSlotOf(pocket))) == 1),
+           "the dozen counters did not count the result " + std::to_string(pocket) + " once");
     expect(grew(seen, after, "Career_bat") ==
                std::min(bet, kMaxStoredAmount - intOf(seen, "Career_bat")),
            "Career_bat did not grow by the round's bet " + std::to_string(bet));

@@ -7,11 +7,11 @@
 // number, the round kept unpaid) and paid later; a launch pays a kept round before anything
 // else. So after any kill a round is found in exactly two shapes: untouched, or whole, where
 // "whole" is read from the game's own figures: one more spin and recent number, the counter of
-// that number one up, "Career_bat" up by the round's bet (the table's own `totalBet` at SPIN),
-// the win is what "Career_money_won" grew by, the balance is the one seen minus the bet plus
-// that win, "Last_win" and "Biggets_win" agree with it, and the per-colour and per-parity
-// counters moved together. Anything in between is a torn round, and a kept round found after a
-// launch is an unpaid one.
+// that number one up and that of its dozen (none for 0 and 00), "Career_bat" up by the round's bet
+// (the table's own `totalBet` at SPIN), the win is what "Career_money_won" grew by, the balance is
+// the one seen minus the bet plus that win, "Last_win" and "Biggets_win" agree with it, and the
+// per-colour and per-parity counters moved together. Anything in between is a torn round, and a
+// kept round found after a launch is an unpaid one.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -44,7 +44,7 @@ TEST(GlobalsDumpTest, AssignsScalarsByName) {
     EXPECT_TRUE(assignGlobal("which_phase", 3, error)) << error;
     EXPECT_EQ(GameApp::current().session().which_phase, 3);
     EXPECT_TRUE(assignGlobal("isSpinEnable", true, error)) << error;
-    EXPECT_TRUE(isSpinEnable);
+    EXPECT_TRUE(GameApp::current().session().allowances.isSpinEnable);
     EXPECT_TRUE(assignGlobal("BackgroundScale", 2.5, error)) << error;
     EXPECT_EQ(describeGlobals()["BackgroundScale"], 2.5);
     EXPECT_TRUE(assignGlobal("nextSpinTime", 1'700'000'000'000, error)) << error;

@@ -24,10 +24,13 @@ public:
     using StoreBed::StoreBed;
     void launch() {
         freshProcessValues();
-        seedFirstRun(bridge());
-        restoreDailyState(bridge());
+        allowances = Allowances{};
+        seedFirstRun(bridge(), allowances);
+        restoreDailyState(bridge(), allowances);
     }
     void relaunch() { launch(); }
+
+    Allowances allowances; // the session's, as a new run starts with them
 };
 
 std::string todayKey(LaunchBed& bed, int n) {
@@ -57,9 +60,9 @@ TEST(LaunchStepsTest, FirstRunSeedsEveryKey) {
     EXPECT_EQ(store.getInt("avalableNoOfChanceToViewVideo"), 7);
     EXPECT_EQ(store.getInt("avalableNoOfChanceToViewVideoForSpin"), 7);
     EXPECT_TRUE(store.getBool("isSpinEnable"));
-    EXPECT_EQ(avalableNoOfChanceToViewVideo, 7);
-    EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, 7);
-    EXPECT_TRUE(isSpinEnable);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 7);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideoForSpin, 7);
+    EXPECT_TRUE(bed.allowances.isSpinEnable);
 }
 
 TEST(LaunchStepsTest, FirstRunAlreadyMarksTheNewDate) {
@@ -84,7 +87,7 @@ TEST(LaunchStepsTest, SecondLaunchReseedsNothing) {
     bed.relaunch();
     EXPECT_EQ(bed.store().getInt("Balance"), 0);
     EXPECT_EQ(bed.store().getInt("Total_spin"), 12);
-    EXPECT_FALSE(isSpinEnable);
+    EXPECT_FALSE(bed.allowances.isSpinEnable);
 }
 
 TEST(LaunchStepsTest, SecondLaunchOnTheSameDayKeepsTheDailyMarkers) {
@@ -102,7 +105,7 @@ TEST(LaunchStepsTest, SecondLaunchOnTheSameDayKeepsTheDailyMarkers) {
     EXPECT_EQ(bed.store().getInt("Prv_Day"), 1);
     EXPECT_TRUE(bed.store().getBool("check_Which_Max_Amount"));
     EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideoForSpin"), 2);
-    EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, 2);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideoForSpin, 2);
     for (int n = 0; n <= 3; ++n) {
         EXPECT_EQ(bed.store().getInt(todayKey(bed, n)), dateKeys[n]) << n;
     }
@@ -117,16 +120,16 @@ TEST(LaunchStepsTest, ExtraSpinAllowanceRefillsOncePerDate) {
     bed.relaunch();
     bed.relaunch();
     EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideoForSpin"), 2);
-    EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, 2);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideoForSpin, 2);
     bed.store().setInt("avalableNoOfChanceToViewVideoForSpin", 0);
     bed.clock().advance(kDayMs);
     bed.relaunch();
     EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideoForSpin"), 7);
-    EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, 7);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideoForSpin, 7);
     EXPECT_EQ(bed.store().getInt("Prv_Day"), bed.store().getInt("Start_Day"));
     bed.store().setInt("avalableNoOfChanceToViewVideoForSpin", 1);
     bed.relaunch();
-    EXPECT_EQ(avalableNoOfChanceToViewVideoForSpin, 1);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideoForSpin, 1);
 }
 
 TEST(LaunchStepsTest, LaunchOnANewDateResetsTheDailyMarkers) {
@@ -197,13 +200,13 @@ TEST_P(RewardRestoreTest, EndsAnExpiredWaitOnlyWhenTheAllowanceIsUsedUp) {
         EXPECT_EQ(bed.store().getString("nextRewardAdTime"), "0");
         EXPECT_EQ(nextRewardAdSeconds, 0);
         EXPECT_EQ(nextRewardAdTime, 0);
-        EXPECT_EQ(avalableNoOfChanceToViewVideo, 7);
+        EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 7);
         EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideo"), 7);
     } else {
         EXPECT_EQ(bed.store().getString("nextRewardAdTime"), std::to_string(deadline));
         EXPECT_EQ(nextRewardAdSeconds, 10'800'000);
         EXPECT_EQ(nextRewardAdTime, deadline);
-        EXPECT_EQ(avalableNoOfChanceToViewVideo, c.allowance);
+        EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, c.allowance);
     }
 }
 
@@ -224,7 +227,7 @@ TEST(LaunchStepsTest, UnparsableTimerTextsRestoreNothingWhileVideosAreLeft) {
     bed.store().setInt("avalableNoOfChanceToViewVideo", 1);
     bed.relaunch();
     EXPECT_EQ(nextRewardAdSeconds, 0);
-    EXPECT_EQ(avalableNoOfChanceToViewVideo, 1);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 1);
     EXPECT_EQ(bed.store().getString("nextRewardAdTime"), "1");
 }
 
@@ -258,11 +261,11 @@ TEST_P(UnrecordedWaitTest, UsedUpRewardAllowanceStartsTheStandardWait) {
     EXPECT_EQ(nextRewardAdTime, now + 3 * 3'600'000);
     EXPECT_EQ(bed.store().getString("nextRewardAdSeconds"), "10800000");
     EXPECT_EQ(bed.store().getString("nextRewardAdTime"), std::to_string(now + 10'800'000));
-    EXPECT_EQ(avalableNoOfChanceToViewVideo, 0);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 0);
 
     bed.clock().advance(3 * 3'600'000);
     bed.relaunch();
-    EXPECT_EQ(avalableNoOfChanceToViewVideo, 7);
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 7);
     EXPECT_EQ(nextRewardAdTime, 0);
 }
 
@@ -275,7 +278,7 @@ TEST_P(UnrecordedWaitTest, TakenSpinStartsTheStandardWait) {
     store(bed, "nextSpinTime", c.deadline);
     bed.relaunch();
     const int64_t now = bed.clock().nowMs();
-    EXPECT_FALSE(isSpinEnable);
+    EXPECT_FALSE(bed.allowances.isSpinEnable);
     EXPECT_TRUE(isSpinTimerStart);
     EXPECT_EQ(nextSpinSeconds, 3'600'000);
     EXPECT_EQ(bed.store().getString("nextSpinSeconds"), "3600000");
@@ -283,7 +286,7 @@ TEST_P(UnrecordedWaitTest, TakenSpinStartsTheStandardWait) {
 
     bed.clock().advance(3'600'000);
     bed.relaunch();
-    EXPECT_TRUE(isSpinEnable);
+    EXPECT_TRUE(bed.allowances.isSpinEnable);
     EXPECT_TRUE(bed.store().getBool("isSpinEnable"));
 }
 
@@ -343,6 +346,67 @@ TEST(LaunchStepsTest, WaitsWithinTheirLengthKeepTheirDeadline) {
     EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(now + 60'000));
 }
 
+// A store holding a length near the 64-bit limit: the launch holds it to the longest wait the
+// game sets and the deadline to that length from now, so the countdown shows a real time, and a
+// restart or a lengthening of the wait later neither wraps round (a free spin, a refill at once)
+// nor locks the player out for good.
+struct HugeWaitCase {
+    const char* name;
+    const char* length;
+    const char* deadline;
+};
+
+class HugeStoredWaitTest : public ::testing::TestWithParam<HugeWaitCase> {};
+
+TEST_P(HugeStoredWaitTest, RewardWaitIsHeldToItsFullLength) {
+    const auto& c = GetParam();
+    LaunchBed bed;
+    bed.launch();
+    bed.store().setInt("avalableNoOfChanceToViewVideo", 0);
+    bed.store().setString("nextRewardAdSeconds", c.length);
+    bed.store().setString("nextRewardAdTime", c.deadline);
+    bed.relaunch();
+    const int64_t now = bed.clock().nowMs();
+    EXPECT_EQ(nextRewardAdSeconds, 3 * 3'600'000);
+    EXPECT_EQ(bed.store().getString("nextRewardAdSeconds"), "10800000");
+    EXPECT_EQ(nextRewardAdTime, now + 3 * 3'600'000);
+    EXPECT_EQ(bed.bridge().getSecondsToHoures(nextRewardAdTime - now), "03:00:00");
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 0);
+
+    bed.bridge().resumeRewardAdTimer();
+    EXPECT_EQ(nextRewardAdTime, now + 3 * 3'600'000);
+    bed.clock().advance(3 * 3'600'000);
+    bed.relaunch();
+    EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 7);
+}
+
+TEST_P(HugeStoredWaitTest, SpinWaitIsHeldToTheLongestTheWheelSets) {
+    const auto& c = GetParam();
+    LaunchBed bed;
+    bed.launch();
+    bed.store().setBool("isSpinEnable", false);
+    bed.store().setString("nextSpinSeconds", c.length);
+    bed.store().setString("nextSpinTime", c.deadline);
+    bed.relaunch();
+    const int64_t now = bed.clock().nowMs();
+    EXPECT_EQ(nextSpinSeconds, 8 * 3'600'000);
+    EXPECT_EQ(bed.store().getString("nextSpinSeconds"), "28800000");
+    EXPECT_EQ(nextSpinTime, now + 8 * 3'600'000);
+    EXPECT_FALSE(bed.allowances.isSpinEnable);
+
+    bed.bridge().addSpinTimerHours(1);
+    EXPECT_EQ(nextSpinTime, now + 9 * 3'600'000);
+    bed.clock().advance(9 * 3'600'000);
+    bed.relaunch();
+    EXPECT_TRUE(bed.allowances.isSpinEnable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, HugeStoredWaitTest,
+    ::testing::Values(HugeWaitCase{"nearTheLimit", "9223372036854775000", "9223372036854775000"},
+                      HugeWaitCase{"theLimit", "9223372036854775807", "9223372036854775807"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LaunchStepsTest, RunningSpinWaitCountsOnAfterLaunch) {
     LaunchBed bed;
     bed.launch();
@@ -352,7 +416,7 @@ TEST(LaunchStepsTest, RunningSpinWaitCountsOnAfterLaunch) {
     bed.store().setString("nextSpinTime", std::to_string(deadline));
     bed.relaunch();
     EXPECT_TRUE(isSpinTimerStart);
-    EXPECT_FALSE(isSpinEnable);
+    EXPECT_FALSE(bed.allowances.isSpinEnable);
     EXPECT_EQ(nextSpinTime, deadline);
 }
 
@@ -364,7 +428,7 @@ TEST(LaunchStepsTest, ExpiredSpinWaitGivesTheSpinBack) {
     bed.store().setString("nextSpinTime", std::to_string(bed.clock().nowMs() - 1));
     bed.relaunch();
     EXPECT_FALSE(isSpinTimerStart);
-    EXPECT_TRUE(isSpinEnable);
+    EXPECT_TRUE(bed.allowances.isSpinEnable);
     EXPECT_TRUE(bed.store().getBool("isSpinEnable"));
     EXPECT_EQ(bed.store().getString("nextSpinTime"), "0");
     EXPECT_EQ(nextSpinSeconds, 0);

@@ -30,8 +30,8 @@ TEST(LaunchTest, FirstRunSeedsTheStore) {
     EXPECT_EQ(store.getInt("Balance"), 2000);
     EXPECT_TRUE(store.getBool("isSpinEnable"));
     EXPECT_FLOAT_EQ(store.getFloat("AdScaleRatio"), 1.0f);
-    EXPECT_EQ(avalableNoOfChanceToViewVideo, 7);
-    EXPECT_TRUE(isSpinEnable);
+    EXPECT_EQ(GameApp::current().session().allowances.avalableNoOfChanceToViewVideo, 7);
+    EXPECT_TRUE(GameApp::current().session().allowances.isSpinEnable);
 }
 
 TEST(LaunchTest, RunsAFirstScene) {
@@ -185,8 +185,8 @@ TEST(LaunchTest, RestoresTheAudioSwitches) {
     bed.store().setBool("isMusicOn", false);
     bed.store().setBool("isSoundOn", false);
     bed.relaunch();
-    EXPECT_FALSE(isMusicOn);
-    EXPECT_FALSE(isSoundOn);
+    EXPECT_FALSE(GameApp::current().session().audioSwitches.isMusicOn);
+    EXPECT_FALSE(GameApp::current().session().audioSwitches.isSoundOn);
     EXPECT_FLOAT_EQ(bed.engine().audio().musicVolume(), 0.0f);
     EXPECT_FLOAT_EQ(bed.engine().audio().effectsVolume(), 0.001f);
 }
@@ -202,7 +202,7 @@ TEST(LaunchTest, AudioSwitchesPersistAndSetTheVolumes) {
     EXPECT_FLOAT_EQ(bed.engine().audio().effectsVolume(), 0.001f);
     bed.app().setMusicStatus(1.0f);
     bed.app().setSoundStatus(1.0f);
-    EXPECT_TRUE(isMusicOn);
+    EXPECT_TRUE(GameApp::current().session().audioSwitches.isMusicOn);
     EXPECT_TRUE(bed.store().getBool("isSoundOn"));
     EXPECT_FLOAT_EQ(bed.engine().audio().musicVolume(), 0.1f);
     EXPECT_FLOAT_EQ(bed.engine().audio().effectsVolume(), 0.5f);

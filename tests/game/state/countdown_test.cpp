@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "tests/support/case_names.h"
@@ -139,6 +141,60 @@ TEST_F(CountdownTest, AddingHoursLengthensFromNow) {
     EXPECT_EQ(nextSpinTime, now() + nextSpinSeconds);
     EXPECT_EQ(stored("nextSpinSeconds"), std::to_string(nextSpinSeconds));
     EXPECT_EQ(stored("nextSpinTime"), std::to_string(nextSpinTime));
+}
+
+// Lengths read from an old or damaged store may be anything: a deadline counted from them stops
+// at the end of time instead of wrapping round into the past, which would end the wait at once.
+constexpr int64_t kNearTheLimit = 9'223'372'036'854'775'000;
+constexpr int64_t kLimit = std::numeric_limits<int64_t>::max();
+
+class SaturatingDeadlineTest : public CountdownTest,
+                               public ::testing::WithParamInterface<int64_t> {};
+
+TEST_P(SaturatingDeadlineTest, ResumingARewardWaitOfAHugeLengthNeverEndsItAtOnce) {
+    nextRewardAdSeconds = GetParam();
+    bridge.resumeRewardAdTimer();
+    EXPECT_EQ(nextRewardAdTime, kLimit);
+    EXPECT_EQ(stored("nextRewardAdTime"), std::to_string(kLimit));
+}
+
+TEST_P(SaturatingDeadlineTest, ResumingASpinWaitOfAHugeLengthNeverEndsItAtOnce) {
+    nextSpinSeconds = GetParam();
+    bridge.resumeSpinTimer();
+    EXPECT_EQ(nextSpinTime, kLimit);
+}
+
+TEST_P(SaturatingDeadlineTest, AddingHoursToAHugeSpinWaitStopsAtTheLimit) {
+    nextSpinSeconds = GetParam();
+    bridge.addSpinTimerHours(1);
+    EXPECT_EQ(nextSpinSeconds, kLimit);
+    EXPECT_EQ(nextSpinTime, kLimit);
+    EXPECT_EQ(stored("nextSpinSeconds"), std::to_string(kLimit));
+}
+
+TEST_P(SaturatingDeadlineTest, PausingAtAHugeDeadlineKeepsIt) {
+    isSpinTimerStart = true;
+    nextSpinTime = GetParam();
+    bridge.pauseSpinTimer();
+    EXPECT_EQ(nextSpinTime, GetParam());
+    EXPECT_EQ(nextSpinSeconds, GetParam() - now());
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredLengths, SaturatingDeadlineTest,
+                         ::testing::Values(kNearTheLimit, kLimit),
+                         [](const auto& info) { return "length" + std::to_string(info.index); });
+
+TEST_F(CountdownTest, ReducingAWaitAtTheBottomOfTheRangeStopsThere) {
+    nextRewardAdSeconds = std::numeric_limits<int64_t>::min() + 1;
+    nextRewardAdTime = std::numeric_limits<int64_t>::min() + 1;
+    bridge.reduceRewardAdTimerHours(1);
+    EXPECT_EQ(nextRewardAdSeconds, std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(nextRewardAdTime, std::numeric_limits<int64_t>::min());
+}
+
+TEST_F(CountdownTest, TheLongestWaitsAreTheRewardWaitAndASpinWaitWithEveryExtraSpin) {
+    EXPECT_EQ(longestRewardAdWait(), 3 * kHourMs);
+    EXPECT_EQ(longestSpinWait(), 8 * kHourMs);
 }
 
 TEST_F(CountdownTest, TheTimeBaseIsTheWallClock) {

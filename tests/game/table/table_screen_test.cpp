@@ -54,7 +54,7 @@ protected:
         made_ = std::make_unique<testbed::GameTestBed>(testbed::GameTestBed::AssetPack{}, window());
         bed = made_.get();
         GameApp::current().session().which_phase = 1;
-        Check_Total_Spin = 0;
+        GameApp::current().session().Check_Total_Spin = 0;
         bed->app().launch();
     }
 
@@ -131,8 +131,8 @@ protected:
         return out;
     }
 
-    int stored(const std::string& key) {
-        return GameApp::current().session().bridge().GetIntUserDefault(key);
+    int64_t stored(const std::string& key) {
+        return GameApp::current().session().bridge().store().getInt64(key);
     }
 
     // The pocket the running round called: the one whose marker the landing shows.
@@ -689,16 +689,18 @@ TEST_F(TableScreenTest, TheBalanceAfterAWinCountsARewardCreditedMeanwhile) {
     EXPECT_EQ(stored("Balance"), 2550);
 }
 
-// One most everywhere: the table never holds nor shows more chips than the store keeps.
-TEST_F(TableScreenTest, AWinBeyondTheMostTheStoreKeepsStopsThere) {
-    setBalance(2'147'000'000);
+// A win past 2,147,483,647 is paid whole, kept whole and shown whole.
+TEST_F(TableScreenTest, AWinPastTwoBillionIsPaidWhole) {
+    setBalance(2'140'000'000);
     openTable(5);
     chooseChip(5); // 10,000,000
     placeOn(17);
     spinTo(17);
-    EXPECT_EQ(table().bets().balance(), 2'147'483'647u);
-    EXPECT_EQ(stored("Balance"), 2'147'483'647);
-    EXPECT_EQ(table().hud().balance().text(), "2,147,483,647");
+    EXPECT_EQ(table().bets().balance(), 2'490'000'000u);
+    EXPECT_EQ(stored("Balance"), 2'490'000'000);
+    EXPECT_EQ(stored("Last_win"), 360'000'000);
+    EXPECT_EQ(stored("Career_money_won"), 360'000'000);
+    EXPECT_EQ(table().hud().balance().text(), "2,490,000,000");
 }
 
 } // namespace
