@@ -119,8 +119,9 @@ JniHttpClient::JniHttpClient(std::string_view hostClassPath, JniHttpClientOption
                                                "(Ljava/lang/String;Ljava/lang/String;I)V");
             if (httpPost_ == nullptr) {
                 takePendingException(*env);
+            } else {
+                bindAnswerMethods(*env, owner_);
             }
-            bindAnswerMethods(*env, owner_);
         }
     }
     if (httpPost_ == nullptr) {

@@ -129,6 +129,19 @@ TEST_F(HostHttp, AHostThatNeverAnswersTimesOut) {
         << "a late answer is ignored";
 }
 
+// A main activity without httpPost (here the spare host's ad class): each request fails at
+// once, and the game plays on with the lists it has.
+TEST(HostWithoutHttp, EachRequestFailsAtOnce) {
+    ServedAds served;
+    LibraryGame game{{.settingsJson = served.settings(kSpareAds, kAdActivity)}};
+    ASSERT_NE(game.handle(), nullptr);
+    game.frames(kFramesToLobby);
+    const nlohmann::json http = game.dump("host")["http"];
+    ASSERT_EQ(http.size(), 1u) << http;
+    EXPECT_EQ(http[0]["status"], -1);
+    EXPECT_EQ(game.dump("screen")["name"], "LevelScreen");
+}
+
 struct RefusedAnswer {
     const char* name;
     int status;
