@@ -26,20 +26,21 @@ int64_t storedLength(CommanBridge& bridge, const char* key, int64_t longest) {
 } // namespace
 
 void restoreRewardAdTimer(CommanBridge& bridge, Allowances& allowances) {
-    nextRewardAdSeconds =
+    bridge.countdowns().nextRewardAdSeconds =
         storedLength(bridge, store_keys::kNextRewardAdSeconds, longestRewardAdWait());
-    nextRewardAdTime = storedMilliseconds(bridge, store_keys::kNextRewardAdTime);
+    bridge.countdowns().nextRewardAdTime =
+        storedMilliseconds(bridge, store_keys::kNextRewardAdTime);
     const bool allowanceUsedUp = allowances.avalableNoOfChanceToViewVideo <= 0;
-    if (nextRewardAdSeconds == 0 || nextRewardAdTime == 0) {
+    if (bridge.countdowns().nextRewardAdSeconds == 0 || bridge.countdowns().nextRewardAdTime == 0) {
         // The game ended after the last video was granted but before its wait was recorded:
         // without a wait nothing would ever refill the allowance.
         if (allowanceUsedUp) {
-            bridge.startRewardAdTimer(nextRewardAdSeconds_value);
+            bridge.startRewardAdTimer(bridge.countdowns().nextRewardAdSeconds_value);
         }
         return;
     }
     bridge.keepRewardAdTimerWithinItsLength();
-    if (!allowanceUsedUp || bridge.getCurrentTime() < nextRewardAdTime) {
+    if (!allowanceUsedUp || bridge.getCurrentTime() < bridge.countdowns().nextRewardAdTime) {
         return;
     }
     bridge.stopRewardAdTimer();
@@ -51,13 +52,14 @@ void restoreRewardAdTimer(CommanBridge& bridge, Allowances& allowances) {
 }
 
 void restoreSpinTimer(CommanBridge& bridge, Allowances& allowances) {
-    nextSpinSeconds = storedLength(bridge, store_keys::kNextSpinSeconds, longestSpinWait());
-    nextSpinTime = storedMilliseconds(bridge, store_keys::kNextSpinTime);
-    if (nextSpinSeconds == 0 || nextSpinTime == 0) {
+    bridge.countdowns().nextSpinSeconds =
+        storedLength(bridge, store_keys::kNextSpinSeconds, longestSpinWait());
+    bridge.countdowns().nextSpinTime = storedMilliseconds(bridge, store_keys::kNextSpinTime);
+    if (bridge.countdowns().nextSpinSeconds == 0 || bridge.countdowns().nextSpinTime == 0) {
         // A store from a version that kept the spin as taken without its wait would never get
         // the wheel back.
         if (!allowances.isSpinEnable) {
-            bridge.startSpinTimer(nextSpinSeconds_value);
+            bridge.startSpinTimer(bridge.countdowns().nextSpinSeconds_value);
         }
         return;
     }
@@ -65,8 +67,8 @@ void restoreSpinTimer(CommanBridge& bridge, Allowances& allowances) {
     if (allowances.isSpinEnable) {
         return;
     }
-    isSpinTimerStart = true;
-    if (bridge.getCurrentTime() >= nextSpinTime) {
+    bridge.countdowns().isSpinTimerStart = true;
+    if (bridge.getCurrentTime() >= bridge.countdowns().nextSpinTime) {
         bridge.stopSpinTimer();
         allowances.isSpinEnable = true;
         bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, true);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/scene/director.h"
+#include "engine/scene/draw_list.h"
 #include "engine/scene/view.h"
 #include "platform/desktop/offscreen_canvas.h"
 #include "platform/desktop/scene_renderer.h"
@@ -38,6 +39,11 @@ void BM_DesktopTableSpinFrame(benchmark::State& state) {
     const bool byHand = state.range(0) != 0;
     desktop::SceneRenderer renderer(canvas.renderer(), run.engine().textures(),
                                     byHand ? &canvas.target() : nullptr, state.range(0) == 1);
+    engine::DrawList list;
+    auto drawFrame = [&] {
+        engine::buildDrawList(run.engine().director(), run.engine().view(), list);
+        renderer.draw(list);
+    };
     auto startSpin = [&run] {
         run.placeChips();
         run.tapSpin();
@@ -45,7 +51,7 @@ void BM_DesktopTableSpinFrame(benchmark::State& state) {
     };
     startSpin();
     for (int warm = 0; warm < 3; ++warm) { // textures and label pictures are made once
-        renderer.drawFrame(run.engine().director(), run.engine().view());
+        drawFrame();
         canvas.picture();
     }
     if (const char* shot = std::getenv("ROULETTE_BENCH_SHOT")) { // to look at the frame
@@ -62,7 +68,7 @@ void BM_DesktopTableSpinFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
         run.engine().stepFrame();
-        renderer.drawFrame(run.engine().director(), run.engine().view());
+        drawFrame();
         benchmark::DoNotOptimize(canvas.picture().pixels);
     }
 }

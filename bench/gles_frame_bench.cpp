@@ -112,14 +112,19 @@ void drawGlFrames(benchmark::State& state, engine::Engine& engine, Step step) {
     gles::GlesRenderer renderer(engine.textures());
     renderer.surfaceCreated();
     renderer.surfaceChanged(640, 1136);
+    engine::DrawList list;
+    auto drawFrame = [&] {
+        engine::buildDrawList(engine.director(), engine.view(), list);
+        renderer.draw(list);
+    };
     for (int warm = 0; warm < 3; ++warm) { // textures and label pictures are made once
-        renderer.drawFrame(engine.director(), engine.view());
+        drawFrame();
         glFinish();
     }
     int drawCalls = 0;
     for (auto _ : state) {
         step();
-        renderer.drawFrame(engine.director(), engine.view());
+        drawFrame();
         glFinish();
         drawCalls = renderer.lastFrame().drawCalls;
     }

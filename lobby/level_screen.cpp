@@ -297,15 +297,17 @@ void LevelScreen::refreshBalanceAfterDailyWheel() {
 
 void LevelScreen::refreshSpinPanel() {
     wheelButton_.setCountdownShown(!session_.allowances.isSpinEnable);
-    if (nextSpinSeconds == 0 || nextSpinTime == 0 || session_.allowances.isSpinEnable) {
+    if (session_.bridge().countdowns().nextSpinSeconds == 0 ||
+        session_.bridge().countdowns().nextSpinTime == 0 || session_.allowances.isSpinEnable) {
         return;
     }
     auto& bridge = session_.bridge();
     // A clock set back while the game is in front: the same limit as at launch.
     bridge.keepSpinTimerWithinItsLength();
     const int64_t now = bridge.getCurrentTime();
-    if (now < nextSpinTime) {
-        wheelButton_.showCountdown(bridge.getSecondsToHoures(nextSpinTime - now));
+    if (now < session_.bridge().countdowns().nextSpinTime) {
+        wheelButton_.showCountdown(
+            bridge.getSecondsToHoures(session_.bridge().countdowns().nextSpinTime - now));
         return;
     }
     bridge.stopSpinTimer();

@@ -41,7 +41,8 @@ void clickAndBounce(engine::Node& button) {
 }
 
 std::string remainingWaitText(const CommanBridge& bridge) {
-    return bridge.getSecondsToHoures(nextRewardAdTime - bridge.getCurrentTime());
+    return bridge.getSecondsToHoures(bridge.countdowns().nextRewardAdTime -
+                                     bridge.getCurrentTime());
 }
 
 } // namespace
@@ -121,10 +122,10 @@ void RewardVideoFlow::showRewardDonePopup(int mode) {
 }
 
 void RewardVideoFlow::startOrResumeRewardWait() {
-    if (nextRewardAdSeconds != 0)
+    if (bridge_.countdowns().nextRewardAdSeconds != 0)
         bridge_.resumeRewardAdTimer();
     else
-        bridge_.startRewardAdTimer(nextRewardAdSeconds_value);
+        bridge_.startRewardAdTimer(bridge_.countdowns().nextRewardAdSeconds_value);
 }
 
 void RewardVideoFlow::menuWatchAgainCallback(int tag, engine::MenuItem& item) {
@@ -282,7 +283,7 @@ void RewardVideoFlow::grantChips() {
 
 void RewardVideoFlow::grantReduction() {
     bridge_.reduceRewardAdTimerHours(1);
-    if (bridge_.getCurrentTime() < nextRewardAdTime) {
+    if (bridge_.getCurrentTime() < bridge_.countdowns().nextRewardAdTime) {
         if (popup_)
             popup_->showCoinBox(false);
         showRewardDonePopup(RewardDonePopup::TimeReducedOrWaiting);
@@ -302,11 +303,12 @@ void RewardVideoFlow::grantReduction() {
 }
 
 void RewardVideoFlow::followRewardWait() {
-    if (nextRewardAdSeconds == 0 || nextRewardAdTime == 0 || !allowanceUsedUp(session_.allowances))
+    if (bridge_.countdowns().nextRewardAdSeconds == 0 ||
+        bridge_.countdowns().nextRewardAdTime == 0 || !allowanceUsedUp(session_.allowances))
         return;
     // A clock set back while the game is in front: the same limit as at launch.
     bridge_.keepRewardAdTimerWithinItsLength();
-    if (bridge_.getCurrentTime() < nextRewardAdTime) {
+    if (bridge_.getCurrentTime() < bridge_.countdowns().nextRewardAdTime) {
         const std::string remaining = remainingWaitText(bridge_);
         if (popup_)
             popup_->setNextVideoTime(remaining);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/countdowns.h"
+
 namespace engine {
 class SettingsStore;
 class WallClock;
@@ -48,6 +50,10 @@ public:
     int64_t GetAmountUserDefault(std::string_view key) const;
     int64_t AddToAmountUserDefault(std::string_view key, int64_t added);
 
+    // The waits this bridge's timers keep (the session's bridge keeps the run's).
+    Countdowns& countdowns() { return countdowns_; }
+    const Countdowns& countdowns() const { return countdowns_; }
+
     // Wall clock, ms since the epoch.
     int64_t getCurrentTime() const;
     // HH:MM:SS of a duration in ms; hours are not reduced modulo 24.
@@ -80,4 +86,5 @@ public:
 private:
     engine::SettingsStore* store_;
     const engine::WallClock* clock_ = nullptr; // null: the running engine's
+    Countdowns countdowns_;
 };

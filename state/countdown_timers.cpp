@@ -7,17 +7,7 @@
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
-#include "state/process_values.h"
 #include "state/store_keys.h"
-
-int64_t& nextRewardAdSeconds = processValues.nextRewardAdSeconds;
-int64_t& nextRewardAdTime = processValues.nextRewardAdTime;
-int64_t& nextSpinSeconds = processValues.nextSpinSeconds;
-int64_t& nextSpinTime = processValues.nextSpinTime;
-bool& isSpinTimerStart = processValues.isSpinTimerStart;
-
-int& nextRewardAdSeconds_value = processValues.nextRewardAdSeconds_value;
-int& nextSpinSeconds_value = processValues.nextSpinSeconds_value;
 
 namespace {
 
@@ -70,11 +60,11 @@ bool limitDeadline(int64_t now, int64_t length, int64_t& deadline) {
 } // namespace
 
 int64_t longestRewardAdWait() {
-    return hoursToMs(nextRewardAdSeconds_value);
+    return hoursToMs(Countdowns{}.nextRewardAdSeconds_value);
 }
 
 int64_t longestSpinWait() {
-    return hoursToMs(nextSpinSeconds_value) *
+    return hoursToMs(Countdowns{}.nextSpinSeconds_value) *
            (1 + Allowances{}.firstTimeAvalableNoOfChanceToViewVideoForSpin);
 }
 
@@ -105,81 +95,84 @@ std::string CommanBridge::getSecondsToHoures(int64_t ms) const {
 }
 
 void CommanBridge::startRewardAdTimer(int hours) {
-    nextRewardAdSeconds = hoursToMs(hours);
-    nextRewardAdTime = saturatingSum(getCurrentTime(), nextRewardAdSeconds);
-    persist(*this, store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
-    persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
+    countdowns_.nextRewardAdSeconds = hoursToMs(hours);
+    countdowns_.nextRewardAdTime = saturatingSum(getCurrentTime(), countdowns_.nextRewardAdSeconds);
+    persist(*this, store_keys::kNextRewardAdSeconds, countdowns_.nextRewardAdSeconds);
+    persist(*this, store_keys::kNextRewardAdTime, countdowns_.nextRewardAdTime);
 }
 
 void CommanBridge::resumeRewardAdTimer() {
-    nextRewardAdTime = saturatingSum(getCurrentTime(), nextRewardAdSeconds);
-    persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
+    countdowns_.nextRewardAdTime = saturatingSum(getCurrentTime(), countdowns_.nextRewardAdSeconds);
+    persist(*this, store_keys::kNextRewardAdTime, countdowns_.nextRewardAdTime);
 }
 
 void CommanBridge::reduceRewardAdTimerHours(int hours) {
-    nextRewardAdSeconds = saturatingDifference(nextRewardAdSeconds, hoursToMs(hours));
-    nextRewardAdTime = saturatingDifference(nextRewardAdTime, hoursToMs(hours));
-    persist(*this, store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
-    persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
+    countdowns_.nextRewardAdSeconds =
+        saturatingDifference(countdowns_.nextRewardAdSeconds, hoursToMs(hours));
+    countdowns_.nextRewardAdTime =
+        saturatingDifference(countdowns_.nextRewardAdTime, hoursToMs(hours));
+    persist(*this, store_keys::kNextRewardAdSeconds, countdowns_.nextRewardAdSeconds);
+    persist(*this, store_keys::kNextRewardAdTime, countdowns_.nextRewardAdTime);
 }
 
 void CommanBridge::stopRewardAdTimer() {
-    nextRewardAdSeconds = 0;
-    nextRewardAdTime = 0;
-    persist(*this, store_keys::kNextRewardAdSeconds, nextRewardAdSeconds);
-    persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
+    countdowns_.nextRewardAdSeconds = 0;
+    countdowns_.nextRewardAdTime = 0;
+    persist(*this, store_keys::kNextRewardAdSeconds, countdowns_.nextRewardAdSeconds);
+    persist(*this, store_keys::kNextRewardAdTime, countdowns_.nextRewardAdTime);
 }
 
 void CommanBridge::startSpinTimer(int hours) {
-    isSpinTimerStart = true;
-    nextSpinSeconds = hoursToMs(hours);
-    nextSpinTime = saturatingSum(getCurrentTime(), nextSpinSeconds);
-    persist(*this, store_keys::kNextSpinSeconds, nextSpinSeconds);
-    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
+    countdowns_.isSpinTimerStart = true;
+    countdowns_.nextSpinSeconds = hoursToMs(hours);
+    countdowns_.nextSpinTime = saturatingSum(getCurrentTime(), countdowns_.nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinSeconds, countdowns_.nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinTime, countdowns_.nextSpinTime);
 }
 
 void CommanBridge::pauseSpinTimer() {
-    if (!isSpinTimerStart) {
+    if (!countdowns_.isSpinTimerStart) {
         return;
     }
-    isSpinTimerStart = false;
-    nextSpinSeconds = saturatingDifference(nextSpinTime, getCurrentTime());
+    countdowns_.isSpinTimerStart = false;
+    countdowns_.nextSpinSeconds = saturatingDifference(countdowns_.nextSpinTime, getCurrentTime());
     // A second reading of the clock: the deadline stays where it was.
-    nextSpinTime = saturatingSum(nextSpinSeconds, getCurrentTime());
-    persist(*this, store_keys::kNextSpinSeconds, nextSpinSeconds);
-    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
+    countdowns_.nextSpinTime = saturatingSum(countdowns_.nextSpinSeconds, getCurrentTime());
+    persist(*this, store_keys::kNextSpinSeconds, countdowns_.nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinTime, countdowns_.nextSpinTime);
 }
 
 void CommanBridge::resumeSpinTimer() {
-    isSpinTimerStart = true;
-    nextSpinTime = saturatingSum(getCurrentTime(), nextSpinSeconds);
-    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
+    countdowns_.isSpinTimerStart = true;
+    countdowns_.nextSpinTime = saturatingSum(getCurrentTime(), countdowns_.nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinTime, countdowns_.nextSpinTime);
 }
 
 void CommanBridge::addSpinTimerHours(int hours) {
-    isSpinTimerStart = true;
-    nextSpinSeconds = saturatingSum(nextSpinSeconds, hoursToMs(hours));
-    nextSpinTime = saturatingSum(getCurrentTime(), nextSpinSeconds);
-    persist(*this, store_keys::kNextSpinSeconds, nextSpinSeconds);
-    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
+    countdowns_.isSpinTimerStart = true;
+    countdowns_.nextSpinSeconds = saturatingSum(countdowns_.nextSpinSeconds, hoursToMs(hours));
+    countdowns_.nextSpinTime = saturatingSum(getCurrentTime(), countdowns_.nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinSeconds, countdowns_.nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinTime, countdowns_.nextSpinTime);
 }
 
 void CommanBridge::stopSpinTimer() {
-    isSpinTimerStart = false;
-    nextSpinSeconds = 0;
-    nextSpinTime = 0;
-    persist(*this, store_keys::kNextSpinSeconds, nextSpinSeconds);
-    persist(*this, store_keys::kNextSpinTime, nextSpinTime);
+    countdowns_.isSpinTimerStart = false;
+    countdowns_.nextSpinSeconds = 0;
+    countdowns_.nextSpinTime = 0;
+    persist(*this, store_keys::kNextSpinSeconds, countdowns_.nextSpinSeconds);
+    persist(*this, store_keys::kNextSpinTime, countdowns_.nextSpinTime);
 }
 
 void CommanBridge::keepRewardAdTimerWithinItsLength() {
-    if (limitDeadline(getCurrentTime(), nextRewardAdSeconds, nextRewardAdTime)) {
-        persist(*this, store_keys::kNextRewardAdTime, nextRewardAdTime);
+    if (limitDeadline(getCurrentTime(), countdowns_.nextRewardAdSeconds,
+                      countdowns_.nextRewardAdTime)) {
+        persist(*this, store_keys::kNextRewardAdTime, countdowns_.nextRewardAdTime);
     }
 }
 
 void CommanBridge::keepSpinTimerWithinItsLength() {
-    if (limitDeadline(getCurrentTime(), nextSpinSeconds, nextSpinTime)) {
-        persist(*this, store_keys::kNextSpinTime, nextSpinTime);
+    if (limitDeadline(getCurrentTime(), countdowns_.nextSpinSeconds, countdowns_.nextSpinTime)) {
+        persist(*this, store_keys::kNextSpinTime, countdowns_.nextSpinTime);
     }
 }

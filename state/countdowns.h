@@ -5,14 +5,18 @@
 #include <cstdint>
 #include <string_view>
 
-extern int64_t& nextRewardAdSeconds; // length of the reward-video wait; 0 = none recorded
-extern int64_t& nextRewardAdTime;    // its deadline, ms since the epoch; 0 = none running
-extern int64_t& nextSpinSeconds;     // length of the daily-spin wait, or the time left while paused
-extern int64_t& nextSpinTime;        // its deadline, ms since the epoch; 0 = none
-extern bool& isSpinTimerStart;       // the daily-spin wait is counting; not persisted
+// The waits as the game holds them, under the names the globals show them by; the bridge the
+// game's session holds keeps the run's.
+struct Countdowns {
+    int64_t nextRewardAdSeconds = 0; // length of the reward-video wait; 0 = none recorded
+    int64_t nextRewardAdTime = 0;    // its deadline, ms since the epoch; 0 = none running
+    int64_t nextSpinSeconds = 0;     // length of the daily-spin wait, or the time left while paused
+    int64_t nextSpinTime = 0;        // its deadline, ms since the epoch; 0 = none
+    bool isSpinTimerStart = false;   // the daily-spin wait is counting; not persisted
 
-extern int& nextRewardAdSeconds_value; // hours of a new reward-video wait (3)
-extern int& nextSpinSeconds_value;     // hours of a new daily-spin wait and of a lengthening (1)
+    int nextRewardAdSeconds_value = 3; // hours of a new reward-video wait
+    int nextSpinSeconds_value = 1;     // hours of a new daily-spin wait and of a lengthening
+};
 
 // The longest waits the game sets, ms: a reward-video wait's full length; a daily-spin wait
 // lengthened by an hour for each extra-spin video a day allows. A length read from the store is

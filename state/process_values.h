@@ -1,6 +1,6 @@
 #pragma once
-// The values the game still keeps for the whole process, in one object: the window fitting and
-// the two waits, which the rules below the screens read by name. The game reads
+// The values the game still keeps for the whole process, in one object: the window fitting,
+// which the layout functions below the screens read by name. The game reads
 // and writes them under their own names (the references declared beside each layer's code, and
 // the names `dump globals` shows); GameApp starts every game with them constructed afresh, so a
 // second game in the same process never inherits the first one's waits. What the screens share
@@ -19,15 +19,6 @@ struct ProcessValues {
     float BackgroundScale = 1.0f;
     float LongdeviceScaleYDiff = 0;
     float Check_Pos_Y = 0;
-
-    // The two waits (state/countdowns.h).
-    int64_t nextRewardAdSeconds = 0;
-    int64_t nextRewardAdTime = 0;
-    int64_t nextSpinSeconds = 0;
-    int64_t nextSpinTime = 0;
-    bool isSpinTimerStart = false;
-    int nextRewardAdSeconds_value = 3;
-    int nextSpinSeconds_value = 1;
 };
 
 // The process's values.

@@ -38,7 +38,8 @@ constexpr float kPopupLeaveSeconds = 0.75f;
 constexpr float kPrizeSeenSeconds = 2.0f;
 
 std::string nextSpinText(const CommanBridge& bridge) {
-    return "Next Spin " + bridge.getSecondsToHoures(nextSpinTime - bridge.getCurrentTime());
+    return "Next Spin " +
+           bridge.getSecondsToHoures(bridge.countdowns().nextSpinTime - bridge.getCurrentTime());
 }
 
 } // namespace
@@ -149,13 +150,14 @@ void Daily_Coin::grantExtraSpin() {
 }
 
 void Daily_Coin::watchNextSpinWait() {
-    if (nextSpinSeconds == 0 || nextSpinTime == 0 || session_.allowances.isSpinEnable) {
+    if (session_.bridge().countdowns().nextSpinSeconds == 0 ||
+        session_.bridge().countdowns().nextSpinTime == 0 || session_.allowances.isSpinEnable) {
         return;
     }
     auto& bridge = session_.bridge();
     // A clock set back while the game is in front: the same limit as at launch.
     bridge.keepSpinTimerWithinItsLength();
-    if (nextSpinTime > bridge.getCurrentTime()) {
+    if (session_.bridge().countdowns().nextSpinTime > bridge.getCurrentTime()) {
         showNextSpinCountdown();
         return;
     }

@@ -10,10 +10,10 @@
 namespace {
 
 void startNextSpinWait(CommanBridge& bridge) {
-    if (nextSpinSeconds != 0) {
-        bridge.addSpinTimerHours(nextSpinSeconds_value);
+    if (bridge.countdowns().nextSpinSeconds != 0) {
+        bridge.addSpinTimerHours(bridge.countdowns().nextSpinSeconds_value);
     } else {
-        bridge.startSpinTimer(nextSpinSeconds_value);
+        bridge.startSpinTimer(bridge.countdowns().nextSpinSeconds_value);
     }
 }
 

@@ -36,6 +36,17 @@ std::size_t lineCount(std::string_view text) {
     return 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
+// Without the font: half the size per character (a code point, not a byte).
+float estimatedWidth(std::string_view line, float pixelSize, bool bold) {
+    const float boldExtra = bold ? pixelSize / 24.0f : 0.0f;
+    float width = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        nextCodePoint(line, i);
+        width += pixelSize * 0.5f + boldExtra;
+    }
+    return width;
+}
+
 FT_UInt pixelSizeOf(float pixelSize) {
     return static_cast<FT_UInt>(std::max(1.0f, std::round(pixelSize)));
 }
@@ -136,6 +147,10 @@ struct FontLibrary::Impl {
                         .first;
         return found->second;
     }
+
+    template <class OnGlyph>
+    float walkLine(OpenFont& font, float pixelSize, std::string_view line, bool bold,
+                   OnGlyph&& onGlyph);
 };
 
 FontLibrary::FontLibrary(GlyphCache cache) : impl_(std::make_unique<Impl>()) {
@@ -164,40 +179,64 @@ FontLibrary::Metrics FontLibrary::metrics(const std::filesystem::path& font, flo
             static_cast<float>(sizes.ascender) / 64.0f};
 }
 
+// Walks one line's glyphs as measure() counts them, telling `onGlyph` each loaded glyph's code
+// point and pen; gives the pen after the last glyph.
+template <class OnGlyph>
+float FontLibrary::Impl::walkLine(OpenFont& font, float pixelSize, std::string_view line, bool bold,
+                                  OnGlyph&& onGlyph) {
+    const FT_UInt size = pixelSizeOf(pixelSize);
+    SizedGlyphs& sizes = sized(font, size);
+    const bool kerns = FT_HAS_KERNING(font.face);
+    const float boldExtra = bold ? pixelSize / 24.0f : 0.0f;
+    float pen = 0;
+    FT_UInt previous = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const char32_t code = nextCodePoint(line, i);
+        const GlyphAdvance& loaded = glyph(font, size, sizes, code);
+        if (previous && loaded.index && kerns)
+            pen += static_cast<float>(kerning(font, size, sizes, previous, loaded.index)) / 64.0f;
+        if (loaded.loaded) {
+            onGlyph(code, pen);
+            pen += static_cast<float>(loaded.advance) / 64.0f + boldExtra;
+        }
+        previous = loaded.index;
+    }
+    return pen;
+}
+
+FontLibrary::LineLayout FontLibrary::layOutLine(const std::filesystem::path& font, float pixelSize,
+                                                std::string_view line, bool bold) {
+    LineLayout layout;
+    OpenFont& opened = impl_->font(font);
+    if (opened.face) {
+        layout.width =
+            impl_->walkLine(opened, pixelSize, line, bold, [&](char32_t code, float pen) {
+                layout.glyphs.push_back({code, pen});
+            });
+    }
+    return layout;
+}
+
 Size FontLibrary::measure(const std::filesystem::path& font, float pixelSize, std::string_view text,
                           bool bold) {
     OpenFont& opened = impl_->font(font);
-    const FT_UInt size = pixelSizeOf(pixelSize);
-    SizedGlyphs* sizes = opened.face ? &impl_->sized(opened, size) : nullptr;
-    const bool kerns = opened.face && FT_HAS_KERNING(opened.face);
     const auto lines = static_cast<float>(lineCount(text));
-    // Synthetic bold widens each glyph by about a 24th of the size.
-    const float boldExtra = bold ? pixelSize / 24.0f : 0.0f;
-    float widest = 0, width = 0;
-    FT_UInt previous = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const char32_t code = nextCodePoint(text, i);
-        if (code == '\n') {
-            widest = std::max(widest, width);
-            width = 0;
-            previous = 0;
-            continue;
-        }
-        if (!sizes) {
-            width += pixelSize * 0.5f + boldExtra;
-            continue;
-        }
-        const GlyphAdvance& glyph = impl_->glyph(opened, size, *sizes, code);
-        if (previous && glyph.index && kerns)
-            width +=
-                static_cast<float>(impl_->kerning(opened, size, *sizes, previous, glyph.index)) /
-                64.0f;
-        if (glyph.loaded)
-            width += static_cast<float>(glyph.advance) / 64.0f + boldExtra;
-        previous = glyph.index;
+    float widest = 0;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        const std::string_view line = text.substr(start, end - start);
+        const float width =
+            opened.face ? impl_->walkLine(opened, pixelSize, line, bold, [](char32_t, float) {})
+                        : estimatedWidth(line, pixelSize, bold);
+        widest = std::max(widest, width);
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
     }
-    widest = std::max(widest, width);
-    const float lineHeight = sizes ? static_cast<float>(sizes->lineHeight) / 64.0f : pixelSize;
+    const float lineHeight =
+        opened.face
+            ? static_cast<float>(impl_->sized(opened, pixelSizeOf(pixelSize)).lineHeight) / 64.0f
+            : pixelSize;
     return {std::ceil(widest), std::ceil(lineHeight * lines)};
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/geometry.h"
 
@@ -30,6 +31,21 @@ public:
     // estimated from the size (half the size per character, one size per line).
     Size measure(const std::filesystem::path& font, float pixelSize, std::string_view text,
                  bool bold);
+
+    // One glyph of a line: its code point and where its pen starts, in pixels from the line's
+    // start, as measure() counts it (kerning before it, each glyph's hinted advance, a bold
+    // glyph widened by a 24th of the size).
+    struct PlacedGlyph {
+        char32_t code = 0;
+        float penX = 0;
+    };
+    struct LineLayout {
+        std::vector<PlacedGlyph> glyphs; // those FreeType could load
+        float width = 0;                 // the pen after the last glyph
+    };
+    // One line (no '\n') at `pixelSize`; no glyphs when the font cannot be opened.
+    LineLayout layOutLine(const std::filesystem::path& font, float pixelSize, std::string_view line,
+                          bool bold);
     Metrics metrics(const std::filesystem::path& font, float pixelSize);
 
 private:

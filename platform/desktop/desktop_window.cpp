@@ -72,7 +72,7 @@ bool DesktopWindow::openGles(const Settings& settings, PixelSize size, std::stri
         return false;
     }
     SDL_GL_SetSwapInterval(0); // the frame loop paces the frames
-    if (!openLayer(reason)) {
+    if (!openLayer(SDL_PIXELFORMAT_ARGB8888, reason)) {
         SDL_GL_DeleteContext(glContext_);
         glContext_ = nullptr;
         window_.reset();
@@ -85,10 +85,10 @@ bool DesktopWindow::openGles(const Settings& settings, PixelSize size, std::stri
 }
 
 // SDL's software renderer, asked for at once: building an accelerated one first costs a
-// machine without a GPU its shader compiles for nothing.
-bool DesktopWindow::openLayer(std::string& error) {
-    layer_.reset(SDL_CreateRGBSurfaceWithFormat(0, picture_.width, picture_.height, 32,
-                                                SDL_PIXELFORMAT_ARGB8888));
+// machine without a GPU its shader compiles for nothing. The panels' layer over a GL picture
+// keeps alpha; a software frame has none.
+bool DesktopWindow::openLayer(uint32_t format, std::string& error) {
+    layer_.reset(SDL_CreateRGBSurfaceWithFormat(0, picture_.width, picture_.height, 32, format));
     if (layer_) {
         renderer_.reset(SDL_CreateSoftwareRenderer(layer_.get()));
     }
@@ -113,12 +113,12 @@ bool DesktopWindow::openSoftware(const Settings& settings, PixelSize size, std::
     // then goes through OpenGL too (the environment can still ask for the texture).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     windowRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!windowRenderer_ || !openLayer(error)) {
+    if (!windowRenderer_ || !openLayer(kFramePixelFormat, error)) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return false;
     }
     software_ = true;
-    pictureTexture_.reset(SDL_CreateTexture(windowRenderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+    pictureTexture_.reset(SDL_CreateTexture(windowRenderer_.get(), kFramePixelFormat,
                                             SDL_TEXTUREACCESS_STREAMING, picture_.width,
                                             picture_.height));
     if (!pictureTexture_) {

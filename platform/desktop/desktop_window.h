@@ -56,7 +56,7 @@ public:
 private:
     DesktopWindow() = default;
     bool openGles(const Settings& settings, PixelSize size, std::string& reason);
-    bool openLayer(std::string& error);
+    bool openLayer(uint32_t format, std::string& error);
     bool openSoftware(const Settings& settings, PixelSize size, std::string& error);
 
     WindowPtr window_;

@@ -60,13 +60,49 @@ void FrameLoop::takeEvents() {
     }
 }
 
+engine::Renderer& FrameLoop::renderer() {
+    if (gles_) {
+        return gles_->renderer();
+    }
+    return *software_;
+}
+
+const engine::DrawList& FrameLoop::buildList() {
+    engine::buildDrawList(engine_.director(), engine_.view(), list_);
+    return list_;
+}
+
+// The software frame is kept from one frame to the next: the panels say where they draw over it.
+void FrameLoop::notePanelsOver(SceneRenderer& software) const {
+    if (panels_.hasModal() || frameCounter_.shown()) {
+        software.targetChangedElsewhere();
+        return;
+    }
+    auto note = [&software](PixelRect box) {
+        software.targetChangedElsewhere({static_cast<float>(box.x), static_cast<float>(box.y),
+                                         static_cast<float>(box.width),
+                                         static_cast<float>(box.height)});
+    };
+    if (panels_.bannerShown()) {
+        const PixelSize picture = panels_.picture();
+        note({0, picture.height - panels_.bannerHeight(), picture.width, panels_.bannerHeight()});
+    }
+    if (panels_.showsAnything()) {
+        note(panels_.offlineBadge());
+    }
+}
+
 void FrameLoop::draw() {
     const double started = realSeconds();
     window_.targetPicture();
     if (gles_) {
-        gles_->draw(engine_.director(), engine_.view(), panels_, canvas_, &frameCounter_);
+        gles_->fitToWindow();
+    }
+    renderer().draw(buildList());
+    if (gles_) {
+        gles_->drawPanels(panels_, canvas_, &frameCounter_);
     } else {
-        software_->drawFrame(engine_.director(), engine_.view());
+        notePanelsOver(*software_);
         panels_.draw(canvas_);
         // The counter shows the times of the frame before, whose drawing is complete.
         frameCounter_.draw(canvas_);
@@ -131,10 +167,11 @@ void FrameLoop::runUntilClosed() {
 }
 
 bool FrameLoop::screenshot(const std::string& file, std::string& error) {
+    const engine::DrawList& list = buildList();
     if (gles_) {
-        return gles_->screenshot(engine_.director(), engine_.view(), file, error);
+        return gles_->screenshot(list, file, error);
     }
-    software_->drawFrame(engine_.director(), engine_.view());
+    software_->draw(list);
     SurfacePtr picture = window_.readPicture(error);
     return picture && savePng(*picture, file, error);
 }

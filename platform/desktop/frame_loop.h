@@ -14,7 +14,8 @@
 
 namespace engine {
 class Engine;
-}
+class Renderer;
+} // namespace engine
 
 namespace desktop {
 
@@ -52,12 +53,17 @@ public:
     void setRecorder(SessionRecorder* recorder);
     // The frame counter F3 shows and hides.
     FrameCounter& frameCounter() { return frameCounter_; }
+    // What draws the game: the software renderer or OpenGL ES, picked as the window opened.
+    engine::Renderer& renderer();
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
 private:
     void takeEvents();
     void draw();
+    void notePanelsOver(SceneRenderer& software) const;
+    // This frame's draw list, built once for whichever renderer draws it.
+    const engine::DrawList& buildList();
     double realSeconds() const;
 
     DesktopWindow& window_;
@@ -66,6 +72,7 @@ private:
     DesktopPanels& panels_;
     std::unique_ptr<SceneRenderer> software_; // one of the two draws the game
     std::unique_ptr<GlesWindowDrawer> gles_;
+    engine::DrawList list_; // kept to reuse its storage from frame to frame
     OverlayCanvas canvas_;
     InputRouter input_;
     uint64_t startTicks_;

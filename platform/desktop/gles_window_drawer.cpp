@@ -2,8 +2,6 @@
 
 #include "platform/desktop/frame_counter.h"
 
-#include "engine/scene/director.h"
-#include "engine/scene/view.h"
 #include "platform/desktop/desktop_panels.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/overlay_canvas.h"
@@ -43,20 +41,20 @@ GlesWindowDrawer::~GlesWindowDrawer() {
     renderer_.releaseGlObjects();
 }
 
-void GlesWindowDrawer::draw(const engine::Director& director, const engine::View& view,
-                            const DesktopPanels& panels, OverlayCanvas& canvas,
-                            const FrameCounter* counter) {
+void GlesWindowDrawer::fitToWindow() {
     const PixelSize drawable = window_.drawableSize();
     renderer_.surfaceChanged(drawable.width, drawable.height);
-    engine::buildDrawList(director, view, list_);
-    renderer_.draw(list_);
-    if (panels.showsAnything() || (counter != nullptr && counter->shown())) {
-        drawPanels(panels, canvas, counter);
-    }
 }
 
 void GlesWindowDrawer::drawPanels(const DesktopPanels& panels, OverlayCanvas& canvas,
                                   const FrameCounter* counter) {
+    if (panels.showsAnything() || (counter != nullptr && counter->shown())) {
+        drawPanelLayer(panels, canvas, counter);
+    }
+}
+
+void GlesWindowDrawer::drawPanelLayer(const DesktopPanels& panels, OverlayCanvas& canvas,
+                                      const FrameCounter* counter) {
     SDL_Renderer& layer = window_.renderer();
     SDL_SetRenderDrawBlendMode(&layer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&layer, 0, 0, 0, 0);
@@ -70,11 +68,10 @@ void GlesWindowDrawer::drawPanels(const DesktopPanels& panels, OverlayCanvas& ca
     renderer_.drawOverlay(layer_);
 }
 
-bool GlesWindowDrawer::screenshot(const engine::Director& director, const engine::View& view,
-                                  const std::string& file, std::string& error) {
+bool GlesWindowDrawer::screenshot(const engine::DrawList& list, const std::string& file,
+                                  std::string& error) {
     window_.targetPicture();
-    engine::buildDrawList(director, view, list_);
-    const gles::RgbaImage picture = renderer_.drawToPicture(list_);
+    const gles::RgbaImage picture = renderer_.drawToPicture(list);
     if (picture.empty()) {
         error = "cannot draw the picture off screen with OpenGL ES";
         return false;

@@ -9,9 +9,7 @@
 #include "platform/gles/rgba_image.h"
 
 namespace engine {
-class Director;
 class TextureCache;
-class View;
 } // namespace engine
 
 namespace desktop {
@@ -29,21 +27,23 @@ public:
     GlesWindowDrawer(const GlesWindowDrawer&) = delete;
     GlesWindowDrawer& operator=(const GlesWindowDrawer&) = delete;
 
-    // `counter`, when given and shown, is drawn over the panels.
-    void draw(const engine::Director& director, const engine::View& view,
-              const DesktopPanels& panels, OverlayCanvas& canvas,
-              const FrameCounter* counter = nullptr);
-    // The game's picture now (no panels), drawn with GL at the picture's size, as a PNG file.
-    bool screenshot(const engine::Director& director, const engine::View& view,
-                    const std::string& file, std::string& error);
+    // The game's renderer.
+    gles::GlesRenderer& renderer() { return renderer_; }
+    // Before the renderer draws a frame: the window's drawable, at its size now, is its surface.
+    void fitToWindow();
+    // After it: the panels over the frame, whenever they show anything; `counter`, when given
+    // and shown, over the panels.
+    void drawPanels(const DesktopPanels& panels, OverlayCanvas& canvas,
+                    const FrameCounter* counter = nullptr);
+    // The list (no panels), drawn with GL at its frame's size, as a PNG file.
+    bool screenshot(const engine::DrawList& list, const std::string& file, std::string& error);
 
 private:
-    void drawPanels(const DesktopPanels& panels, OverlayCanvas& canvas,
-                    const FrameCounter* counter);
+    void drawPanelLayer(const DesktopPanels& panels, OverlayCanvas& canvas,
+                        const FrameCounter* counter);
 
     DesktopWindow& window_;
     gles::GlesRenderer renderer_;
-    engine::DrawList list_;
     gles::RgbaImage layer_;
 };
 

@@ -35,12 +35,68 @@ SurfacePtr makeSoftDot() {
     return dot;
 }
 
+// Each clear texel takes the colour of its part-covered neighbours, weighted by their alpha. A
+// picture shown larger or smaller is sampled smoothly between texels with straight alpha: a
+// clear texel's colour (black, as the art is saved) would otherwise darken a soft edge, where
+// the phone's renderer, with premultiplied alpha, blends in only the covered colour. The
+// picture keeps its format: SDL blends some formats more exactly than others.
+void bleedIntoClearTexels(SDL_Surface& picture) {
+    const SDL_PixelFormat& format = *picture.format;
+    if (format.BytesPerPixel != 4 || format.Amask == 0) {
+        return;
+    }
+    const int shifts[3] = {format.Rshift, format.Gshift, format.Bshift};
+    const auto* pixels = static_cast<const uint8_t*>(picture.pixels);
+    const std::vector<uint8_t> original(pixels,
+                                        pixels + static_cast<size_t>(picture.pitch) * picture.h);
+    auto at = [&](int x, int y) {
+        return reinterpret_cast<const uint32_t*>(original.data() + y * picture.pitch)[x];
+    };
+    auto alphaOf = [&](uint32_t texel) { return (texel & format.Amask) >> format.Ashift; };
+    for (int y = 0; y < picture.h; ++y) {
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(picture.pixels) + y * picture.pitch);
+        for (int x = 0; x < picture.w; ++x) {
+            if (alphaOf(at(x, y)) != 0) {
+                continue;
+            }
+            uint32_t weight = 0, sums[3] = {0, 0, 0};
+            for (int ny = std::max(0, y - 1); ny <= std::min(picture.h - 1, y + 1); ++ny) {
+                for (int nx = std::max(0, x - 1); nx <= std::min(picture.w - 1, x + 1); ++nx) {
+                    const uint32_t texel = at(nx, ny);
+                    const uint32_t alpha = alphaOf(texel);
+                    weight += alpha;
+                    for (int c = 0; c < 3; ++c) {
+                        sums[c] += ((texel >> shifts[c]) & 0xff) * alpha;
+                    }
+                }
+            }
+            if (weight == 0) {
+                continue;
+            }
+            uint32_t coloured = 0;
+            for (int c = 0; c < 3; ++c) {
+                coloured |= ((sums[c] + weight / 2) / weight) << shifts[c];
+            }
+            row[x] = coloured;
+        }
+    }
+}
+
+// A decoded picture with its clear texels coloured (see above).
+SurfacePtr withColouredClearTexels(SurfacePtr decoded) {
+    if (decoded && !SDL_MUSTLOCK(decoded.get())) {
+        bleedIntoClearTexels(*decoded);
+    }
+    return decoded;
+}
+
 // An image file's pixels, in the format its texture will have where that takes a conversion:
 // SDL would otherwise convert a picture without alpha (RGB24, as a PNG without alpha decodes) to
 // the renderer's RGB888 when the texture is made, on the drawing thread, with the same
 // converter. Pictures with alpha decode to a format the renderer takes as it is.
 SurfacePtr decodeForTexture(const std::filesystem::path& path) {
-    SurfacePtr decoded(IMG_Load(path.c_str()));
+    SurfacePtr decoded = withColouredClearTexels(SurfacePtr(IMG_Load(path.c_str())));
     if (decoded && decoded->format->format == SDL_PIXELFORMAT_RGB24 &&
         !SDL_HasColorKey(decoded.get())) {
         if (SurfacePtr converted{
@@ -53,6 +109,34 @@ SurfacePtr decodeForTexture(const std::filesystem::path& path) {
 
 } // namespace
 
+SurfacePtr straightAlphaSurface(const engine::RgbaImage& picture) {
+    if (picture.empty()) {
+        return nullptr;
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32,
+                                                      SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        return nullptr;
+    }
+    for (int y = 0; y < picture.height; ++y) {
+        auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < picture.width; ++x) {
+            const uint8_t* in = picture.pixel(x, y);
+            uint8_t* out = row + x * 4;
+            const unsigned alpha = in[3];
+            for (int c = 0; c < 3; ++c) {
+                out[c] =
+                    alpha == 0
+                        ? 0
+                        : static_cast<uint8_t>(std::min(255u, (in[c] * 255u + alpha / 2) / alpha));
+            }
+            out[3] = static_cast<uint8_t>(alpha);
+        }
+    }
+    bleedIntoClearTexels(*surface);
+    return surface;
+}
+
 TexturePtr textureFromSurface(SDL_Renderer& renderer, SDL_Surface& surface) {
     TexturePtr texture(SDL_CreateTextureFromSurface(&renderer, &surface));
     if (texture) {
@@ -62,7 +146,7 @@ TexturePtr textureFromSurface(SDL_Renderer& renderer, SDL_Surface& surface) {
 }
 
 TexturePtr loadTexture(SDL_Renderer& renderer, const char* path) {
-    SurfacePtr surface(IMG_Load(path));
+    SurfacePtr surface = withColouredClearTexels(SurfacePtr(IMG_Load(path)));
     if (!surface) {
         engine::logWarning("cannot read the image %s: %s", path, IMG_GetError());
         return nullptr;
@@ -169,6 +253,14 @@ SDL_Texture* ImageTextures::scaledCopy(std::string_view name, uint8_t scale) {
     scaledName_ = std::string(name);
     scaledBy_ = scale;
     return scaled_.get();
+}
+
+void ImageTextures::clear() {
+    textures_.clear();
+    pixels_.clear();
+    scaled_.reset();
+    scaledName_.clear();
+    softDot_.reset();
 }
 
 SDL_Texture* ImageTextures::softDot() {

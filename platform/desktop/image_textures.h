@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/draw_list.h"
+#include "engine/scene/rgba_image.h"
 #include "platform/desktop/sdl_handles.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ public:
     // The image without alpha, its colours scaled by scale/255 (c·scale/255, rounded down):
     // what it gives drawn over black at that opacity. Kept for the last image and scale asked.
     SDL_Texture* scaledCopy(std::string_view name, uint8_t scale);
+    // Forgets every texture and picture: they are read again on first use.
+    void clear();
 
 private:
     SDL_Renderer& renderer_;
@@ -43,6 +46,10 @@ private:
     TexturePtr scaled_;
     TexturePtr softDot_;
 };
+
+// A premultiplied picture as a surface with straight alpha, as SDL blends, its clear texels
+// coloured as an image file's are; nullptr when it is empty or SDL refuses.
+SurfacePtr straightAlphaSurface(const engine::RgbaImage& picture);
 
 // Loads an image file as a texture with alpha blending; nullptr (and a warning) on failure.
 TexturePtr loadTexture(SDL_Renderer& renderer, const char* path);

@@ -6,7 +6,7 @@ namespace desktop {
 
 SDL_Texture* LabelTextures::texture(const void* owner, const engine::TextRun& run,
                                     float pixelsPerPoint) {
-    TextStyle style = engine::textStyleInPixels(run, pixelsPerPoint);
+    engine::TextStyle style = engine::textStyleInPixels(run, pixelsPerPoint);
     Entry& entry = entries_[owner];
     entry.lastUsed = frame_;
     if (entry.made && entry.text == run.text && entry.style == style) {
@@ -17,7 +17,7 @@ SDL_Texture* LabelTextures::texture(const void* owner, const engine::TextRun& ru
     entry.style = std::move(style);
     entry.texture.reset();
     ++rasterizations_;
-    if (SurfacePtr picture = rasterizeText(fonts_, entry.text, entry.style)) {
+    if (SurfacePtr picture = straightAlphaSurface(rasterizer_.rasterize(entry.text, entry.style))) {
         entry.texture = textureFromSurface(renderer_, *picture);
     }
     return entry.texture.get();

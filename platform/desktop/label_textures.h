@@ -1,14 +1,15 @@
 #pragma once
-// Rasterised labels of one SDL renderer. A label's picture is made again only when its text or
+// Rasterised labels of one SDL renderer, drawn by the engine's text rasteriser as every
+// renderer draws them. A label's picture is made again only when its text or
 // style changes; pictures of labels that have not been drawn for a while are dropped.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 
 #include "engine/scene/draw_list.h"
-#include "platform/desktop/font_cache.h"
+#include "engine/scene/text_rasterizer.h"
+#include "engine/scene/text_style.h"
 #include "platform/desktop/sdl_handles.h"
-#include "platform/desktop/text_raster.h"
 
 namespace desktop {
 
@@ -21,6 +22,8 @@ public:
     SDL_Texture* texture(const void* owner, const engine::TextRun& run, float pixelsPerPoint);
     // Ends a frame: forgets pictures not drawn during the last kKeepFrames frames.
     void endFrame();
+    // Forgets every picture: each is made again when its label is next drawn.
+    void clear() { entries_.clear(); }
     // How many times a picture was made (for tests and benchmarks).
     uint64_t rasterizations() const { return rasterizations_; }
 
@@ -29,13 +32,13 @@ public:
 private:
     struct Entry {
         std::string text;
-        TextStyle style;
+        engine::TextStyle style;
         TexturePtr texture;
         uint64_t lastUsed = 0;
         bool made = false; // texture holds the picture of text and style (null: nothing shows)
     };
     SDL_Renderer& renderer_;
-    FontCache fonts_;
+    engine::TextRasterizer rasterizer_;
     std::unordered_map<const void*, Entry> entries_;
     uint64_t frame_ = 0;
     uint64_t rasterizations_ = 0;

@@ -12,7 +12,7 @@ namespace desktop {
 
 OffscreenCanvas::OffscreenCanvas(PixelSize size) : size_(size) {
     surface_.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, kFramePixelFormat));
     if (!surface_) {
         error_ = SDL_GetError();
         return;
@@ -53,7 +53,13 @@ bool writePngFile(SDL_Surface& picture, const std::string& file, std::string& er
 } // namespace
 
 bool savePng(SDL_Surface& picture, const std::string& file, std::string& error) {
-    if (writePngFile(picture, file, error))
+    // A frame is opaque: only its colours are written.
+    SurfacePtr colours(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_RGB24, 0));
+    if (!colours) {
+        error = "cannot write " + file + ": " + SDL_GetError();
+        return false;
+    }
+    if (writePngFile(*colours, file, error))
         return true;
     // No half-written picture is left behind (a device such as /dev/full stays as it is).
     std::error_code ignored;

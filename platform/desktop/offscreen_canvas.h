@@ -7,6 +7,10 @@
 
 namespace desktop {
 
+// The pixels of a frame drawn in software: red, green and blue, no alpha, for a frame is
+// opaque (SDL's blending would leave a blended pixel's alpha a level or three short of it).
+constexpr uint32_t kFramePixelFormat = SDL_PIXELFORMAT_RGB888;
+
 class OffscreenCanvas {
 public:
     explicit OffscreenCanvas(PixelSize size);
@@ -27,7 +31,7 @@ private:
     std::string error_;
 };
 
-// Writes an image to a PNG file; false with `error` on failure.
+// Writes a frame to a PNG file, opaque (its colours only); false with `error` on failure.
 bool savePng(SDL_Surface& picture, const std::string& file, std::string& error);
 
 // The pixels of the renderer's current target as an ARGB picture of `size`.

@@ -2,7 +2,6 @@
 
 #include "engine/system/file_system.h"
 #include "platform/desktop/image_textures.h"
-#include "platform/desktop/text_raster.h"
 
 namespace desktop {
 namespace {
@@ -39,12 +38,12 @@ void OverlayCanvas::text(std::string_view line, int pixelSize, SDL_Color color, 
         if (texts_.size() >= kMaxCachedTexts) {
             texts_.clear();
         }
-        TextStyle style;
+        engine::TextStyle style;
         style.font = engine::FileSystem::defaultFontPath();
         style.pixelSize = pixelSize;
         style.color = {color.r, color.g, color.b, color.a};
         TexturePtr texture;
-        if (SurfacePtr picture = rasterizeText(fonts_, line, style)) {
+        if (SurfacePtr picture = straightAlphaSurface(rasterizer_.rasterize(line, style))) {
             texture = textureFromSurface(renderer_, *picture);
         }
         found = texts_.emplace(std::move(key), std::move(texture)).first;

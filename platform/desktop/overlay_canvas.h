@@ -1,12 +1,13 @@
 #pragma once
 // Drawing for the desktop's own panels (ads, dialogs, the banner strip), in pixels of the game's
-// picture: filled boxes, frames and centred text in the system font.
+// picture: filled boxes, frames and centred text in the system font, drawn by the game's one text
+// rasteriser.
 #include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
 
-#include "platform/desktop/font_cache.h"
+#include "engine/scene/text_rasterizer.h"
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/sdl_handles.h"
 
@@ -25,7 +26,7 @@ public:
 private:
     SDL_Renderer& renderer_;
     PixelSize picture_;
-    FontCache fonts_;
+    engine::TextRasterizer rasterizer_;
     using TextKey = std::tuple<std::string, int, uint32_t>;
     std::map<TextKey, TexturePtr> texts_;
 };

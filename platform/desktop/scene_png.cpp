@@ -18,7 +18,9 @@ bool renderSceneToPng(engine::Engine& engine, const std::string& file, std::stri
         error = "cannot make a picture: " + canvas.error();
         return false;
     }
+    engine::DrawList list;
+    engine::buildDrawList(engine.director(), engine.view(), list);
     desktop::SceneRenderer renderer(canvas.renderer(), engine.textures(), &canvas.target());
-    renderer.drawFrame(engine.director(), engine.view());
+    renderer.draw(list);
     return desktop::savePng(canvas.picture(), file, error);
 }

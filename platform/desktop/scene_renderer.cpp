@@ -45,20 +45,24 @@ SceneRenderer::SceneRenderer(SDL_Renderer& renderer, engine::TextureCache& image
     : renderer_(renderer), images_(renderer, images), labels_(renderer), painter_(renderer),
       target_(target), keepStill_(keepStill) {}
 
-void SceneRenderer::drawFrame(const engine::Director& director, const engine::View& view) {
-    engine::buildDrawList(director, view, list_);
-    draw(list_);
+engine::Size SceneRenderer::frameSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-void SceneRenderer::drawTree(const engine::Node& root, const engine::View& view) {
-    engine::buildTreeDrawList(root, view, list_);
-    draw(list_);
+void SceneRenderer::dropResources() {
+    SDL_RenderFlush(&renderer_);
+    images_.clear();
+    labels_.clear();
+    still_ = {};
 }
 
 void SceneRenderer::draw(const engine::DrawList& list) {
     images_.preload(list);
     std::size_t next = 0, keepAfter = 0;
     const bool keepsStill = keepStill_ && drawsByHand();
+    noting_ = keepsStill;
     if (keepsStill) {
         SDL_RenderFlush(&renderer_);
         next = still_.restore(list, *target_);
@@ -86,6 +90,7 @@ void SceneRenderer::draw(const engine::DrawList& list) {
     }
     if (keepsStill) {
         still_.remember(list);
+        still_.endFrame();
     }
     labels_.endFrame();
 }
@@ -126,15 +131,23 @@ void SceneRenderer::clear() {
     SDL_RenderClear(&renderer_);
 }
 
+void SceneRenderer::noteDrawn(const engine::AffineTransform& toPixel, const engine::Rect& local) {
+    if (noting_) {
+        still_.drawnOver(toPixel.applyToRect(local));
+    }
+}
+
 void SceneRenderer::drawCommand(const engine::DrawList& list, const engine::DrawCommand& command) {
     switch (command.kind) {
     case engine::DrawKind::Image:
         drawImage(command);
         break;
     case engine::DrawKind::Fill:
+        noteDrawn(command.toPixel, command.local);
         painter_.filledQuad(command.toPixel, command.local, toSdl(command.color));
         break;
     case engine::DrawKind::Text:
+        noteDrawn(command.toPixel, command.local);
         drawText(list, command);
         break;
     case engine::DrawKind::Particles:
@@ -156,6 +169,7 @@ void SceneRenderer::drawImage(const engine::DrawCommand& command) {
         }
         local = {0, 0, static_cast<float>(width), static_cast<float>(height)};
     }
+    noteDrawn(command.toPixel, local);
     if (drawTurned(command, local)) {
         return;
     }
@@ -197,6 +211,7 @@ void SceneRenderer::drawParticles(const engine::DrawList& list,
     }
     for (uint32_t i = 0; i < command.particleCount; ++i) {
         const engine::ParticleQuad& quad = list.particles[command.firstParticle + i];
+        noteDrawn(quad.toPixel, quad.local);
         painter_.addToBatch(quad.toPixel, quad.local, {}, toSdl(quad.color));
     }
     painter_.flushBatch(texture, toSdl(command.blend));

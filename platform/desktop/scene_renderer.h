@@ -3,6 +3,7 @@
 // particle batches, each through its transform to pixels, and the fade between scenes. One
 // renderer per SDL renderer (it keeps its textures).
 #include "engine/scene/draw_list.h"
+#include "engine/scene/renderer.h"
 #include "platform/desktop/image_textures.h"
 #include "platform/desktop/label_textures.h"
 #include "platform/desktop/letterbox.h"
@@ -10,15 +11,13 @@
 #include "platform/desktop/still_layers.h"
 
 namespace engine {
-class Director;
-class Node;
 class TextureCache;
 class View;
 } // namespace engine
 
 namespace desktop {
 
-class SceneRenderer {
+class SceneRenderer : public engine::Renderer {
 public:
     // `target`, when given, is the surface `renderer` draws into (a software renderer's): turned
     // pictures are then drawn straight into it in one pass, and the first layers of a frame that
@@ -27,21 +26,24 @@ public:
     SceneRenderer(SDL_Renderer& renderer, engine::TextureCache& images,
                   SDL_Surface* target = nullptr, bool keepStill = true);
 
-    // Clears the current render target (the view's frame, in pixels) and draws what the
-    // director shows now: the scene to draw and, during a fade, the fade colour over it.
-    void drawFrame(const engine::Director& director, const engine::View& view);
-    // Clears and draws one tree as if it were the running scene.
-    void drawTree(const engine::Node& root, const engine::View& view);
-    // Clears and draws a list built this frame.
-    void draw(const engine::DrawList& list);
-
-    const LabelTextures& labels() const { return labels_; }
+    // Clears the current render target and draws a list built this frame.
+    void draw(const engine::DrawList& list) override;
+    // The current render target's size.
+    engine::Size frameSize() const override;
+    void dropResources() override;
+    uint64_t labelRasterizations() const override { return labels_.rasterizations(); }
+    // Something else (the desktop's panels) drew into the target since the last frame: within
+    // `box` (frame pixels), or anywhere.
+    void targetChangedElsewhere(const engine::Rect& box) { still_.drawnOver(box); }
+    void targetChangedElsewhere() { still_.targetChangedElsewhere(); }
 
 private:
     bool drawsByHand() const;
     void clear();
     bool drawBackdrop(const engine::DrawList& list, const engine::DrawCommand& command);
     void drawCommand(const engine::DrawList& list, const engine::DrawCommand& command);
+    // The command's pixels, for the still layers to know what to copy back next frame.
+    void noteDrawn(const engine::AffineTransform& toPixel, const engine::Rect& local);
     void drawImage(const engine::DrawCommand& command);
     bool drawTurned(const engine::DrawCommand& command, const engine::Rect& local);
     void drawText(const engine::DrawList& list, const engine::DrawCommand& command);
@@ -54,7 +56,7 @@ private:
     SDL_Surface* target_;
     StillLayers still_;
     bool keepStill_;
-    engine::DrawList list_; // kept to reuse its storage from frame to frame
+    bool noting_ = false; // this frame keeps still layers: note what each command covers
 };
 
 // The view's frame (the window size the game was told) in whole pixels.

@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-#include <SDL2/SDL_ttf.h>
 
 namespace desktop {
 
@@ -14,20 +13,12 @@ SdlLibraries::SdlLibraries(uint32_t sdlSubsystems) {
         }
         subsystems_ = sdlSubsystems;
     }
-    if (TTF_Init() != 0) {
-        error_ = TTF_GetError();
-        return;
-    }
-    ttf_ = true;
     // PNG support is built into SDL_image; IMG_Init only loads optional codecs early. Its
     // libraries stay loaded for the process (IMG_Quit is not reference counted).
     IMG_Init(IMG_INIT_PNG);
 }
 
 SdlLibraries::~SdlLibraries() {
-    if (ttf_) {
-        TTF_Quit();
-    }
     if (subsystems_ != 0) {
         SDL_QuitSubSystem(subsystems_);
     }

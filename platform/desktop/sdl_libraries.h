@@ -1,5 +1,5 @@
 #pragma once
-// Keeps SDL's subsystems and the image and font libraries initialised while an instance lives.
+// Keeps SDL's subsystems and the image library initialised while an instance lives.
 // Instances nest: SDL counts its subsystem users, and the last one out shuts each down.
 #include <cstdint>
 #include <string>
@@ -20,7 +20,6 @@ public:
 
 private:
     uint32_t subsystems_ = 0;
-    bool ttf_ = false;
     std::string error_;
 };
 

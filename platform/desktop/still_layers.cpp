@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -63,6 +64,16 @@ void copyPixels(const SDL_Surface& from, SDL_Surface& to) {
     }
 }
 
+// The box's pixels of `from` into `to`, of the same shape; the box lies inside both.
+void copyBox(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& box) {
+    const auto bytes = static_cast<std::size_t>(from.format->BytesPerPixel);
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        std::memcpy(static_cast<uint8_t*>(to.pixels) + y * to.pitch + box.x * bytes,
+                    static_cast<const uint8_t*>(from.pixels) + y * from.pitch + box.x * bytes,
+                    box.w * bytes);
+    }
+}
+
 } // namespace
 
 bool StillLayers::Layer::drawsAs(const engine::DrawCommand& command) const {
@@ -105,13 +116,45 @@ void StillLayers::assign(std::vector<Layer>& layers, const engine::DrawList& lis
     }
 }
 
-std::size_t StillLayers::restore(const engine::DrawList& list, SDL_Surface& target) const {
+std::size_t StillLayers::restore(const engine::DrawList& list, SDL_Surface& target) {
     if (!picture_ || kept_.empty() || !sameShape(*picture_, target) ||
         sameLeadingLayers(kept_, list, keptFrame_) != kept_.size()) {
         return 0;
     }
-    copyPixels(*picture_, target);
+    if (wholeTargetChanged_) {
+        copyPixels(*picture_, target);
+    } else {
+        for (const SDL_Rect& box : changed_) {
+            copyBox(*picture_, target, box);
+        }
+    }
+    changed_.clear();
+    wholeTargetChanged_ = false;
+    inTarget_ = true;
     return kept_.size();
+}
+
+void StillLayers::drawnOver(const engine::Rect& box) {
+    if (wholeTargetChanged_ || !picture_) {
+        return;
+    }
+    // A pixel the box touches at all, and one more round it for smoothing and rounding.
+    const int x0 = std::max(0, static_cast<int>(std::floor(box.minX())) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(box.minY())) - 1);
+    const int x1 = std::min(picture_->w, static_cast<int>(std::ceil(box.maxX())) + 1);
+    const int y1 = std::min(picture_->h, static_cast<int>(std::ceil(box.maxY())) + 1);
+    if (!(x1 > x0 && y1 > y0)) { // also refuses NaN
+        return;
+    }
+    changed_.push_back({x0, y0, x1 - x0, y1 - y0});
+}
+
+void StillLayers::endFrame() {
+    if (!inTarget_) {
+        wholeTargetChanged_ = true;
+        changed_.clear();
+    }
+    inTarget_ = false;
 }
 
 std::size_t StillLayers::unchangedSinceLastFrame(const engine::DrawList& list) const {
@@ -134,11 +177,15 @@ void StillLayers::keep(const engine::DrawList& list, std::size_t count, const SD
     }
     if (!picture_) {
         kept_.clear();
+        wholeTargetChanged_ = true;
         return;
     }
     copyPixels(target, *picture_);
     assign(kept_, list, count);
     keptFrame_ = list.framePixels;
+    changed_.clear();
+    wholeTargetChanged_ = false;
+    inTarget_ = true;
 }
 
 void StillLayers::remember(const engine::DrawList& list) {

@@ -4,6 +4,11 @@
 // one copy of the kept picture replaces three large blends. Only images and fills count, whose
 // pixels follow from the command alone (a texture never changes under its name); a label or
 // particles end the still layers.
+//
+// The target keeps the frame drawn last, so only the boxes drawn over the kept picture since it
+// last stood in the target (the wheel, the ball, the labels) are copied back; anything drawn
+// into the target from elsewhere (the desktop's panels) must be told, and the whole picture is
+// copied then.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -16,9 +21,16 @@ namespace desktop {
 class StillLayers {
 public:
     // When the kept picture holds the first commands of `list` exactly as they are, copies it
-    // into `target` (what SDL has queued must have reached it) and says how many commands it
-    // holds; otherwise 0.
-    std::size_t restore(const engine::DrawList& list, SDL_Surface& target) const;
+    // into `target` where the target differs from it (what SDL has queued must have reached the
+    // target) and says how many commands it holds; otherwise 0.
+    std::size_t restore(const engine::DrawList& list, SDL_Surface& target);
+    // A command after the kept ones drew into the target within `box` (frame pixels).
+    void drawnOver(const engine::Rect& box);
+    // Something drew into the target that this does not know of: the next restore copies all.
+    void targetChangedElsewhere() { wholeTargetChanged_ = true; }
+    // Ends a frame: when it neither restored nor kept the picture, the target is no longer the
+    // kept picture plus the boxes drawn over it.
+    void endFrame();
     // How many of `list`'s first commands are images or fills drawn as in the last frame
     // remembered.
     std::size_t unchangedSinceLastFrame(const engine::DrawList& list) const;
@@ -55,6 +67,10 @@ private:
     std::vector<Layer> kept_;
     engine::Size keptFrame_;
     SurfacePtr picture_;
+    // What differs between the target and the picture: these boxes, or everything.
+    std::vector<SDL_Rect> changed_;
+    bool wholeTargetChanged_ = true;
+    bool inTarget_ = false; // this frame began from the picture, or kept it
 };
 
 } // namespace desktop

@@ -11,7 +11,8 @@
 
 namespace desktop {
 
-// `target` and `source` are ARGB8888 with straight alpha; `local` is drawn through `toPixel`
+// `source` is ARGB8888 with straight alpha, `target` ARGB8888 or a frame's RGB888 (the same
+// layout, its alpha byte unused); `local` is drawn through `toPixel`
 // (y up) with `area` of `source` on it, as QuadPainter::texturedQuad does.
 void blitTurned(SDL_Surface& target, const SDL_Surface& source,
                 const engine::AffineTransform& toPixel, const engine::Rect& local, TextureArea area,

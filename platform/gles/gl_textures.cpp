@@ -147,7 +147,7 @@ void ImageTextures::deleteGlObjects() {
 
 GlTexture* LabelTextures::texture(const void* owner, const engine::TextRun& run,
                                   float pixelsPerPoint) {
-    TextStyle style = engine::textStyleInPixels(run, pixelsPerPoint);
+    engine::TextStyle style = engine::textStyleInPixels(run, pixelsPerPoint);
     Entry& entry = entries_[owner];
     entry.lastUsed = frame_;
     const bool current = entry.made && entry.text == run.text && entry.style == style;

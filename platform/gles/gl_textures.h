@@ -12,9 +12,10 @@
 #include <unordered_map>
 
 #include "engine/scene/draw_list.h"
+#include "engine/scene/text_rasterizer.h"
+#include "engine/scene/text_style.h"
 #include "platform/gles/gl_texture.h"
 #include "platform/gles/rgba_image.h"
-#include "platform/gles/text_image.h"
 #include "platform/gles/texture_atlas.h"
 
 namespace engine {
@@ -76,14 +77,14 @@ public:
 private:
     struct Entry {
         std::string text;
-        TextStyle style;
+        engine::TextStyle style;
         GlTexture texture;
         uint64_t lastUsed = 0;
         bool made = false; // texture holds text in style (id 0: nothing shows)
     };
 
     GlErrorLog& errors_;
-    TextRasterizer rasterizer_;
+    engine::TextRasterizer rasterizer_;
     std::unordered_map<const void*, Entry> entries_;
     uint64_t frame_ = 0;
     uint64_t rasterizations_ = 0;

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/director.h"
-#include "engine/scene/view.h"
-
 namespace gles {
 namespace {
 
@@ -99,9 +96,13 @@ bool GlesRenderer::readyToDraw() {
     return true;
 }
 
-void GlesRenderer::drawFrame(const engine::Director& director, const engine::View& view) {
-    engine::buildDrawList(director, view, list_);
-    draw(list_);
+engine::Size GlesRenderer::frameSize() const {
+    return {static_cast<float>(surfaceWidth_), static_cast<float>(surfaceHeight_)};
+}
+
+void GlesRenderer::dropResources() {
+    images_.deleteGlObjects();
+    labels_.deleteGlObjects();
 }
 
 bool GlesRenderer::beginPicture(engine::Size frame) {

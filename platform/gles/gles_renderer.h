@@ -10,15 +10,14 @@
 #include <GLES2/gl2.h>
 
 #include "engine/scene/draw_list.h"
+#include "engine/scene/renderer.h"
 #include "platform/gles/gl_errors.h"
 #include "platform/gles/gl_program.h"
 #include "platform/gles/gl_textures.h"
 #include "platform/gles/quad_batch.h"
 
 namespace engine {
-class Director;
 class TextureCache;
-class View;
 } // namespace engine
 
 namespace gles {
@@ -31,12 +30,12 @@ struct SurfaceRect {
 };
 SurfaceRect letterbox(int surfaceWidth, int surfaceHeight, engine::Size frame);
 
-class GlesRenderer {
+class GlesRenderer : public engine::Renderer {
 public:
     explicit GlesRenderer(engine::TextureCache& images);
     // Leaves the GL objects to their context, which may no longer be current; call
     // releaseGlObjects() first while it is.
-    ~GlesRenderer() = default;
+    ~GlesRenderer() override = default;
     GlesRenderer(const GlesRenderer&) = delete;
     GlesRenderer& operator=(const GlesRenderer&) = delete;
 
@@ -44,9 +43,13 @@ public:
     void surfaceCreated();
     // The surface's size in pixels; 0 × 0 draws nothing until a real size arrives.
     void surfaceChanged(int width, int height);
-    // Clears the surface and draws what the director shows now.
-    void drawFrame(const engine::Director& director, const engine::View& view);
-    void draw(const engine::DrawList& list);
+    // Clears the surface and draws the list, letterboxed into it.
+    void draw(const engine::DrawList& list) override;
+    // The surface's size.
+    engine::Size frameSize() const override;
+    // Deletes the textures and label pictures of the current context (it must be current).
+    void dropResources() override;
+    uint64_t labelRasterizations() const override { return labels_.rasterizations(); }
     // Draws a premultiplied picture of the frame's size over the frame drawn last (the desktop's
     // panels).
     void drawOverlay(const RgbaImage& picture);
@@ -62,7 +65,6 @@ public:
     };
     FrameStats lastFrame() const { return stats_; }
     const GlErrorLog& errors() const { return errors_; }
-    uint64_t labelRasterizations() const { return labels_.rasterizations(); }
 
 private:
     bool readyToDraw();
@@ -87,7 +89,6 @@ private:
     engine::Size lastFrame_; // the frame size of the last list drawn
     GlTexture overlay_;
     FrameStats stats_;
-    engine::DrawList list_;
 };
 
 } // namespace gles

@@ -40,14 +40,6 @@ std::vector<uint8_t> unpremultiplied(const RgbaImage& image) {
 
 } // namespace
 
-RgbaImage blankImage(int width, int height) {
-    RgbaImage image;
-    image.width = std::max(width, 0);
-    image.height = std::max(height, 0);
-    image.pixels.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
-    return image;
-}
-
 std::optional<RgbaImage> readPng(const std::filesystem::path& file, std::string& error) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;

@@ -1,29 +1,18 @@
 #pragma once
-// A picture in memory: rows top to bottom, four bytes a pixel (red, green, blue, alpha) with the
-// colours premultiplied by alpha, as the GL renderer blends them.
+// Pictures in memory as the GL renderer blends them (premultiplied RGBA), read from and written
+// to PNG files.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/scene/rgba_image.h"
+
 namespace gles {
 
-struct RgbaImage {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> pixels; // width × height × 4
-
-    bool empty() const { return width <= 0 || height <= 0; }
-    uint8_t* pixel(int x, int y) {
-        return pixels.data() + (static_cast<size_t>(y) * width + x) * 4;
-    }
-    const uint8_t* pixel(int x, int y) const {
-        return pixels.data() + (static_cast<size_t>(y) * width + x) * 4;
-    }
-};
-
-RgbaImage blankImage(int width, int height);
+using RgbaImage = engine::RgbaImage;
+using engine::blankImage;
 
 // A PNG file decoded and premultiplied; nullopt with `error` when it cannot be read.
 std::optional<RgbaImage> readPng(const std::filesystem::path& file, std::string& error);

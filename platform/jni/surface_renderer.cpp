@@ -47,7 +47,8 @@ void SurfaceRenderer::drawFrame() {
                               static_cast<int>(std::lround(frame.height)));
         sized_ = true;
     }
-    drawer.drawFrame(engine_.director(), engine_.view());
+    engine::buildDrawList(engine_.director(), engine_.view(), list_);
+    drawer.draw(list_);
 }
 
 } // namespace platform::jni

@@ -7,6 +7,8 @@
 // not drawn into yet makes its GL objects there. Without a current context nothing is drawn.
 #include <memory>
 
+#include "engine/scene/draw_list.h"
+
 namespace engine {
 class Engine;
 }
@@ -35,6 +37,7 @@ private:
 
     engine::Engine& engine_;
     std::unique_ptr<gles::GlesRenderer> renderer_; // made on first use
+    engine::DrawList list_;                        // kept to reuse its storage from frame to frame
     void* context_ = nullptr;                      // the EGL context the GL objects live in
     bool sized_ = false;                           // a size came with surfaceChanged
 };

@@ -47,9 +47,19 @@ void writeQuartersPng(const std::filesystem::path& file, int width, int height, 
     IMG_SavePNG(surface.get(), file.c_str());
 }
 
+void writeBoxOnClearPng(const std::filesystem::path& file, int width, int height, int inner,
+                        Argb color) {
+    auto surface = newSurface(width, height);
+    fillBox(*surface, 0, 0, width, height, 0);
+    fillBox(*surface, (width - inner) / 2, (height - inner) / 2, inner, inner, color);
+    IMG_SavePNG(surface.get(), file.c_str());
+}
+
 Argb pixelAt(const SDL_Surface& surface, int x, int y) {
     const auto* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
-    return reinterpret_cast<const uint32_t*>(row)[x];
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(reinterpret_cast<const uint32_t*>(row)[x], surface.format, &r, &g, &b, &a);
+    return (Argb{a} << 24) | (Argb{r} << 16) | (Argb{g} << 8) | b;
 }
 
 desktop::SurfacePtr loadPng(const std::filesystem::path& file) {

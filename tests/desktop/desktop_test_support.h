@@ -30,7 +30,12 @@ void writeOpaquePng(const std::filesystem::path& file, int width, int height, Ar
 void writeQuartersPng(const std::filesystem::path& file, int width, int height, Argb topLeft,
                       Argb topRight, Argb bottomLeft, Argb bottomRight);
 
-// The pixel at (x, y) of an ARGB8888 surface (top-left origin).
+// Writes a PNG of `width` × `height` clear black texels with a `color` box of `inner` × `inner`
+// texels in the middle: a sprite with a transparent surround, as the glows have.
+void writeBoxOnClearPng(const std::filesystem::path& file, int width, int height, int inner,
+                        Argb color);
+
+// The pixel at (x, y) of a 32-bit surface (top-left origin) as ARGB; opaque without alpha.
 Argb pixelAt(const SDL_Surface& surface, int x, int y);
 desktop::SurfacePtr loadPng(const std::filesystem::path& file);
 

@@ -44,7 +44,8 @@ protected:
             canvas_ = std::make_unique<OffscreenCanvas>(framePixels(engine_->view()));
             renderer_ = std::make_unique<SceneRenderer>(canvas_->renderer(), engine_->textures());
         }
-        renderer_->drawTree(*scene_, engine_->view());
+        engine::buildTreeDrawList(*scene_, engine_->view(), list_);
+        renderer_->draw(list_);
         return canvas_->picture();
     }
     // The pixel at a view point (y up), for one view point per pixel.
@@ -62,6 +63,7 @@ protected:
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<OffscreenCanvas> canvas_;
     std::unique_ptr<SceneRenderer> renderer_;
+    engine::DrawList list_;
 };
 
 #define EXPECT_COLOR(actual, expected)                                                             \
@@ -166,6 +168,58 @@ TEST_F(SceneRendererTest, OpaqueImagesCoverOrBlendByOpacity) {
     EXPECT_COLOR(at(picture, 300 + 19, 100 + 19), kBlue); // beside the turned square's corner
 }
 
+// Translucent fills and images blended over the background leave every pixel of the frame's
+// picture opaque, as the phone's frames are.
+TEST_F(SceneRendererTest, EveryPixelOfAFramesPictureIsOpaque) {
+    add<engine::ColorLayer>(*scene_, engine::Color4{40, 20, 90, 255});
+    auto* veil = add<engine::ColorLayer>(*scene_, engine::Color4{255, 255, 255, 255},
+                                         engine::Size{300, 300});
+    veil->setOpacity(77);
+    auto* glow = add<engine::Sprite>(*scene_, "quarters.png");
+    glow->setPosition(200, 200);
+    glow->setScale(2.3f);
+    glow->setOpacity(150);
+    auto* turned = add<engine::Sprite>(*scene_, "white.png");
+    turned->setPosition(400, 500);
+    turned->setRotation(20);
+    turned->setOpacity(99);
+    writeSolidPng(assets_ / "half_clear.png", 60, 60, 0x80ffffffu);
+    add<engine::Sprite>(*scene_, "half_clear.png")->setPosition(500, 900);
+    std::string error;
+    ASSERT_TRUE(savePng(draw(), (assets_ / "frame.png").string(), error)) << error;
+    const SurfacePtr saved = loadPng(assets_ / "frame.png");
+    ASSERT_TRUE(saved);
+    const SDL_Surface& picture = *saved;
+    int clear = 0;
+    for (int y = 0; y < picture.h; ++y) {
+        for (int x = 0; x < picture.w; ++x) {
+            clear += pixelAt(picture, x, y) >> 24 != 255 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(clear, 0);
+}
+
+// A sprite shown larger than its pixels blends its soft edge into what is below, never the
+// colour of its clear texels: a white box on clear black texels, over white, stays white.
+TEST_F(SceneRendererTest, AScaledSpriteDrawsNoDarkRimAlongItsClearEdge) {
+    writeBoxOnClearPng(assets_ / "box.png", 16, 16, 8, kWhite);
+    add<engine::ColorLayer>(*scene_, engine::Color4{255, 255, 255, 255});
+    auto* box = add<engine::Sprite>(*scene_, "box.png");
+    box->setPosition(320, 568);
+    box->setScale(5.3f);
+    SDL_Surface& picture = draw();
+    int darkest = 255;
+    for (int y = 568 - 50; y < 568 + 50; ++y) {
+        for (int x = 320 - 50; x < 320 + 50; ++x) {
+            const Argb pixel = pixelAt(picture, x, y);
+            darkest =
+                std::min({darkest, static_cast<int>((pixel >> 16) & 0xff),
+                          static_cast<int>((pixel >> 8) & 0xff), static_cast<int>(pixel & 0xff)});
+        }
+    }
+    EXPECT_GE(darkest, 250); // SDL rounds a blend down by a level or two
+}
+
 TEST_F(SceneRendererTest, HiddenOrSquashedNodesHideTheirChildrenButTransparentOnesDoNot) {
     auto* hidden = add<engine::Node>(*scene_);
     hidden->setVisible(false);
@@ -246,15 +300,31 @@ TEST_F(SceneRendererTest, LabelInksOnlyItsBoxAndIsRasterisedOncePerText) {
     }
     EXPECT_GT(inked, 20);
     draw();
-    EXPECT_EQ(renderer_->labels().rasterizations(), 1u);
+    EXPECT_EQ(renderer_->labelRasterizations(), 1u);
     label->setText("77");
     draw();
     label->setOpacity(100); // opacity is applied while drawing
     draw();
-    EXPECT_EQ(renderer_->labels().rasterizations(), 2u);
+    EXPECT_EQ(renderer_->labelRasterizations(), 2u);
     label->setColor({255, 0, 0});
     draw();
-    EXPECT_EQ(renderer_->labels().rasterizations(), 3u);
+    EXPECT_EQ(renderer_->labelRasterizations(), 3u);
+}
+
+TEST_F(SceneRendererTest, DroppedResourcesAreMadeAgainForTheNextFrame) {
+    add<engine::Sprite>(*scene_, "quarters.png")->setPosition(100, 100);
+    add<engine::Label>(*scene_, "1,970", "missing-font.ttf", 30)->setPosition(320, 568);
+    const SurfacePtr before(SDL_DuplicateSurface(&draw()));
+    engine::Renderer& renderer = *renderer_;
+    EXPECT_EQ(renderer.frameSize(), (engine::Size{640, 1136}));
+    renderer.dropResources();
+    const SDL_Surface& after = draw();
+    EXPECT_EQ(renderer.labelRasterizations(), 2u);
+    for (int y = 0; y < after.h; y += 3) {
+        for (int x = 0; x < after.w; x += 3) {
+            ASSERT_EQ(pixelAt(after, x, y), pixelAt(*before, x, y)) << x << "," << y;
+        }
+    }
 }
 
 TEST_F(SceneRendererTest, ParticlesDrawAroundTheEmitter) {
@@ -284,8 +354,10 @@ TEST_F(SceneRendererTest, FadeCoversTheOutgoingSceneThenShowsTheIncomingOne) {
 
     OffscreenCanvas canvas(framePixels(engine_->view()));
     SceneRenderer renderer(canvas.renderer(), engine_->textures());
+    engine::DrawList list;
     auto frame = [&] {
-        renderer.drawFrame(director, engine_->view());
+        engine::buildDrawList(director, engine_->view(), list);
+        renderer.draw(list);
         return pixelAt(canvas.picture(), 110, 1136 - 90);
     };
     EXPECT_COLOR(frame(), kWhite); // the fade has just begun

@@ -56,24 +56,27 @@ protected:
         marker->setPosition(10, 10);
     }
 
-    // The frame drawn by the renderer that lives across frames, into a picture spoilt first so
-    // that anything it does not draw shows.
+    // The frame drawn by the renderer that lives across frames, into the picture it drew last.
     SDL_Surface& drawKept() {
         if (!canvas_) {
             canvas_ = std::make_unique<OffscreenCanvas>(framePixels(engine_->view()));
             renderer_ = std::make_unique<SceneRenderer>(canvas_->renderer(), engine_->textures(),
                                                         &canvas_->target());
         }
-        SDL_FillRect(&canvas_->target(), nullptr, 0xffff00ff);
-        renderer_->drawTree(*scene_, engine_->view());
+        renderer_->draw(list());
         return canvas_->picture();
     }
     // The same frame drawn from nothing.
     SurfacePtr drawFresh() {
         OffscreenCanvas canvas(framePixels(engine_->view()));
         SceneRenderer renderer(canvas.renderer(), engine_->textures(), &canvas.target());
-        renderer.drawTree(*scene_, engine_->view());
+        renderer.draw(list());
         return SurfacePtr(SDL_ConvertSurface(&canvas.picture(), canvas.picture().format, 0));
+    }
+    // The scene's list this frame.
+    const engine::DrawList& list() {
+        engine::buildTreeDrawList(*scene_, engine_->view(), list_);
+        return list_;
     }
     template <class T, class... A> T* add(engine::Node& parent, A&&... args) {
         return parent.addChild(std::make_unique<T>(std::forward<A>(args)...));
@@ -88,6 +91,7 @@ protected:
     engine::Sprite* wheel_ = nullptr;
     std::unique_ptr<OffscreenCanvas> canvas_;
     std::unique_ptr<SceneRenderer> renderer_;
+    engine::DrawList list_;
 };
 
 // Frame after frame the layers change in every way a table's do (the wheel turning and
@@ -131,6 +135,33 @@ TEST_F(StillLayersTest, EveryFrameIsThePictureDrawnFromNothing) {
         const SurfacePtr fresh = drawFresh();
         EXPECT_TRUE(samePixels(drawKept(), *fresh)) << step.what;
     }
+}
+
+// While the wheel turns only what was drawn over the kept picture is copied back: a pixel no
+// command covers stays as the target holds it, until the renderer is told that something else
+// drew there (the desktop's panels), in a box or anywhere.
+TEST_F(StillLayersTest, OnlyTheBoxesDrawnOverTheKeptPictureAreCopiedBack) {
+    for (const float angle : {10.0f, 20.0f, 30.0f}) { // the picture is kept, then restored
+        wheel_->setRotation(angle);
+        drawKept();
+    }
+    const int farX = 300, farY = 20; // far from the wheel and the marker
+    auto spoilFarPixel = [&] {
+        SDL_Rect pixel{farX, farY, 1, 1};
+        SDL_FillRect(&canvas_->target(), &pixel, 0xffff00ffu);
+    };
+    spoilFarPixel();
+    wheel_->setRotation(40);
+    EXPECT_EQ(pixelAt(drawKept(), farX, farY), 0xffff00ffu);
+
+    renderer_->targetChangedElsewhere({farX - 2.0f, farY - 2.0f, 4, 4});
+    wheel_->setRotation(50);
+    EXPECT_TRUE(samePixels(drawKept(), *drawFresh()));
+
+    spoilFarPixel();
+    renderer_->targetChangedElsewhere();
+    wheel_->setRotation(60);
+    EXPECT_TRUE(samePixels(drawKept(), *drawFresh()));
 }
 
 } // namespace

@@ -33,9 +33,12 @@ namespace desktop::window_test {
 // Bounds for a slow, shared machine; no speed target.
 constexpr long kMaxFrames = 3000;
 
+// ARGB, opaque for a surface without alpha (a frame).
 inline uint32_t pixelAt(const SDL_Surface& surface, int x, int y) {
     const auto* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
-    return reinterpret_cast<const uint32_t*>(row)[x];
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(reinterpret_cast<const uint32_t*>(row)[x], surface.format, &r, &g, &b, &a);
+    return (uint32_t{a} << 24) | (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
 }
 
 inline int channelDistance(uint32_t a, uint32_t b) {

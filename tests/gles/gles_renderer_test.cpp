@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/activity_log.h"
 #include "gles_test_bed.h"
@@ -37,6 +38,23 @@ TEST_F(GlesRendererTest, ALostContextDrawsTheSamePictureAgain) {
     bed_.renderer().surfaceCreated();
     const gles::RgbaImage after = bed_.drawWithGles(list);
     EXPECT_EQ(before.pixels, after.pixels);
+    EXPECT_EQ(bed_.renderer().errors().kindsSeen(), 0u);
+}
+
+TEST_F(GlesRendererTest, DroppedResourcesAreMadeAgainForTheNextFrame) {
+    place("EarnCoin_Popup.png", 320, 568);
+    bed_.scene()
+        .addChild(std::make_unique<engine::Label>("1,970", "missing-font.ttf", 30))
+        ->setPosition(320, 300);
+    engine::Renderer& renderer = bed_.renderer();
+    EXPECT_EQ(renderer.frameSize(), (engine::Size{640, 1136}));
+    const engine::DrawList list = bed_.list();
+    const gles::RgbaImage before = bed_.drawWithGles(list);
+    const uint64_t made = renderer.labelRasterizations();
+    renderer.dropResources();
+    const gles::RgbaImage after = bed_.drawWithGles(list);
+    EXPECT_EQ(before.pixels, after.pixels);
+    EXPECT_EQ(renderer.labelRasterizations(), made + 1);
     EXPECT_EQ(bed_.renderer().errors().kindsSeen(), 0u);
 }
 

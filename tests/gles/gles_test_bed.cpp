@@ -65,10 +65,7 @@ gles::RgbaImage GlesTestBed::drawWithSoftware(const engine::DrawList& list) {
             static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch);
         for (int x = 0; x < surface.w; ++x) {
             uint8_t* out = picture.pixel(x, y);
-            out[0] = static_cast<uint8_t>(row[x] >> 16);
-            out[1] = static_cast<uint8_t>(row[x] >> 8);
-            out[2] = static_cast<uint8_t>(row[x]);
-            out[3] = static_cast<uint8_t>(row[x] >> 24);
+            SDL_GetRGBA(row[x], surface.format, &out[0], &out[1], &out[2], &out[3]);
         }
     }
     return picture;

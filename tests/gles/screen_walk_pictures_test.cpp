@@ -36,25 +36,30 @@ std::string readText(const fs::path& file) {
 }
 
 // Runs the roulette executable headless on `data` with the walk's seed and clock.
-int runRoulette(const fs::path& data, const fs::path& script, const std::string& renderer) {
+int runRoulette(const fs::path& data, const fs::path& script, const std::string& renderer,
+                const std::string& window) {
     const std::string command = std::string("'") + ROULETTE_EXECUTABLE +
-                                "' --headless --seed 7 --clock 1766476800000 --data '" +
-                                data.string() + "' --renderer " + renderer + " --script '" +
-                                script.string() + "' >'" + (data / "out.txt").string() + "' 2>&1";
+                                "' --headless --seed 7 --clock 1766476800000 --window " + window +
+                                " --data '" + data.string() + "' --renderer " + renderer +
+                                " --script '" + script.string() + "' >'" +
+                                (data / "out.txt").string() + "' 2>&1";
     return std::system(command.c_str());
 }
 
-// The walk's screenshots, in order, drawn by `renderer` into a folder of their own.
-std::vector<fs::path> walkWith(const std::string& renderer) {
-    const fs::path folder = freshFolder(renderer);
+// The screenshots of `walk`, in order, drawn by `renderer` in a window of `window` pixels into
+// a folder of their own.
+std::vector<fs::path> walkWith(const std::string& renderer, const std::string& walk,
+                               const std::string& window = "640x1136") {
+    const fs::path folder = freshFolder(renderer + "-" + window);
     const fs::path data = folder / "data";
     fs::create_directories(data);
     std::ofstream(folder / "seed.script") << "wait 0.1\n";
-    EXPECT_EQ(runRoulette(data, folder / "seed.script", renderer), 0);
+    EXPECT_EQ(runRoulette(data, folder / "seed.script", renderer, window), 0);
     const std::string script =
-        std::regex_replace(readText(kWalkScript), std::regex("SHOTS/"), (folder / "").string());
+        std::regex_replace(walk, std::regex("SHOTS/"), (folder / "").string());
     std::ofstream(folder / "walk.script") << script;
-    EXPECT_EQ(runRoulette(data, folder / "walk.script", renderer), 0) << readText(data / "out.txt");
+    EXPECT_EQ(runRoulette(data, folder / "walk.script", renderer, window), 0)
+        << readText(data / "out.txt");
     std::vector<fs::path> shots;
     const std::regex shot("\nscreenshot (\\S+)");
     for (std::sregex_iterator it(script.begin(), script.end(), shot), end; it != end; ++it) {
@@ -70,11 +75,8 @@ gles::RgbaImage readPicture(const fs::path& file) {
     return picture ? std::move(*picture) : gles::RgbaImage{};
 }
 
-TEST(ScreenWalkPictures, EveryStopDrawnWithOpenGlEsMatchesTheSoftwarePicture) {
-    const std::vector<fs::path> software = walkWith("software");
-    const std::vector<fs::path> gl = walkWith("gles");
+void expectSamePictures(const std::vector<fs::path>& software, const std::vector<fs::path>& gl) {
     ASSERT_EQ(software.size(), gl.size());
-    ASSERT_GE(software.size(), 20u);
     for (size_t i = 0; i < software.size(); ++i) {
         SCOPED_TRACE(software[i].filename().string());
         const PictureDifference difference =
@@ -84,6 +86,20 @@ TEST(ScreenWalkPictures, EveryStopDrawnWithOpenGlEsMatchesTheSoftwarePicture) {
     }
     fs::remove_all(software.front().parent_path());
     fs::remove_all(gl.front().parent_path());
+}
+
+TEST(ScreenWalkPictures, EveryStopDrawnWithOpenGlEsMatchesTheSoftwarePicture) {
+    const std::string walk = readText(kWalkScript);
+    const std::vector<fs::path> software = walkWith("software", walk);
+    ASSERT_GE(software.size(), 20u);
+    expectSamePictures(software, walkWith("gles", walk));
+}
+
+// A phone whose screen is not the design size: every picture of the lobby is scaled, the soft
+// edges of its glows with it.
+TEST(ScreenWalkPictures, TheLobbyOnA750x1334ScreenMatchesTheSoftwarePicture) {
+    const std::string walk = "wait 4.1\nwait 1\nscreenshot SHOTS/lobby_750x1334.png\nquit\n";
+    expectSamePictures(walkWith("software", walk, "750x1334"), walkWith("gles", walk, "750x1334"));
 }
 
 } // namespace

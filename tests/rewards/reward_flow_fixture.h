@@ -114,7 +114,8 @@ protected:
         session().adSequences.rewardAdSequence.clear();
         session().adSequences.bannerAdSequence.clear();
         session().adSequences.intertialAdSequence.clear();
-        nextRewardAdSeconds = nextRewardAdTime = 0;
+        session().bridge().countdowns().nextRewardAdSeconds =
+            session().bridge().countdowns().nextRewardAdTime = 0;
         session().allowances.avalableNoOfChanceToViewVideo = 0;
     }
     void storeBalance(int64_t balance) {

@@ -100,7 +100,7 @@ TEST_F(LobbyRewardFlowTest, ChipsVideoWithVideosLeftOffersTheNextOne) {
     EXPECT_EQ(popup().watchAgainLabel->text(), "Get 200 Coins");
     EXPECT_EQ(popup().rewardChancesLabel->text(), "6");
     EXPECT_EQ(stand->videoPanelLabel, "+ 200");
-    EXPECT_EQ(nextRewardAdSeconds, 0);
+    EXPECT_EQ(session().bridge().countdowns().nextRewardAdSeconds, 0);
 
     tap(worldCentre(*popup().watchAgainItem));
     EXPECT_FALSE(popup().isOpen());
@@ -125,14 +125,14 @@ TEST_F(LobbyRewardFlowTest, ChipsRequestWhileWaitingOpensTheWaitingView) {
 
 TEST_F(LobbyRewardFlowTest, ReductionWithTimeLeftMovesTheDeadline) {
     waiting(kHourMs / 2); // 2.5 h left
-    const int64_t deadline = nextRewardAdTime;
+    const int64_t deadline = session().bridge().countdowns().nextRewardAdTime;
     watchReduceTimeVideo();
     EXPECT_EQ(rewardRequests(), 1);
     EXPECT_EQ(stand->flow.rewardKind, RewardVideoFlow::ReduceTime);
     EXPECT_EQ(stand->flow.rewardCoins, 0);
 
     videoWatched();
-    EXPECT_EQ(nextRewardAdTime, deadline - kHourMs); // 1.5 h left
+    EXPECT_EQ(session().bridge().countdowns().nextRewardAdTime, deadline - kHourMs); // 1.5 h left
     ASSERT_TRUE(popup().isOpen());
     EXPECT_EQ(popup().rewardCaption->text(), "1 Hour\nReduced!");
     EXPECT_TRUE(popup().rewardCaption->isVisible());
@@ -146,8 +146,8 @@ TEST_F(LobbyRewardFlowTest, ReductionThatEndsTheWaitRefillsAndOffersOneHundredFi
     waiting(3 * kHourMs - 40 * 60'000); // 40 min left
     watchReduceTimeVideo();
     videoWatched();
-    EXPECT_EQ(nextRewardAdTime, 0);
-    EXPECT_EQ(nextRewardAdSeconds, 0);
+    EXPECT_EQ(session().bridge().countdowns().nextRewardAdTime, 0);
+    EXPECT_EQ(session().bridge().countdowns().nextRewardAdSeconds, 0);
     EXPECT_EQ(storedAllowance(), 7);
     EXPECT_EQ(stand->videoChancesLabel, "7");
     ASSERT_TRUE(popup().isOpen());
@@ -184,7 +184,7 @@ TEST_F(LobbyRewardFlowTest, WaitThatEndsByItselfRefillsOnScreen) {
     EXPECT_EQ(stand->videoPanelLabel, "+ 200") << "the same form as on a fresh lobby";
     EXPECT_EQ(stand->videoChancesLabel, "7");
     EXPECT_EQ(storedAllowance(), 7);
-    EXPECT_EQ(nextRewardAdTime, 0);
+    EXPECT_EQ(session().bridge().countdowns().nextRewardAdTime, 0);
     ASSERT_TRUE(popup().isOpen());
     EXPECT_EQ(popup().watchAgainLabel->text(), "Get 200 Coins");
     EXPECT_EQ(popup().rewardCaption->text(), "Videos\nRefilled!") << "no hour was reduced";

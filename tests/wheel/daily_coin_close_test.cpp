@@ -54,9 +54,9 @@ TEST_F(DailyWheelClose, AnOutcomeTheWheelDidNotAskForIsLeftForItsScreen) {
 TEST_F(DailyWheelClose, ARewardAfterThePopupsCloseIsDropped) {
     GameApp::current().session().allowances.isSpinEnable = false;
     bed.store().setBool("isSpinEnable", false);
-    nextSpinSeconds = 3'600'000;
-    nextSpinTime = now() + 600'000;
-    isSpinTimerStart = true;
+    GameApp::current().session().bridge().countdowns().nextSpinSeconds = 3'600'000;
+    GameApp::current().session().bridge().countdowns().nextSpinTime = now() + 600'000;
+    GameApp::current().session().bridge().countdowns().isSpinTimerStart = true;
     openWheel();
     tap(320, 430); // extra spin
     tap(320, 498); // watch

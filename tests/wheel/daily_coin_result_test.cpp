@@ -16,9 +16,9 @@ protected:
     void openWhileWaiting(int64_t leftMs) {
         GameApp::current().session().allowances.isSpinEnable = false;
         bed.store().setBool("isSpinEnable", false);
-        nextSpinSeconds = kHourMs;
-        nextSpinTime = now() + leftMs;
-        isSpinTimerStart = true;
+        GameApp::current().session().bridge().countdowns().nextSpinSeconds = kHourMs;
+        GameApp::current().session().bridge().countdowns().nextSpinTime = now() + leftMs;
+        GameApp::current().session().bridge().countdowns().isSpinTimerStart = true;
         openWheel();
     }
 
@@ -59,7 +59,7 @@ TEST_F(DailyWheelResult, APrizeShowsWithTheNextWaitStarted) {
     EXPECT_TRUE(again.enabled);
     EXPECT_EQ(find("7").type, "Label"); // extra-spin videos left on the badge
     EXPECT_TRUE(find("Next Spin 01:00:00").shown);
-    EXPECT_EQ(nextSpinSeconds, kHourMs);
+    EXPECT_EQ(GameApp::current().session().bridge().countdowns().nextSpinSeconds, kHourMs);
     EXPECT_EQ(bed.store().getString("nextSpinSeconds"), "3600000");
     EXPECT_FALSE(bed.store().getBool("isSpinEnable"));
     EXPECT_FALSE(GameApp::current().session().allowances.isSpinEnable);
@@ -72,8 +72,8 @@ TEST_F(DailyWheelResult, ThePrizeAndTheWaitAreStoredAsSpinIsPressed) {
     EXPECT_EQ(stackSize(), 1u);
     bed.relaunch();
     EXPECT_FALSE(GameApp::current().session().allowances.isSpinEnable);
-    EXPECT_TRUE(isSpinTimerStart);
-    EXPECT_EQ(nextSpinTime, pressedAt + kHourMs);
+    EXPECT_TRUE(GameApp::current().session().bridge().countdowns().isSpinTimerStart);
+    EXPECT_EQ(GameApp::current().session().bridge().countdowns().nextSpinTime, pressedAt + kHourMs);
     EXPECT_EQ(storedBalance(), 2200);
 }
 
@@ -81,7 +81,7 @@ TEST_F(DailyWheelResult, AGameEndedDuringTheTurnKeepsTheSpinUsedAndPaid) {
     const int64_t pressedAt = pressSpinAndLeaveDuringTheTurn(false);
     bed.relaunch();
     EXPECT_FALSE(GameApp::current().session().allowances.isSpinEnable);
-    EXPECT_EQ(nextSpinTime, pressedAt + kHourMs);
+    EXPECT_EQ(GameApp::current().session().bridge().countdowns().nextSpinTime, pressedAt + kHourMs);
     EXPECT_EQ(storedBalance(), 2200);
 }
 
@@ -112,7 +112,7 @@ TEST_F(DailyWheelResult, TheWheelComesBackAtOnceWhenTheWaitEnds) {
     EXPECT_TRUE(m["spinReady"].get<bool>());
     EXPECT_TRUE(GameApp::current().session().allowances.isSpinEnable);
     EXPECT_TRUE(bed.store().getBool("isSpinEnable"));
-    EXPECT_EQ(nextSpinSeconds, 0);
+    EXPECT_EQ(GameApp::current().session().bridge().countdowns().nextSpinSeconds, 0);
     EXPECT_EQ(bed.store().getString("nextSpinTime"), "0");
 }
 

@@ -44,7 +44,8 @@ TEST_F(DailyWheelSpin, EveryStartSpeedRestsOnTheSegmentItPays) {
     for (const SpinCase& c : kEverySpeed) {
         SCOPED_TRACE("start speed " + std::to_string(c.startSpeed));
         GameApp::current().session().allowances.isSpinEnable = true;
-        nextSpinSeconds = nextSpinTime = 0;
+        GameApp::current().session().bridge().countdowns().nextSpinSeconds =
+            GameApp::current().session().bridge().countdowns().nextSpinTime = 0;
         openWheel();
         const int balanceBefore = storedBalance();
         nextStartSpeedIs(c.startSpeed);
@@ -120,8 +121,8 @@ TEST_F(DailyWheelSpin, ASecondTapDuringASpinChangesNothing) {
 
 TEST_F(DailyWheelSpin, TheWheelIsHiddenWithoutASpinAndShownWithOne) {
     GameApp::current().session().allowances.isSpinEnable = false;
-    nextSpinSeconds = 3'600'000;
-    nextSpinTime = now() + 1'800'000;
+    GameApp::current().session().bridge().countdowns().nextSpinSeconds = 3'600'000;
+    GameApp::current().session().bridge().countdowns().nextSpinTime = now() + 1'800'000;
     openWheel();
     EXPECT_FALSE(members()["wheelShown"].get<bool>());
     EXPECT_FALSE(members()["spinReady"].get<bool>());

@@ -19,9 +19,9 @@ protected:
     void SetUp() override {
         GameApp::current().session().allowances.isSpinEnable = false;
         bed.store().setBool("isSpinEnable", false);
-        nextSpinSeconds = kHourMs;
-        nextSpinTime = now() + kLeftMs;
-        isSpinTimerStart = true;
+        GameApp::current().session().bridge().countdowns().nextSpinSeconds = kHourMs;
+        GameApp::current().session().bridge().countdowns().nextSpinTime = now() + kLeftMs;
+        GameApp::current().session().bridge().countdowns().isSpinTimerStart = true;
         openWheel();
     }
 
@@ -39,8 +39,8 @@ protected:
 
 TEST_F(DailyWheelVideo, WatchingPausesTheWaitAndARewardGrantsASpin) {
     watchVideo();
-    EXPECT_FALSE(isSpinTimerStart);
-    EXPECT_EQ(nextSpinSeconds, kLeftMs);
+    EXPECT_FALSE(GameApp::current().session().bridge().countdowns().isSpinTimerStart);
+    EXPECT_EQ(GameApp::current().session().bridge().countdowns().nextSpinSeconds, kLeftMs);
     EXPECT_GE(hostCallCount("showAdmobRewardAd"), 1);
     bed.clock().advance(30'000); // the video plays
     hostCallback("rewardAdSuccessCallback");
@@ -61,9 +61,11 @@ TEST_F(DailyWheelVideo, TheGrantedSpinLengthensTheWaitThatWasLeft) {
     hostCallback("rewardAdSuccessCallback");
     frames(1);
     spinAndWaitForPopup();
-    EXPECT_EQ(nextSpinSeconds, kLeftMs + kHourMs);
-    EXPECT_EQ(nextSpinTime, now() + kLeftMs + kHourMs);
-    EXPECT_TRUE(isSpinTimerStart);
+    EXPECT_EQ(GameApp::current().session().bridge().countdowns().nextSpinSeconds,
+              kLeftMs + kHourMs);
+    EXPECT_EQ(GameApp::current().session().bridge().countdowns().nextSpinTime,
+              now() + kLeftMs + kHourMs);
+    EXPECT_TRUE(GameApp::current().session().bridge().countdowns().isSpinTimerStart);
     EXPECT_EQ(members()["resultMode"], 2);
     EXPECT_TRUE(find("6").shown); // videos left on the badge
 }
@@ -85,8 +87,9 @@ TEST_F(DailyWheelVideo, AClosedVideoResumesTheWaitAndKeepsThePopup) {
     bed.clock().advance(20'000);
     hostCallback("rewardAdClose");
     frames(1);
-    EXPECT_TRUE(isSpinTimerStart);
-    EXPECT_EQ(nextSpinTime, now() + kLeftMs); // the time spent on the video is not counted
+    EXPECT_TRUE(GameApp::current().session().bridge().countdowns().isSpinTimerStart);
+    EXPECT_EQ(GameApp::current().session().bridge().countdowns().nextSpinTime,
+              now() + kLeftMs); // the time spent on the video is not counted
     EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(now() + kLeftMs));
     EXPECT_TRUE(videoPopupOpen());
     EXPECT_FALSE(GameApp::current().session().allowances.isSpinEnable);
@@ -99,7 +102,7 @@ TEST_F(DailyWheelVideo, AVideoNoNetworkCanShowFailsLikeAClosedOne) {
     bed.host().setReturn("showAdmobRewardAd", false);
     tap(320, 498);
     frames(1);
-    EXPECT_TRUE(isSpinTimerStart);
+    EXPECT_TRUE(GameApp::current().session().bridge().countdowns().isSpinTimerStart);
     EXPECT_FALSE(GameApp::current().session().allowances.isSpinEnable);
     EXPECT_EQ(videosLeft(), 7);
     EXPECT_TRUE(videoPopupOpen());
@@ -170,17 +173,17 @@ TEST_F(DailyWheelVideo, ARewardDuringASpinWaitsForThePopup) {
 // The game ends while the video plays: the paused wait kept its deadline, so the next run
 // counts down to the same moment and then offers the spin.
 TEST_F(DailyWheelVideo, AWaitPausedForAVideoSurvivesTheEndOfTheGame) {
-    const int64_t deadline = nextSpinTime;
+    const int64_t deadline = GameApp::current().session().bridge().countdowns().nextSpinTime;
     watchVideo();
     bed.relaunch();
     EXPECT_FALSE(GameApp::current().session().allowances.isSpinEnable);
-    EXPECT_TRUE(isSpinTimerStart);
-    EXPECT_EQ(nextSpinTime, deadline);
-    EXPECT_EQ(nextSpinSeconds, kLeftMs);
+    EXPECT_TRUE(GameApp::current().session().bridge().countdowns().isSpinTimerStart);
+    EXPECT_EQ(GameApp::current().session().bridge().countdowns().nextSpinTime, deadline);
+    EXPECT_EQ(GameApp::current().session().bridge().countdowns().nextSpinSeconds, kLeftMs);
     bed.clock().set(deadline);
     bed.relaunch();
     EXPECT_TRUE(GameApp::current().session().allowances.isSpinEnable);
-    EXPECT_EQ(nextSpinTime, 0);
+    EXPECT_EQ(GameApp::current().session().bridge().countdowns().nextSpinTime, 0);
 }
 
 } // namespace

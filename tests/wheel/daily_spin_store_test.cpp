@@ -23,11 +23,12 @@ TEST(DailySpinStore, APrizeIsCreditedWithTheSpinUsedAndTheNextWaitStarted) {
     EXPECT_EQ(bed.store().getInt("Balance"), 2800);
     EXPECT_FALSE(allowances.isSpinEnable);
     EXPECT_FALSE(bed.store().getBool("isSpinEnable"));
-    EXPECT_TRUE(isSpinTimerStart);
-    EXPECT_EQ(nextSpinSeconds, kHourMs);
-    EXPECT_EQ(nextSpinTime, bed.clock().nowMs() + kHourMs);
+    EXPECT_TRUE(bed.bridge().countdowns().isSpinTimerStart);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinSeconds, kHourMs);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime, bed.clock().nowMs() + kHourMs);
     EXPECT_EQ(bed.store().getString("nextSpinSeconds"), "3600000");
-    EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(nextSpinTime));
+    EXPECT_EQ(bed.store().getString("nextSpinTime"),
+              std::to_string(bed.bridge().countdowns().nextSpinTime));
 }
 
 // An extra spin granted during a wait leaves the wait recorded: the next prize lengthens it.
@@ -38,8 +39,9 @@ TEST(DailySpinStore, APrizeDuringARecordedWaitLengthensIt) {
     bed.clock().advance(20 * 60'000);
     bed.bridge().pauseSpinTimer();
     storeDailySpinPrize(100, bed.bridge(), allowances);
-    EXPECT_EQ(nextSpinSeconds, 40 * 60'000 + kHourMs);
-    EXPECT_EQ(nextSpinTime, bed.clock().nowMs() + nextSpinSeconds);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinSeconds, 40 * 60'000 + kHourMs);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime,
+              bed.clock().nowMs() + bed.bridge().countdowns().nextSpinSeconds);
     EXPECT_EQ(bed.store().getInt("Balance"), 100);
 }
 

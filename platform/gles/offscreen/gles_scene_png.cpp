@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/draw_list.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/view.h"
 #include "platform/gles/gles_renderer.h"
@@ -22,7 +23,9 @@ bool renderSceneToPngWithGles(engine::Engine& engine, const std::string& file, s
     GlesRenderer renderer(engine.textures());
     renderer.surfaceCreated();
     renderer.surfaceChanged(width, height);
-    renderer.drawFrame(engine.director(), engine.view());
+    engine::DrawList list;
+    engine::buildDrawList(engine.director(), engine.view(), list);
+    renderer.draw(list);
     const RgbaImage picture = pbuffer->read();
     renderer.releaseGlObjects();
     return writePng(picture, file, error);

@@ -24,6 +24,7 @@ public:
     using StoreBed::StoreBed;
     void launch() {
         freshProcessValues();
+        bridge().countdowns() = Countdowns{};
         allowances = Allowances{};
         seedFirstRun(bridge(), allowances);
         restoreDailyState(bridge(), allowances);
@@ -198,14 +199,14 @@ TEST_P(RewardRestoreTest, EndsAnExpiredWaitOnlyWhenTheAllowanceIsUsedUp) {
     if (c.ended) {
         EXPECT_EQ(bed.store().getString("nextRewardAdSeconds"), "0");
         EXPECT_EQ(bed.store().getString("nextRewardAdTime"), "0");
-        EXPECT_EQ(nextRewardAdSeconds, 0);
-        EXPECT_EQ(nextRewardAdTime, 0);
+        EXPECT_EQ(bed.bridge().countdowns().nextRewardAdSeconds, 0);
+        EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, 0);
         EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 7);
         EXPECT_EQ(bed.store().getInt("avalableNoOfChanceToViewVideo"), 7);
     } else {
         EXPECT_EQ(bed.store().getString("nextRewardAdTime"), std::to_string(deadline));
-        EXPECT_EQ(nextRewardAdSeconds, 10'800'000);
-        EXPECT_EQ(nextRewardAdTime, deadline);
+        EXPECT_EQ(bed.bridge().countdowns().nextRewardAdSeconds, 10'800'000);
+        EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, deadline);
         EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, c.allowance);
     }
 }
@@ -226,7 +227,7 @@ TEST(LaunchStepsTest, UnparsableTimerTextsRestoreNothingWhileVideosAreLeft) {
     bed.store().setString("nextRewardAdTime", "1");
     bed.store().setInt("avalableNoOfChanceToViewVideo", 1);
     bed.relaunch();
-    EXPECT_EQ(nextRewardAdSeconds, 0);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdSeconds, 0);
     EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 1);
     EXPECT_EQ(bed.store().getString("nextRewardAdTime"), "1");
 }
@@ -257,8 +258,8 @@ TEST_P(UnrecordedWaitTest, UsedUpRewardAllowanceStartsTheStandardWait) {
     store(bed, "nextRewardAdTime", c.deadline);
     bed.relaunch();
     const int64_t now = bed.clock().nowMs();
-    EXPECT_EQ(nextRewardAdSeconds, 3 * 3'600'000);
-    EXPECT_EQ(nextRewardAdTime, now + 3 * 3'600'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdSeconds, 3 * 3'600'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, now + 3 * 3'600'000);
     EXPECT_EQ(bed.store().getString("nextRewardAdSeconds"), "10800000");
     EXPECT_EQ(bed.store().getString("nextRewardAdTime"), std::to_string(now + 10'800'000));
     EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 0);
@@ -266,7 +267,7 @@ TEST_P(UnrecordedWaitTest, UsedUpRewardAllowanceStartsTheStandardWait) {
     bed.clock().advance(3 * 3'600'000);
     bed.relaunch();
     EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 7);
-    EXPECT_EQ(nextRewardAdTime, 0);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, 0);
 }
 
 TEST_P(UnrecordedWaitTest, TakenSpinStartsTheStandardWait) {
@@ -279,8 +280,8 @@ TEST_P(UnrecordedWaitTest, TakenSpinStartsTheStandardWait) {
     bed.relaunch();
     const int64_t now = bed.clock().nowMs();
     EXPECT_FALSE(bed.allowances.isSpinEnable);
-    EXPECT_TRUE(isSpinTimerStart);
-    EXPECT_EQ(nextSpinSeconds, 3'600'000);
+    EXPECT_TRUE(bed.bridge().countdowns().isSpinTimerStart);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinSeconds, 3'600'000);
     EXPECT_EQ(bed.store().getString("nextSpinSeconds"), "3600000");
     EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(now + 3'600'000));
 
@@ -302,9 +303,9 @@ TEST(LaunchStepsTest, UnrecordedWaitsStartNothingWhileVideosAndTheSpinAreLeft) {
     LaunchBed bed;
     bed.launch();
     bed.relaunch();
-    EXPECT_EQ(nextRewardAdSeconds, 0);
-    EXPECT_EQ(nextSpinSeconds, 0);
-    EXPECT_FALSE(isSpinTimerStart);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdSeconds, 0);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinSeconds, 0);
+    EXPECT_FALSE(bed.bridge().countdowns().isSpinTimerStart);
     EXPECT_FALSE(bed.store().contains("nextRewardAdSeconds"));
     EXPECT_FALSE(bed.store().contains("nextSpinSeconds"));
 }
@@ -321,13 +322,13 @@ TEST(LaunchStepsTest, WaitsEndNoLaterThanTheirLengthFromNow) {
     bed.store().setString("nextSpinSeconds", "3600000");
     bed.store().setString("nextSpinTime", std::to_string(now + 500 * 3'600'000LL));
     bed.relaunch();
-    EXPECT_EQ(nextRewardAdTime, now + 10'800'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, now + 10'800'000);
     EXPECT_EQ(bed.store().getString("nextRewardAdTime"), std::to_string(now + 10'800'000));
-    EXPECT_EQ(nextSpinTime, now + 3'600'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime, now + 3'600'000);
     EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(now + 3'600'000));
     EXPECT_EQ(bed.store().getString("nextRewardAdSeconds"), "10800000");
     EXPECT_EQ(bed.store().getString("nextSpinSeconds"), "3600000");
-    EXPECT_TRUE(isSpinTimerStart);
+    EXPECT_TRUE(bed.bridge().countdowns().isSpinTimerStart);
 }
 
 TEST(LaunchStepsTest, WaitsWithinTheirLengthKeepTheirDeadline) {
@@ -341,8 +342,8 @@ TEST(LaunchStepsTest, WaitsWithinTheirLengthKeepTheirDeadline) {
     bed.store().setString("nextSpinSeconds", "9223372036854775807");
     bed.store().setString("nextSpinTime", std::to_string(now + 60'000));
     bed.relaunch();
-    EXPECT_EQ(nextRewardAdTime, now + 10'800'000);
-    EXPECT_EQ(nextSpinTime, now + 60'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, now + 10'800'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime, now + 60'000);
     EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(now + 60'000));
 }
 
@@ -367,14 +368,15 @@ TEST_P(HugeStoredWaitTest, RewardWaitIsHeldToItsFullLength) {
     bed.store().setString("nextRewardAdTime", c.deadline);
     bed.relaunch();
     const int64_t now = bed.clock().nowMs();
-    EXPECT_EQ(nextRewardAdSeconds, 3 * 3'600'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdSeconds, 3 * 3'600'000);
     EXPECT_EQ(bed.store().getString("nextRewardAdSeconds"), "10800000");
-    EXPECT_EQ(nextRewardAdTime, now + 3 * 3'600'000);
-    EXPECT_EQ(bed.bridge().getSecondsToHoures(nextRewardAdTime - now), "03:00:00");
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, now + 3 * 3'600'000);
+    EXPECT_EQ(bed.bridge().getSecondsToHoures(bed.bridge().countdowns().nextRewardAdTime - now),
+              "03:00:00");
     EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 0);
 
     bed.bridge().resumeRewardAdTimer();
-    EXPECT_EQ(nextRewardAdTime, now + 3 * 3'600'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, now + 3 * 3'600'000);
     bed.clock().advance(3 * 3'600'000);
     bed.relaunch();
     EXPECT_EQ(bed.allowances.avalableNoOfChanceToViewVideo, 7);
@@ -389,13 +391,13 @@ TEST_P(HugeStoredWaitTest, SpinWaitIsHeldToTheLongestTheWheelSets) {
     bed.store().setString("nextSpinTime", c.deadline);
     bed.relaunch();
     const int64_t now = bed.clock().nowMs();
-    EXPECT_EQ(nextSpinSeconds, 8 * 3'600'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinSeconds, 8 * 3'600'000);
     EXPECT_EQ(bed.store().getString("nextSpinSeconds"), "28800000");
-    EXPECT_EQ(nextSpinTime, now + 8 * 3'600'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime, now + 8 * 3'600'000);
     EXPECT_FALSE(bed.allowances.isSpinEnable);
 
     bed.bridge().addSpinTimerHours(1);
-    EXPECT_EQ(nextSpinTime, now + 9 * 3'600'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime, now + 9 * 3'600'000);
     bed.clock().advance(9 * 3'600'000);
     bed.relaunch();
     EXPECT_TRUE(bed.allowances.isSpinEnable);
@@ -415,9 +417,9 @@ TEST(LaunchStepsTest, RunningSpinWaitCountsOnAfterLaunch) {
     bed.store().setString("nextSpinSeconds", "3600000");
     bed.store().setString("nextSpinTime", std::to_string(deadline));
     bed.relaunch();
-    EXPECT_TRUE(isSpinTimerStart);
+    EXPECT_TRUE(bed.bridge().countdowns().isSpinTimerStart);
     EXPECT_FALSE(bed.allowances.isSpinEnable);
-    EXPECT_EQ(nextSpinTime, deadline);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime, deadline);
 }
 
 TEST(LaunchStepsTest, ExpiredSpinWaitGivesTheSpinBack) {
@@ -427,11 +429,11 @@ TEST(LaunchStepsTest, ExpiredSpinWaitGivesTheSpinBack) {
     bed.store().setString("nextSpinSeconds", "3600000");
     bed.store().setString("nextSpinTime", std::to_string(bed.clock().nowMs() - 1));
     bed.relaunch();
-    EXPECT_FALSE(isSpinTimerStart);
+    EXPECT_FALSE(bed.bridge().countdowns().isSpinTimerStart);
     EXPECT_TRUE(bed.allowances.isSpinEnable);
     EXPECT_TRUE(bed.store().getBool("isSpinEnable"));
     EXPECT_EQ(bed.store().getString("nextSpinTime"), "0");
-    EXPECT_EQ(nextSpinSeconds, 0);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinSeconds, 0);
 }
 
 TEST(LaunchStepsTest, SpinWaitIsLeftAloneWhileTheSpinIsAvailable) {
@@ -440,8 +442,8 @@ TEST(LaunchStepsTest, SpinWaitIsLeftAloneWhileTheSpinIsAvailable) {
     bed.store().setString("nextSpinSeconds", "3600000");
     bed.store().setString("nextSpinTime", std::to_string(bed.clock().nowMs() - 1));
     bed.relaunch();
-    EXPECT_FALSE(isSpinTimerStart);
-    EXPECT_EQ(nextSpinSeconds, 3'600'000);
+    EXPECT_FALSE(bed.bridge().countdowns().isSpinTimerStart);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinSeconds, 3'600'000);
 }
 
 TEST(LaunchStepsTest, StoppedWaitsAreRestoredAsNothing) {
@@ -452,13 +454,13 @@ TEST(LaunchStepsTest, StoppedWaitsAreRestoredAsNothing) {
     bridge.startSpinTimer(1);
     bridge.stopRewardAdTimer();
     bridge.stopSpinTimer();
-    EXPECT_FALSE(isSpinTimerStart);
+    EXPECT_FALSE(bed.bridge().countdowns().isSpinTimerStart);
     bed.relaunch();
-    EXPECT_EQ(nextRewardAdSeconds, 0);
-    EXPECT_EQ(nextRewardAdTime, 0);
-    EXPECT_EQ(nextSpinSeconds, 0);
-    EXPECT_EQ(nextSpinTime, 0);
-    EXPECT_FALSE(isSpinTimerStart);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdSeconds, 0);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, 0);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinSeconds, 0);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime, 0);
+    EXPECT_FALSE(bed.bridge().countdowns().isSpinTimerStart);
 }
 
 } // namespace

@@ -144,10 +144,12 @@ TEST(LaunchTest, ClockSetBackWhileInFrontShortensTheWaitsTheNextFrame) {
         bed.clock().set(bed.clock().nowMs() - 240 * 3'600'000LL);
         bed.frames(1);
         const int64_t now = bed.clock().nowMs();
-        EXPECT_EQ(nextSpinTime, now + 3'600'000) << onTheWheel;
+        EXPECT_EQ(GameApp::current().session().bridge().countdowns().nextSpinTime, now + 3'600'000)
+            << onTheWheel;
         EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(now + 3'600'000));
         if (!onTheWheel) {
-            EXPECT_EQ(nextRewardAdTime, now + 10'800'000);
+            EXPECT_EQ(GameApp::current().session().bridge().countdowns().nextRewardAdTime,
+                      now + 10'800'000);
             EXPECT_EQ(bed.store().getString("nextRewardAdTime"), std::to_string(now + 10'800'000));
         }
     }
@@ -163,8 +165,9 @@ TEST(LaunchTest, ClockSetBackWhileInTheBackgroundShortensTheWaits) {
     bed.clock().set(started - 2 * kDayMs);
     bed.app().foreground();
     const int64_t now = bed.clock().nowMs();
-    EXPECT_EQ(nextRewardAdTime, now + 10'800'000);
-    EXPECT_EQ(nextSpinTime, now + 3'600'000);
+    EXPECT_EQ(GameApp::current().session().bridge().countdowns().nextRewardAdTime,
+              now + 10'800'000);
+    EXPECT_EQ(GameApp::current().session().bridge().countdowns().nextSpinTime, now + 3'600'000);
     EXPECT_EQ(bed.store().getString("nextRewardAdTime"), std::to_string(now + 10'800'000));
     EXPECT_EQ(bed.store().getString("nextSpinTime"), std::to_string(now + 3'600'000));
 
@@ -172,7 +175,7 @@ TEST(LaunchTest, ClockSetBackWhileInTheBackgroundShortensTheWaits) {
     bed.app().background();
     bed.clock().set(now + 3'000'000);
     bed.app().foreground();
-    EXPECT_EQ(nextSpinTime, now + 3'600'000);
+    EXPECT_EQ(GameApp::current().session().bridge().countdowns().nextSpinTime, now + 3'600'000);
 }
 
 // --- Audio ---

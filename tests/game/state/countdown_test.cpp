@@ -69,17 +69,18 @@ TEST_F(CountdownTest, StartRewardWaitStoresLengthAndDeadline) {
     bridge.startRewardAdTimer(3);
     EXPECT_EQ(stored("nextRewardAdSeconds"), "10800000");
     EXPECT_EQ(stored("nextRewardAdTime"), std::to_string(now() + 10'800'000));
-    EXPECT_EQ(nextRewardAdTime, now() + 10'800'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, now() + 10'800'000);
 }
 
 TEST_F(CountdownTest, ReducingAWaitWith40MinutesLeftEndsIt20MinutesAgo) {
     bridge.startRewardAdTimer(3);
     bed.clock().advance(3 * kHourMs - 40 * 60'000);
     bridge.reduceRewardAdTimerHours(1);
-    EXPECT_EQ(nextRewardAdTime - now(), -20 * 60'000);
-    EXPECT_EQ(nextRewardAdSeconds, 2 * kHourMs);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime - now(), -20 * 60'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdSeconds, 2 * kHourMs);
     EXPECT_EQ(stored("nextRewardAdSeconds"), "7200000");
-    EXPECT_EQ(stored("nextRewardAdTime"), std::to_string(nextRewardAdTime));
+    EXPECT_EQ(stored("nextRewardAdTime"),
+              std::to_string(bed.bridge().countdowns().nextRewardAdTime));
 }
 
 TEST_F(CountdownTest, ResumeRewardWaitRestartsTheRecordedLengthFromNow) {
@@ -87,18 +88,19 @@ TEST_F(CountdownTest, ResumeRewardWaitRestartsTheRecordedLengthFromNow) {
     bridge.reduceRewardAdTimerHours(1);
     bed.clock().advance(kHourMs);
     bridge.resumeRewardAdTimer();
-    EXPECT_EQ(nextRewardAdTime, now() + 2 * kHourMs);
-    EXPECT_EQ(stored("nextRewardAdTime"), std::to_string(nextRewardAdTime));
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, now() + 2 * kHourMs);
+    EXPECT_EQ(stored("nextRewardAdTime"),
+              std::to_string(bed.bridge().countdowns().nextRewardAdTime));
 }
 
 TEST_F(CountdownTest, PauseKeepsTheDeadlineAndHoldsTheTimeLeft) {
     bridge.startSpinTimer(1);
-    const int64_t deadline = nextSpinTime;
+    const int64_t deadline = bed.bridge().countdowns().nextSpinTime;
     bed.clock().advance(20 * 60'000);
     bridge.pauseSpinTimer();
-    EXPECT_FALSE(isSpinTimerStart);
-    EXPECT_EQ(nextSpinSeconds, 40 * 60'000);
-    EXPECT_EQ(nextSpinTime, deadline);
+    EXPECT_FALSE(bed.bridge().countdowns().isSpinTimerStart);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinSeconds, 40 * 60'000);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime, deadline);
     EXPECT_EQ(stored("nextSpinSeconds"), "2400000");
 }
 
@@ -106,10 +108,10 @@ TEST_F(CountdownTest, SecondPauseChangesNothing) {
     bridge.startSpinTimer(1);
     bed.clock().advance(60'000);
     bridge.pauseSpinTimer();
-    const int64_t left = nextSpinSeconds;
+    const int64_t left = bed.bridge().countdowns().nextSpinSeconds;
     bed.clock().advance(60'000);
     bridge.pauseSpinTimer();
-    EXPECT_EQ(nextSpinSeconds, left);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinSeconds, left);
     EXPECT_EQ(stored("nextSpinSeconds"), std::to_string(left));
 }
 
@@ -119,16 +121,16 @@ TEST_F(CountdownTest, ResumeAfterPausePushesTheDeadlineBackByThePause) {
     bridge.pauseSpinTimer();
     bed.clock().advance(5 * 60'000);
     bridge.resumeSpinTimer();
-    EXPECT_TRUE(isSpinTimerStart);
-    EXPECT_EQ(nextSpinTime, now() + 40 * 60'000);
-    EXPECT_EQ(stored("nextSpinTime"), std::to_string(nextSpinTime));
+    EXPECT_TRUE(bed.bridge().countdowns().isSpinTimerStart);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime, now() + 40 * 60'000);
+    EXPECT_EQ(stored("nextSpinTime"), std::to_string(bed.bridge().countdowns().nextSpinTime));
 }
 
 TEST_F(CountdownTest, ResumeWithoutPauseRestartsTheFullLength) {
     bridge.startSpinTimer(1);
     bed.clock().advance(20 * 60'000);
     bridge.resumeSpinTimer();
-    EXPECT_EQ(nextSpinTime, now() + kHourMs);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime, now() + kHourMs);
 }
 
 TEST_F(CountdownTest, AddingHoursLengthensFromNow) {
@@ -136,11 +138,12 @@ TEST_F(CountdownTest, AddingHoursLengthensFromNow) {
     bed.clock().advance(20 * 60'000);
     bridge.pauseSpinTimer();
     bridge.addSpinTimerHours(1);
-    EXPECT_TRUE(isSpinTimerStart);
-    EXPECT_EQ(nextSpinSeconds, 40 * 60'000 + kHourMs);
-    EXPECT_EQ(nextSpinTime, now() + nextSpinSeconds);
-    EXPECT_EQ(stored("nextSpinSeconds"), std::to_string(nextSpinSeconds));
-    EXPECT_EQ(stored("nextSpinTime"), std::to_string(nextSpinTime));
+    EXPECT_TRUE(bed.bridge().countdowns().isSpinTimerStart);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinSeconds, 40 * 60'000 + kHourMs);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime,
+              now() + bed.bridge().countdowns().nextSpinSeconds);
+    EXPECT_EQ(stored("nextSpinSeconds"), std::to_string(bed.bridge().countdowns().nextSpinSeconds));
+    EXPECT_EQ(stored("nextSpinTime"), std::to_string(bed.bridge().countdowns().nextSpinTime));
 }
 
 // Lengths read from an old or damaged store may be anything: a deadline counted from them stops
@@ -152,32 +155,32 @@ class SaturatingDeadlineTest : public CountdownTest,
                                public ::testing::WithParamInterface<int64_t> {};
 
 TEST_P(SaturatingDeadlineTest, ResumingARewardWaitOfAHugeLengthNeverEndsItAtOnce) {
-    nextRewardAdSeconds = GetParam();
+    bed.bridge().countdowns().nextRewardAdSeconds = GetParam();
     bridge.resumeRewardAdTimer();
-    EXPECT_EQ(nextRewardAdTime, kLimit);
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, kLimit);
     EXPECT_EQ(stored("nextRewardAdTime"), std::to_string(kLimit));
 }
 
 TEST_P(SaturatingDeadlineTest, ResumingASpinWaitOfAHugeLengthNeverEndsItAtOnce) {
-    nextSpinSeconds = GetParam();
+    bed.bridge().countdowns().nextSpinSeconds = GetParam();
     bridge.resumeSpinTimer();
-    EXPECT_EQ(nextSpinTime, kLimit);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime, kLimit);
 }
 
 TEST_P(SaturatingDeadlineTest, AddingHoursToAHugeSpinWaitStopsAtTheLimit) {
-    nextSpinSeconds = GetParam();
+    bed.bridge().countdowns().nextSpinSeconds = GetParam();
     bridge.addSpinTimerHours(1);
-    EXPECT_EQ(nextSpinSeconds, kLimit);
-    EXPECT_EQ(nextSpinTime, kLimit);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinSeconds, kLimit);
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime, kLimit);
     EXPECT_EQ(stored("nextSpinSeconds"), std::to_string(kLimit));
 }
 
 TEST_P(SaturatingDeadlineTest, PausingAtAHugeDeadlineKeepsIt) {
-    isSpinTimerStart = true;
-    nextSpinTime = GetParam();
+    bed.bridge().countdowns().isSpinTimerStart = true;
+    bed.bridge().countdowns().nextSpinTime = GetParam();
     bridge.pauseSpinTimer();
-    EXPECT_EQ(nextSpinTime, GetParam());
-    EXPECT_EQ(nextSpinSeconds, GetParam() - now());
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinTime, GetParam());
+    EXPECT_EQ(bed.bridge().countdowns().nextSpinSeconds, GetParam() - now());
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredLengths, SaturatingDeadlineTest,
@@ -185,11 +188,11 @@ INSTANTIATE_TEST_SUITE_P(StoredLengths, SaturatingDeadlineTest,
                          [](const auto& info) { return "length" + std::to_string(info.index); });
 
 TEST_F(CountdownTest, ReducingAWaitAtTheBottomOfTheRangeStopsThere) {
-    nextRewardAdSeconds = std::numeric_limits<int64_t>::min() + 1;
-    nextRewardAdTime = std::numeric_limits<int64_t>::min() + 1;
+    bed.bridge().countdowns().nextRewardAdSeconds = std::numeric_limits<int64_t>::min() + 1;
+    bed.bridge().countdowns().nextRewardAdTime = std::numeric_limits<int64_t>::min() + 1;
     bridge.reduceRewardAdTimerHours(1);
-    EXPECT_EQ(nextRewardAdSeconds, std::numeric_limits<int64_t>::min());
-    EXPECT_EQ(nextRewardAdTime, std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdSeconds, std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(bed.bridge().countdowns().nextRewardAdTime, std::numeric_limits<int64_t>::min());
 }
 
 TEST_F(CountdownTest, TheLongestWaitsAreTheRewardWaitAndASpinWaitWithEveryExtraSpin) {

@@ -1,4 +1,4 @@
-#include "platform/gles/text_image.h"
+#include "engine/scene/text_rasterizer.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -10,14 +10,11 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/scene/font_library.h"
 #include "engine/system/log.h"
 
-namespace gles {
+namespace engine {
 namespace {
-
-int ceilPixels(FT_Pos value) {
-    return static_cast<int>((value + 63) >> 6);
-}
 
 std::vector<std::string_view> splitLines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -30,31 +27,6 @@ std::vector<std::string_view> splitLines(std::string_view text) {
         }
         start = end + 1;
     }
-}
-
-// The next code point of UTF-8 text; a broken sequence gives U+FFFD and moves one byte on.
-char32_t nextCodePoint(std::string_view text, size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    int length = lead < 0x80           ? 1
-                 : (lead >> 5) == 0x6  ? 2
-                 : (lead >> 4) == 0xe  ? 3
-                 : (lead >> 3) == 0x1e ? 4
-                                       : 0;
-    if (length == 0 || at + length > text.size()) {
-        ++at;
-        return U'\uFFFD';
-    }
-    char32_t code = length == 1 ? lead : lead & (0x7f >> length);
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xc0) != 0x80) {
-            ++at;
-            return U'\uFFFD';
-        }
-        code = (code << 6) | (next & 0x3f);
-    }
-    at += length;
-    return code;
 }
 
 // One glyph's coverage placed on the line: (left, top) from the pen on the baseline.
@@ -76,7 +48,7 @@ PlacedGlyph placeBitmap(const FT_Bitmap& bitmap, int penX, int left, int top) {
     return glyph;
 }
 
-void paintCoverage(RgbaImage& image, const PlacedGlyph& glyph, int x, int y, engine::Color4 color) {
+void paintCoverage(RgbaImage& image, const PlacedGlyph& glyph, int x, int y, Color4 color) {
     for (int row = 0; row < glyph.rows; ++row) {
         const int py = y + row;
         if (py < 0 || py >= image.height) {
@@ -103,19 +75,20 @@ void paintCoverage(RgbaImage& image, const PlacedGlyph& glyph, int x, int y, eng
 struct Line {
     std::vector<PlacedGlyph> fill;
     std::vector<PlacedGlyph> outline;
-    int width = 0; // pixels from the pen's start to the end of the last glyph
+    float width = 0; // the pen after the last glyph, as measured
 };
 
-int alignedX(engine::TextAlignment alignment, int boxWidth, int lineWidth) {
+// Whole pixels from the box's left edge to the line's start: hinted stems stay on pixels.
+int alignedX(TextAlignment alignment, float boxWidth, float lineWidth) {
     switch (alignment) {
-    case engine::TextAlignment::Left:
+    case TextAlignment::Left:
         return 0;
-    case engine::TextAlignment::Right:
-        return boxWidth - lineWidth;
-    case engine::TextAlignment::Center:
+    case TextAlignment::Right:
+        return static_cast<int>(std::floor(boxWidth - lineWidth));
+    case TextAlignment::Center:
         break;
     }
-    return (boxWidth - lineWidth) / 2;
+    return static_cast<int>(std::floor((boxWidth - lineWidth) / 2));
 }
 
 } // namespace
@@ -180,24 +153,26 @@ struct TextRasterizer::Impl {
         FT_Done_Glyph(glyph);
     }
 
+    // The glyphs where the font library puts them; each outline moved by its pen's fraction of
+    // a pixel before it is rendered, so that a bold line, whose pens fall between pixels, is
+    // drawn as wide as it measures.
     Line layOut(FT_Face face, std::string_view text, const TextStyle& style) {
+        const auto pixelSize = static_cast<float>(style.pixelSize);
+        const FontLibrary::LineLayout layout =
+            fonts.layOutLine(style.font, pixelSize, text, style.bold);
         Line line;
-        FT_Pos pen = 0;
-        FT_UInt previous = 0;
-        const bool kerning = FT_HAS_KERNING(face);
-        for (size_t at = 0; at < text.size();) {
-            const char32_t code = nextCodePoint(text, at);
-            const FT_UInt index = FT_Get_Char_Index(face, code);
-            if (kerning && previous != 0 && index != 0) {
-                FT_Vector delta{};
-                FT_Get_Kerning(face, previous, index, FT_KERNING_DEFAULT, &delta);
-                pen += delta.x;
-            }
-            previous = index;
-            if (!loadGlyph(face, code, style.bold)) {
+        line.width = layout.width;
+        for (const FontLibrary::PlacedGlyph& placed : layout.glyphs) {
+            if (!loadGlyph(face, placed.code, style.bold)) {
                 continue;
             }
-            const int penX = static_cast<int>(pen >> 6);
+            const float whole = std::floor(placed.penX);
+            const int penX = static_cast<int>(whole);
+            if (face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+                FT_Outline_Translate(&face->glyph->outline,
+                                     static_cast<FT_Pos>(std::lround((placed.penX - whole) * 64)),
+                                     0);
+            }
             if (style.outlinePixels > 0 && stroker != nullptr) {
                 addOutlineGlyph(face, penX, style.outlinePixels, line);
             }
@@ -205,14 +180,12 @@ struct TextRasterizer::Impl {
                 const FT_GlyphSlot slot = face->glyph;
                 line.fill.push_back(
                     placeBitmap(slot->bitmap, penX, slot->bitmap_left, slot->bitmap_top));
-                line.width = std::max(line.width, penX + slot->bitmap_left +
-                                                      static_cast<int>(slot->bitmap.width));
             }
-            pen += face->glyph->advance.x;
         }
-        line.width = std::max(line.width, ceilPixels(pen));
         return line;
     }
+
+    FontLibrary fonts; // the layout, as labels are measured
 };
 
 TextRasterizer::TextRasterizer() : impl_(std::make_unique<Impl>()) {
@@ -232,24 +205,30 @@ RgbaImage TextRasterizer::rasterize(std::string_view text, const TextStyle& styl
         return {};
     }
     const int outline = std::max(style.outlinePixels, 0);
-    const int ascent = ceilPixels(face->size->metrics.ascender);
-    const int lineHeight = ceilPixels(face->size->metrics.height);
+    const FontLibrary::Metrics metrics =
+        impl_->fonts.metrics(style.font, static_cast<float>(style.pixelSize));
     std::vector<Line> lines;
-    int width = 0;
+    float widest = 0;
+    bool inked = false;
     for (std::string_view text : splitLines(text)) {
         lines.push_back(impl_->layOut(face, text, style));
-        if (!lines.back().fill.empty()) {
-            width = std::max(width, lines.back().width + 2 * outline);
-        }
+        widest = std::max(widest, lines.back().width);
+        inked = inked || !lines.back().fill.empty();
     }
-    if (width == 0) {
+    const int width = static_cast<int>(std::ceil(widest)) + 2 * outline;
+    const int height =
+        static_cast<int>(std::ceil(metrics.lineHeight * static_cast<float>(lines.size()))) +
+        2 * outline;
+    if (!inked || width <= 2 * outline) {
         return {};
     }
-    RgbaImage image = blankImage(width, static_cast<int>(lines.size()) * lineHeight + 2 * outline);
+    RgbaImage image = blankImage(width, height);
     for (size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
-        const int x = alignedX(style.alignment, width, line.width + 2 * outline) + outline;
-        const int baseline = static_cast<int>(i) * lineHeight + outline + ascent;
+        const int x = alignedX(style.alignment, std::ceil(widest), line.width) + outline;
+        const int baseline = static_cast<int>(std::lround(
+                                 static_cast<float>(i) * metrics.lineHeight + metrics.ascender)) +
+                             outline;
         for (const PlacedGlyph& glyph : line.outline) {
             paintCoverage(image, glyph, x + glyph.penX + glyph.left, baseline - glyph.top,
                           style.outlineColor);
@@ -262,4 +241,4 @@ RgbaImage TextRasterizer::rasterize(std::string_view text, const TextStyle& styl
     return image;
 }
 
-} // namespace gles
+} // namespace engine
