@@ -31,7 +31,7 @@ std::string formEncoded(std::string_view text) {
 
 void logSequence(const char* format, const std::vector<std::string>& list) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-        engine::logDebug(format, static_cast<int>(i), list[i].c_str());
+        engine::logInfo(format, static_cast<int>(i), list[i].c_str());
     }
 }
 
@@ -41,7 +41,7 @@ void logConfiguration(const AdSequences& lists, bool withRewarded) {
     if (withRewarded) {
         logSequence("Reward Ad Sequence %d : %s", lists.rewardAdSequence);
     }
-    engine::logDebug("AdCounter : %d", lists.AD_SHOW_COUNTER);
+    engine::logInfo("AdCounter : %d", lists.AD_SHOW_COUNTER);
 }
 
 void logKept(const std::string& problem) {
@@ -54,10 +54,10 @@ void logKept(const std::string& problem) {
 void AdNetwork::getAdValues() {
     const GameSettings& settings = services_.settings();
     if (settings.adConfigUrl.empty()) {
-        engine::logDebug("Ad configuration: no endpoint is set; the request is skipped");
+        engine::logInfo("Ad configuration: no endpoint is set; the request is skipped");
         return;
     }
-    engine::logDebug("Get Ad Values Call");
+    engine::logInfo("Get Ad Values Call");
     services_.http().post(settings.adConfigUrl,
                           "platform=Android&package_name=" + formEncoded(settings.packageName),
                           [asker = std::weak_ptr<AdNetwork*>(self_)](
@@ -93,7 +93,7 @@ void AdNetwork::onHttpRequestCompleted(engine::HttpClient& /*client*/,
         return;
     }
     applyAdConfiguration(*answer);
-    engine::logDebug("Succeeded");
+    engine::logInfo("Succeeded");
     logConfiguration(lists_, true);
 }
 

@@ -170,7 +170,7 @@ void AdNetwork::showRewardAdWithSequence() {
 void AdNetwork::rewardAdFailed() {
     // A screen that marked the status taken gave up waiting: no video is asked for on its behalf.
     if (!rewardAdAwaited_ || rewardAdStatus != reward_ad_status::kRequested) {
-        engine::logDebug("rewardAdFailedCallback with no rewarded video awaited; ignored");
+        engine::logInfo("rewardAdFailedCallback with no rewarded video awaited; ignored");
         return;
     }
     showRewardAdWithSequence();
@@ -224,7 +224,7 @@ void AdNetwork::showBannerAdWithSequence() {
 
 void AdNetwork::bannerAdFailedToLoad() {
     if (!bannerWalkAsking_) {
-        engine::logDebug("failedToLoadBanner with no banner asked for; ignored");
+        engine::logInfo("failedToLoadBanner with no banner asked for; ignored");
         return;
     }
     showBannerAdWithSequence();

@@ -48,7 +48,7 @@ void restoreRewardAdTimer(CommanBridge& bridge, Allowances& allowances) {
                              allowances.firstTimeAvalableNoOfChanceToViewVideo);
     allowances.avalableNoOfChanceToViewVideo =
         bridge.GetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideo);
-    engine::logDebug("Video Chance : %d", allowances.avalableNoOfChanceToViewVideo);
+    engine::logInfo("Video Chance : %d", allowances.avalableNoOfChanceToViewVideo);
 }
 
 void restoreSpinTimer(CommanBridge& bridge, Allowances& allowances) {

@@ -87,7 +87,7 @@ bool GameApp::launch() {
 // so fitting the design to the window is all that is left to do here.
 void GameApp::adaptToWindow() {
     auto& view = engine::Engine::current().view();
-    const ScreenAdaptation adaptation = adaptScreen(view.frameSize());
+    const ScreenAdaptation adaptation = adaptScreenToFit(view.frameSize());
     view.setDesignResolution(designResolutionSize, adaptation.policy);
     publishScreenAdaptation(adaptation);
 }

@@ -15,8 +15,8 @@ HostCallResult callHost(std::string_view method, std::string_view signature) {
         services.host().callStatic(services.settings().hostMainClass, method, signature);
     --hostCallDepth;
     if (!result.found) {
-        engine::logDebug("host has no method %.*s, skipped", static_cast<int>(method.size()),
-                         method.data());
+        engine::logInfo("host has no method %.*s, skipped", static_cast<int>(method.size()),
+                        method.data());
     }
     return result;
 }

@@ -57,6 +57,17 @@ ScreenAdaptation adaptScreen(engine::Size window) {
     return out;
 }
 
+ScreenAdaptation adaptScreenToFit(engine::Size window) {
+    const bool hasArea = window.width > 0 && window.height > 0;
+    if (!hasArea || window.width < window.height) {
+        return adaptScreen(window);
+    }
+    ScreenAdaptation whole = adaptScreen(designResolutionSize);
+    whole.curscreenSize = window;
+    whole.policy = engine::ResolutionPolicy::ShowAll;
+    return whole;
+}
+
 void publishScreenAdaptation(const ScreenAdaptation& adaptation) {
     CurscreenSize = adaptation.curscreenSize;
     screenSize = adaptation.screenSize;

@@ -28,5 +28,10 @@ struct ScreenAdaptation {
 
 // The adaptation for a window of `window` pixels (a window without area counts as 640 x 1136).
 ScreenAdaptation adaptScreen(engine::Size window);
+// The adaptation the game launches with: adaptScreen's where it fills a portrait window. In a
+// window as wide as it is tall or wider, the landscape adaptation would crop the portrait
+// screens, so there the whole design is laid out as on a 640 x 1136 screen and shown centred,
+// with bands on the two sides (CurscreenSize still tells the window).
+ScreenAdaptation adaptScreenToFit(engine::Size window);
 // Writes the adaptation into the globals above.
 void publishScreenAdaptation(const ScreenAdaptation& adaptation);

@@ -26,6 +26,8 @@ uint8_t unitToByte(float value) {
     return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
+constexpr Color4 kBandColor{0, 0, 0, 255};
+
 Color4 tint(Color3 color, uint8_t opacity) {
     return {color.r, color.g, color.b, opacity};
 }
@@ -82,7 +84,31 @@ public:
         fill.color = tint(director.fadeColor(), director.fadeOverlayOpacity());
     }
 
+    // The bands beside a view that does not fill its window stay black: whatever a scene puts
+    // outside its visible area (a popup on its way out, a parked node) is not shown there.
+    void addBands(const View& view) {
+        if (!view.hasBands()) {
+            return;
+        }
+        const Size frame = view.frameSize();
+        const PixelArea shown = view.shownArea();
+        const float right = shown.x + shown.width, bottom = shown.y + shown.height;
+        addBand({0, 0, shown.x, frame.height});
+        addBand({right, 0, frame.width - right, frame.height});
+        addBand({shown.x, 0, shown.width, shown.y});
+        addBand({shown.x, bottom, shown.width, frame.height - bottom});
+    }
+
 private:
+    void addBand(PixelArea band) {
+        if (!(band.width > 0 && band.height > 0)) {
+            return;
+        }
+        DrawCommand& fill = add(DrawKind::Fill, nullptr, AffineTransform::identity());
+        fill.local = {band.x, band.y, band.width, band.height};
+        fill.color = kBandColor;
+    }
+
     DrawCommand& add(DrawKind kind, const Node* owner, const AffineTransform& toPixel) {
         DrawCommand& command = out_.commands.emplace_back();
         command.kind = kind;
@@ -236,11 +262,13 @@ void buildDrawList(const Director& director, const View& view, DrawList& out) {
     if (director.isFading()) {
         builder.addFade(director, view);
     }
+    builder.addBands(view);
 }
 
 void buildTreeDrawList(const Node& root, const View& view, DrawList& out) {
     Builder builder(view, out);
     builder.visit(root);
+    builder.addBands(view);
 }
 
 } // namespace engine

@@ -34,7 +34,7 @@ constexpr int kBusyTimeoutMs = 2000;
 void logSqliteNotice(void*, int code, const char* message) {
     const int primary = code & 0xff;
     if (primary == SQLITE_NOTICE) {
-        logDebug("sqlite notice (%d): %s", code, message);
+        logInfo("sqlite notice (%d): %s", code, message);
     } else if (primary == SQLITE_WARNING) {
         logWarning("sqlite (%d): %s", code, message);
     }

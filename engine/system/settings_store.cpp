@@ -359,7 +359,7 @@ bool Settings::attach() {
     auto file = SettingsFile::open(file_, problem);
     if (problem.trouble == FileTrouble::None) {
         database_ = std::move(file);
-        logDebug("settings store %s: saving again", file_.c_str());
+        logInfo("settings store %s: saving again", file_.c_str());
         return true;
     }
     file.reset();

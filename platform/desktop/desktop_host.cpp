@@ -82,7 +82,7 @@ HostCallResult DesktopHost::callStatic(std::string_view /*classPath*/, std::stri
 void DesktopHost::setOffline(bool offline) {
     offline_ = offline;
     panels_.setOfflineBadge(offline);
-    engine::logDebug("desktop host: %s", offline ? "offline" : "online");
+    engine::logInfo("desktop host: %s", offline ? "offline" : "online");
     // A phone without a network loses its banner; the game gets its whole view back, as when
     // the banner is taken away.
     if (offline && !bannersShown_.empty()) {

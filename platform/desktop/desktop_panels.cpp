@@ -7,7 +7,12 @@
 namespace desktop {
 
 int bannerHeightFor(PixelSize picture) {
-    return std::max(1, picture.width * 50 / 320);
+    // The portrait design's width and height, in the units the game lays it out in.
+    constexpr int kDesignWidth = 640, kDesignHeight = 1136;
+    const int width = picture.width < picture.height
+                          ? picture.width
+                          : std::min(picture.width, picture.height * kDesignWidth / kDesignHeight);
+    return std::max(1, width * 50 / 320);
 }
 
 Overlay* DesktopPanels::open(std::unique_ptr<Overlay> panel) {

@@ -57,7 +57,8 @@ private:
 };
 
 // The banner strip's height for a picture: a phone banner of 50 units on a 320-unit-wide
-// screen, scaled to the picture's width.
+// screen, scaled to the picture's width; on a picture as wide as it is tall or wider, where
+// the game shows its portrait design between bands, to the width of that design.
 int bannerHeightFor(PixelSize picture);
 
 } // namespace desktop

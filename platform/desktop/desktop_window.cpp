@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/system/log.h"
 #include "platform/desktop/offscreen_canvas.h"
 
 namespace desktop {
@@ -21,7 +22,7 @@ WindowPtr createWindow(const std::string& title, PixelSize size, uint32_t flags)
 
 // The first log line of a window says which renderer draws the game.
 void reportRenderer(const std::string& which) {
-    std::fprintf(stderr, "roulette: drawing with %s\n", which.c_str());
+    engine::logInfo("roulette: drawing with %s", which.c_str());
 }
 
 } // namespace

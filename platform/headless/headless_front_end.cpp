@@ -1,6 +1,7 @@
 #include "platform/headless/headless_front_end.h"
 
 #include "engine/scene/engine.h"
+#include "engine/scene/view.h"
 #include "engine/system/wall_clock.h"
 
 namespace runner {
@@ -42,6 +43,11 @@ bool HeadlessFrontEnd::screenshot(const std::string& file, std::string& error) {
         return false;
     }
     return render_(file, error);
+}
+
+bool HeadlessFrontEnd::resize(engine::Size pixels, std::string&) {
+    engine_.view().setFrameSize(pixels);
+    return true;
 }
 
 } // namespace runner

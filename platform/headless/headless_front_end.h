@@ -27,6 +27,7 @@ public:
     bool moveClock(bool absolute, int64_t ms, std::string& error) override;
     void settleHttp(double timeoutSeconds) override;
     bool screenshot(const std::string& file, std::string& error) override;
+    bool resize(engine::Size pixels, std::string& error) override;
 
 private:
     void advanceWallClockOneFrame();

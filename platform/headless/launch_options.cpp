@@ -20,7 +20,7 @@ template <class Int> std::optional<Int> parseInteger(const std::string& text) {
 
 bool takesValue(const std::string& option) {
     for (const char* known : {"--data", "--assets", "--window", "--seed", "--clock", "--settings",
-                              "--script", "--record", "--zoom", "--renderer"}) {
+                              "--script", "--record", "--zoom", "--renderer", "--log-level"}) {
         if (option == known)
             return true;
     }
@@ -72,6 +72,8 @@ constexpr engine::OptionHelp kLaunchOptions[] = {
     {"--renderer R", "software or gles: what draws the window and the runner's screenshots",
      "window: gles when the desktop offers an OpenGL ES context, else software; "
      "headless: software"},
+    {"--log-level L", "error, warning, info or debug: the least important log lines written",
+     "info"},
     {"--help", "print this and exit", ""},
     {"--version", "print the version and the build's commit and exit", ""},
 };
@@ -82,7 +84,8 @@ std::string launchHelp() {
     return engine::formatHelp(
         "usage: roulette [--headless] [--data DIR] [--assets DIR] [--window WxH] [--seed N]\n"
         "                [--clock MS] [--settings FILE] [--script FILE|-] [--record FILE]\n"
-        "                [--zoom Z] [--show-fps] [--renderer software|gles] [--help] [--version]\n"
+        "                [--zoom Z] [--show-fps] [--renderer software|gles] [--log-level L]\n"
+        "                [--help] [--version]\n"
         "The game in a desktop window, or with --headless the scripted runner (docs/runner.md).\n"
         "The window plays from the keyboard too: Tab and Enter in the lobby; at the table the\n"
         "arrows move the focus, 1-5 choose a chip, Enter places it, U undo, C clear, D double,\n"
@@ -161,6 +164,11 @@ ParsedOptions parseLaunchOptions(const std::vector<std::string>& args,
                 options.renderer = RendererChoice::Gles;
             else
                 return fail("--renderer takes software or gles");
+        } else if (arg == "--log-level") {
+            const auto level = engine::parseLogLevel(value);
+            if (!level)
+                return fail("--log-level takes error, warning, info or debug");
+            options.logLevel = *level;
         } else if (arg == "--zoom") {
             char* end = nullptr;
             const float zoom = std::strtof(value.c_str(), &end);

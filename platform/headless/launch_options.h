@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/geometry.h"
+#include "engine/system/log.h"
 
 namespace runner {
 
@@ -32,6 +33,7 @@ struct LaunchOptions {
     std::filesystem::path recordFile; // desktop: where the session is recorded as a script
     RendererChoice renderer = RendererChoice::Automatic; // --renderer software|gles
     bool showFps = false; // desktop: the frame counter shows from the start
+    engine::LogLevel logLevel = engine::LogLevel::Info; // --log-level
 };
 
 struct ParsedOptions {

@@ -75,6 +75,21 @@ std::optional<long long> toInteger(std::string_view word) {
     return value;
 }
 
+// The largest surface side `resize` takes, as `--window` does.
+constexpr int kMaxSurfaceSide = 16384;
+
+// "WxH" in whole pixels.
+std::optional<engine::Size> windowPixels(std::string_view word) {
+    const auto x = word.find_first_of("xX");
+    if (x == std::string_view::npos)
+        return std::nullopt;
+    const auto width = toInteger(word.substr(0, x)), height = toInteger(word.substr(x + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > kMaxSurfaceSide ||
+        *height > kMaxSurfaceSide)
+        return std::nullopt;
+    return engine::Size(static_cast<float>(*width), static_cast<float>(*height));
+}
+
 struct LineParser {
     std::string_view line;
     std::vector<std::string_view> words;
@@ -237,6 +252,15 @@ struct LineParser {
         return open;
     }
 
+    std::optional<Command> parseResize() {
+        if (!expectArgs(1))
+            return std::nullopt;
+        if (auto pixels = windowPixels(words[1]))
+            return ResizeCommand{*pixels};
+        error = "resize takes WxH, each from 1 to " + std::to_string(kMaxSurfaceSide);
+        return std::nullopt;
+    }
+
     std::optional<Command> parseDump() {
         if (!expectArgs(1))
             return std::nullopt;
@@ -310,6 +334,8 @@ struct LineParser {
             return EchoCommand{std::string(restAfterWords(line, 1))};
         if (name == "open")
             return parseOpen();
+        if (name == "resize")
+            return parseResize();
         error = "unknown command: " + std::string(name);
         return std::nullopt;
     }

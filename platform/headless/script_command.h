@@ -76,6 +76,10 @@ struct EchoCommand {
     std::string text;
 };
 struct QuitCommand {};
+// `resize WxH`: the surface's new size in pixels.
+struct ResizeCommand {
+    engine::Size pixels;
+};
 struct OpenCommand {
     std::string screen;
     std::optional<std::string> argument;
@@ -85,7 +89,8 @@ using Command =
     std::variant<WaitCommand, FramesCommand, TouchCommand, TapCommand, DragCommand, KeyCommand,
                  ClockCommand, BackgroundCommand, ForegroundCommand, HostReturnCommand,
                  HostMissingCommand, HostCallCommand, HttpWaitCommand, SetCommand, GlobalCommand,
-                 DumpCommand, ScreenshotCommand, EchoCommand, QuitCommand, OpenCommand>;
+                 DumpCommand, ScreenshotCommand, EchoCommand, QuitCommand, OpenCommand,
+                 ResizeCommand>;
 
 struct ParsedLine {
     std::optional<Command> command; // empty for blank lines and comments

@@ -191,6 +191,7 @@ bool ScriptRunner::execute(const Command& command, std::string& error) {
                 return print({{"echo", c.text}}), true;
             },
             [&](const QuitCommand&) { return quit_ = true, true; },
+            [&](const ResizeCommand& c) { return frontEnd_.resize(c.pixels, error); },
             [&](const OpenCommand& c) {
                 if (!game_.openScreen(c.screen, c.argument, error))
                     return false;

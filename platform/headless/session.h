@@ -25,6 +25,13 @@ public:
     virtual void settleHttp(double timeoutSeconds) = 0;
     // Renders the current frame to a PNG file.
     virtual bool screenshot(const std::string& file, std::string& error) = 0;
+    // The surface the game draws on changes to `pixels`, as a phone's does when it turns or
+    // splits its screen. No frame passes.
+    virtual bool resize(engine::Size pixels, std::string& error) {
+        (void)pixels;
+        error = "this front end draws on a window of its own; resize is for --headless runs";
+        return false;
+    }
 };
 
 // `clock +MS` / `clock =MS` on a clock that can be moved forward and set.

@@ -12,6 +12,7 @@
 #include "platform/headless/dump_json.h"
 #include "platform/headless/scene_dump.h"
 #include "platform/jni/callback_gate.h"
+#include "platform/jni/host_log.h"
 #include "platform/jni/jni_audio_device.h"
 #include "platform/jni/jni_host.h"
 #include "platform/jni/jni_http_client.h"
@@ -49,6 +50,7 @@ JniGame::JniGame(JniLaunch launch)
     // does not see the app's classes.
     host_->prepareClass(settings_.hostMainClass);
     registerNativesFor(settings_);
+    hostLog_ = std::make_unique<HostLog>(settings_.hostMainClass);
     app_ = std::make_unique<GameApp>(*host_, *http_, settings_);
     app_->launch();
     openCallbackGate(engine_->mainQueue());

@@ -24,6 +24,7 @@ class HttpClient;
 
 namespace platform::jni {
 
+class HostLog;
 class JniHost;
 
 struct JniLaunch {
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<engine::Engine> engine_; // first: made from the launch's settings
     GameSettings settings_;
     std::unique_ptr<JniHost> host_;
+    std::unique_ptr<HostLog> hostLog_; // the game's log lines to the host, when it takes them
     std::unique_ptr<engine::HttpClient> http_;
     std::unique_ptr<GameApp> app_; // last: goes first, before everything it refers to
 };

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/asset_pack.h"
 #include "engine/scene/engine.h"
 #include "engine/system/command_line_help.h"
+#include "engine/system/log.h"
 #include "engine/system/settings_store.h"
 #include "engine/system/wall_clock.h"
 #include "platform/headless/headless_front_end.h"
@@ -143,6 +145,11 @@ int main(int argc, char** argv) {
                 ? "roulette: " + parsed.error + "; see roulette --help\n"
                 : engine::unknownOptionText("roulette", parsed.unknownOption);
         std::fputs(message.c_str(), stderr);
+        return kUsageError;
+    }
+    engine::setLogLevel(parsed.options->logLevel);
+    if (const std::string problem = assetPackProblem(parsed.options->assetDir); !problem.empty()) {
+        std::fprintf(stderr, "roulette: %s\n", problem.c_str());
         return kUsageError;
     }
     if (parsed.options->headless) {

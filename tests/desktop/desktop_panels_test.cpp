@@ -64,3 +64,18 @@ TEST_F(DesktopPanelsDrawTest, ModalPanelsCoverThePictureAndDrawTheirText) {
 
 } // namespace
 } // namespace desktop
+
+namespace desktop {
+namespace {
+
+// A phone's banner: as wide as the portrait game's picture, whatever the window's shape.
+TEST(BannerHeight, FollowsTheWidthOfThePortraitPictureTheGameShows) {
+    EXPECT_EQ(bannerHeightFor({640, 1136}), 100);
+    EXPECT_EQ(bannerHeightFor({1080, 2340}), 168);
+    EXPECT_EQ(bannerHeightFor({1536, 2048}), 240);
+    EXPECT_EQ(bannerHeightFor({2340, 1080}), 608 * 50 / 320);
+    EXPECT_EQ(bannerHeightFor({1136, 640}), 360 * 50 / 320);
+}
+
+} // namespace
+} // namespace desktop

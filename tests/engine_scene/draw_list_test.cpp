@@ -114,3 +114,44 @@ TEST_F(DrawListTest, AFadeEndsTheListWithAFillOverTheWholeFrame) {
 }
 
 } // namespace
+
+namespace {
+
+// Bands beside a view that does not fill its window are black, over anything a scene drew
+// beyond its visible area.
+TEST(DrawListBands, CoverTheWindowOutsideTheShownArea) {
+    scene_test::TestEngine test;
+    test.addImage("a.png", 20, 10);
+    engine::Scene* scene = test.runScene();
+    engine::View& view = test.engine->view();
+    view.setFrameSize({2340, 1080});
+    view.setDesignResolution({640, 1136}, engine::ResolutionPolicy::ShowAll);
+    scene->addChild(std::make_unique<engine::Sprite>("a.png"))->setPosition(-100, 500);
+
+    DrawList list;
+    engine::buildDrawList(test.director(), view, list);
+    ASSERT_EQ(list.commands.size(), 3u);
+    EXPECT_EQ(list.commands[0].kind, DrawKind::Image);
+    const engine::PixelArea shown = view.shownArea();
+    const engine::Rect left = list.commands[1].local, right = list.commands[2].local;
+    EXPECT_EQ(left, (engine::Rect{0, 0, shown.x, 1080}));
+    EXPECT_FLOAT_EQ(right.minX(), shown.x + shown.width);
+    EXPECT_FLOAT_EQ(right.maxX(), 2340);
+    for (std::size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(list.commands[i].kind, DrawKind::Fill);
+        EXPECT_EQ(list.commands[i].color, (engine::Color4{0, 0, 0, 255}));
+        EXPECT_EQ(list.commands[i].toPixel.apply({3, 4}),
+                  (engine::Vec2{3, 4})); // pixels as they are
+    }
+}
+
+TEST(DrawListBands, AViewThatFillsItsWindowHasNone) {
+    scene_test::TestEngine test;
+    test.runScene();
+    test.engine->view().setDesignResolution({640, 1136}, engine::ResolutionPolicy::FixedWidth);
+    DrawList list;
+    engine::buildDrawList(test.director(), test.engine->view(), list);
+    EXPECT_TRUE(list.commands.empty());
+}
+
+} // namespace

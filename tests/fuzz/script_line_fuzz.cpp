@@ -38,6 +38,9 @@ bool withinBounds(const runner::Command& command) {
                        c.type == "string";
             } else if constexpr (std::is_same_v<T, runner::ScreenshotCommand>) {
                 return !c.file.empty();
+            } else if constexpr (std::is_same_v<T, runner::ResizeCommand>) {
+                const auto side = [](float pixels) { return pixels >= 1 && pixels <= 16384; };
+                return side(c.pixels.width) && side(c.pixels.height);
             } else {
                 return true;
             }

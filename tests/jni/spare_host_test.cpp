@@ -70,5 +70,16 @@ TEST_F(SpareHost, ItsNativeMethodsAreBoundOnBothClasses) {
               "test-sdk-key_0123456789");
 }
 
+// A host with the optional log method hears the game's lines with their levels; the lines of
+// the ad configuration's download come from the game thread and the HTTP worker alike.
+TEST_F(SpareHost, ItsLogMethodHearsTheGamesLines) {
+    const std::vector<std::string> heard = host::sounds();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "log 2 Get Ad Values Call"), heard.end());
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "log 2 Succeeded"), heard.end());
+    for (const std::string& line : heard) {
+        EXPECT_TRUE(line.starts_with("log ")) << line;
+    }
+}
+
 } // namespace
 } // namespace jnitest

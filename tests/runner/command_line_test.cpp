@@ -118,9 +118,10 @@ std::vector<Program> programs() {
     return {
         {"roulette", documentedOptions("docs/runner.md", "Options")},
         {"roulette_odds", documentedOptions("README.md", "The odds report")},
-        {"roulette_soak", {"--kills", "--seed", "--data", "--game"}},
+        {"roulette_soak", {"--kills", "--seed", "--data", "--game", "--log-level"}},
         {"roulette_configserver",
-         {"--config", "--port", "--port-file", "--status", "--delay-ms", "--hang-up"}},
+         {"--config", "--port", "--port-file", "--status", "--delay-ms", "--hang-up",
+          "--log-level"}},
     };
 }
 
@@ -196,6 +197,37 @@ TEST(CommandLine, TheWindowWithoutADisplayStopsAtOnce) {
     EXPECT_EQ(run.status, 1) << "-1 means it ran on until it was killed";
     EXPECT_EQ(run.err, "roulette: no display: DISPLAY and WAYLAND_DISPLAY are not set; run with "
                        "--headless for the scripted runner, or ./dev play on a desktop\n");
+}
+
+// A game that cannot run says so: an asset folder that is not there, or holds no pack, is
+// refused by name before anything starts, headless and in the window alike.
+TEST(CommandLine, AnAssetFolderWithoutThePackIsRefusedByName) {
+    TempDir data, empty;
+    const std::string missing = (empty.path() / "nowhere").string();
+    struct Case {
+        std::vector<std::string> mode;
+        std::string folder;
+        std::string says;
+    };
+    for (const Case& c :
+         {Case{{"--headless"},
+               missing,
+               "roulette: the asset folder " + missing + " does not exist\n"},
+          Case{{}, missing, "roulette: the asset folder " + missing + " does not exist\n"},
+          Case{{"--headless"},
+               empty.path().string(),
+               "roulette: the asset folder " + empty.path().string() +
+                   " holds no asset pack (no LevelInfo.plist)\n"},
+          Case{{},
+               empty.path().string(),
+               "roulette: the asset folder " + empty.path().string() +
+                   " holds no asset pack (no LevelInfo.plist)\n"}}) {
+        std::vector<std::string> args = c.mode;
+        args.insert(args.end(), {"--data", data.path().string(), "--assets", c.folder});
+        const Finished run = runProgram(binary("roulette"), args, {}, std::chrono::seconds(20));
+        EXPECT_EQ(run.status, 2) << c.folder;
+        EXPECT_EQ(run.err, c.says);
+    }
 }
 
 } // namespace

@@ -124,3 +124,19 @@ TEST(ScriptCommand, StringValuesRunToTheEndOfTheLine) {
 
 } // namespace
 } // namespace runner
+
+namespace runner {
+namespace {
+
+TEST(ScriptCommand, ResizeTakesTheSurfacesPixels) {
+    const auto parsed = parseScriptLine("resize 1080x1200");
+    ASSERT_TRUE(parsed.command) << parsed.error;
+    EXPECT_EQ(std::get<ResizeCommand>(*parsed.command).pixels, (engine::Size{1080, 1200}));
+    for (const char* line : {"resize", "resize 1080", "resize 0x100", "resize 16385x10",
+                             "resize 10x-1", "resize 1.5x2", "resize 10 x 10"}) {
+        EXPECT_FALSE(parseScriptLine(line).command) << line;
+    }
+}
+
+} // namespace
+} // namespace runner

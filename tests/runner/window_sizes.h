@@ -12,10 +12,11 @@ struct Window {
     const char* size; // as --window takes it
 };
 
-// The design window, a tall phone and a tablet: the three shapes every screen is looked at on.
+// The design window, a tall phone, a tablet and a phone on its side (the whole design between
+// bands): the shapes every screen is looked at on.
 inline auto phoneAndTabletWindows() {
     return ::testing::Values(Window{"design", "640x1136"}, Window{"tall_phone", "1080x2340"},
-                             Window{"tablet", "1536x2048"});
+                             Window{"tablet", "1536x2048"}, Window{"landscape", "2340x1080"});
 }
 
 inline std::string windowTestName(const ::testing::TestParamInfo<Window>& info) {

@@ -15,6 +15,7 @@
 
 #include "config_server.h"
 #include "engine/system/command_line_help.h"
+#include "engine/system/log.h"
 #include "server_options.h"
 
 namespace {
@@ -26,6 +27,8 @@ constexpr engine::OptionHelp kServerOptions[] = {
     {"--status N", "the status of every answer, 200 to 599", "200"},
     {"--delay-ms N", "milliseconds waited before every answer, 0 to 60000", "0"},
     {"--hang-up", "close every connection without an answer (after the delay)", "answer"},
+    {"--log-level L", "error, warning, info or debug: the least important log lines written",
+     "warning"},
     {"--help", "print this and exit", ""},
     {"--version", "print the version and the build's commit and exit", ""},
 };
@@ -33,7 +36,8 @@ constexpr engine::OptionHelp kServerOptions[] = {
 std::string serverHelp() {
     return engine::formatHelp(
         "usage: roulette_configserver --config FILE --port N [--port-file FILE] [--status N]\n"
-        "                             [--delay-ms N] [--hang-up] [--help] [--version]\n"
+        "                             [--delay-ms N] [--hang-up] [--log-level L] [--help]\n"
+        "                             [--version]\n"
         "Answers the game's ad configuration request (POST /advertisement/ads/list) until it is\n"
         "interrupted.\n",
         kServerOptions);
@@ -45,8 +49,8 @@ configserver::Reply answerFromFile(const configserver::ServerOptions& options) {
     reply.hangUp = options.hangUp;
     std::ifstream in(options.configFile, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "configserver: cannot read %s; answering 500\n",
-                     options.configFile.c_str());
+        engine::logWarning("configserver: cannot read %s; answering 500",
+                           options.configFile.c_str());
         reply.status = 500;
         reply.body = R"({"status":0,"message":"configuration file missing"})";
         return reply;
@@ -56,10 +60,10 @@ configserver::Reply answerFromFile(const configserver::ServerOptions& options) {
     reply.status = options.status;
     reply.body = text.str();
     if (options.hangUp) {
-        std::fprintf(stderr, "configserver: hanging up on the ad configuration request\n");
+        engine::logInfo("configserver: hanging up on the ad configuration request");
     } else {
-        std::fprintf(stderr, "configserver: answering the ad configuration request with %d\n",
-                     reply.status);
+        engine::logInfo("configserver: answering the ad configuration request with %d",
+                        reply.status);
     }
     return reply;
 }
@@ -102,6 +106,7 @@ int main(int argc, char** argv) {
         std::fputs(engine::versionText("roulette_configserver").c_str(), stdout);
         return 0;
     }
+    engine::setLogLevel(options->logLevel);
     // Block the stop signals before the server's threads exist, then wait for one here.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -113,15 +118,14 @@ int main(int argc, char** argv) {
         options->port,
         [&options](const configserver::Request&) { return answerFromFile(*options); }, error);
     if (!server) {
-        std::fprintf(stderr, "configserver: %s\n", error.c_str());
+        engine::logError("configserver: %s", error.c_str());
         return 1;
     }
     if (!options->portFile.empty() && !writePortFile(options->portFile, server->port())) {
-        std::fprintf(stderr, "configserver: cannot write the port file %s\n",
-                     options->portFile.c_str());
+        engine::logError("configserver: cannot write the port file %s", options->portFile.c_str());
         return 1;
     }
-    std::fprintf(stderr, "configserver: listening on %s\n", server->endpointUrl().c_str());
+    engine::logInfo("configserver: listening on %s", server->endpointUrl().c_str());
     int received = 0;
     sigwait(&stopSignals, &received);
     return 0;

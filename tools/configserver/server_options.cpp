@@ -10,8 +10,8 @@
 namespace configserver {
 namespace {
 
-constexpr std::string_view kOptionsWithAValue[] = {"--config", "--port", "--port-file", "--status",
-                                                   "--delay-ms"};
+constexpr std::string_view kOptionsWithAValue[] = {"--config", "--port",     "--port-file",
+                                                   "--status", "--delay-ms", "--log-level"};
 
 // The whole of `text` as a decimal number in [low, high].
 std::optional<long> numberIn(std::string_view text, long low, long high) {
@@ -69,6 +69,13 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             options.status = static_cast<int>(*status);
+        } else if (name == "--log-level") {
+            const auto level = engine::parseLogLevel(value);
+            if (!level) {
+                error = "--log-level takes error, warning, info or debug, not " + value;
+                return std::nullopt;
+            }
+            options.logLevel = *level;
         } else {
             const auto delay = numberIn(value, 0, kLongestDelay.count());
             if (!delay) {

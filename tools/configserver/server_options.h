@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/log.h"
+
 namespace configserver {
 
 struct ServerOptions {
@@ -17,6 +19,7 @@ struct ServerOptions {
     bool hangUp = false;                // close every connection without an answer
     bool help = false;                  // --help: print the options and exit
     bool version = false;               // --version: print the version and exit
+    engine::LogLevel logLevel = engine::LogLevel::Warning; // --log-level
 };
 
 // The options of `arguments` (the program name left out); nullopt and `error` set when they

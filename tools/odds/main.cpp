@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/system/command_line_help.h"
+#include "engine/system/log.h"
 #include "table/bet_layout.h"
 #include "tools/odds/odds_options.h"
 #include "tools/odds/odds_report.h"
@@ -62,6 +63,7 @@ int run(int argc, char** argv) {
         std::fputs(engine::versionText("roulette_odds").c_str(), stdout);
         return 0;
     }
+    engine::setLogLevel(options->logLevel);
     const BetLayout layout = BetLayout::fromLevelFile(options->report.assets / "LevelInfo.plist");
     const auto start = std::chrono::steady_clock::now();
     std::size_t lastShown = 0;

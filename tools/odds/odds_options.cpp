@@ -32,6 +32,8 @@ constexpr engine::OptionHelp kOddsOptions[] = {
     {"--jobs J", "worker processes, 1 to 1024", "every core"},
     {"--only TEXT", "only the sessions whose name holds TEXT, e.g. \"straight 17 @ 1\"", "all"},
     {"--assets DIR", "the asset pack", "the one built with the game"},
+    {"--log-level L", "error, warning, info or debug: the least important log lines written",
+     "warning"},
     {"--help", "print this and exit", ""},
     {"--version", "print the version and the build's commit and exit", ""},
 };
@@ -48,7 +50,7 @@ bool takesValue(const std::string& name) {
 std::string oddsHelp() {
     return engine::formatHelp(
         "usage: roulette_odds [--rounds N] [--seed S] [--out DIR] [--jobs J] [--only TEXT]\n"
-        "                     [--assets DIR] [--help] [--version]\n"
+        "                     [--assets DIR] [--log-level L] [--help] [--version]\n"
         "Plays seeded rounds of the real table headless and reports what it pays.\n",
         kOddsOptions);
 }
@@ -93,6 +95,10 @@ std::optional<OddsOptions> parseOddsOptions(const std::vector<std::string>& args
             options.report.assets = value;
         } else if (name == "--only") {
             options.report.sessionFilter = value;
+        } else if (name == "--log-level") {
+            const auto level = engine::parseLogLevel(value);
+            ok = level.has_value();
+            options.logLevel = level.value_or(options.logLevel);
         }
         if (!ok) {
             error = "bad value for " + name + ": " + value;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/log.h"
 #include "tools/odds/odds_report.h"
 
 namespace odds {
@@ -15,6 +16,7 @@ struct OddsOptions {
     std::filesystem::path outDir; // empty: the Markdown on standard output only
     bool help = false;
     bool version = false;
+    engine::LogLevel logLevel = engine::LogLevel::Warning; // the game's chatter stays out
 };
 
 // Nothing, with `error`, for a line it cannot take (an option it does not know named in

@@ -124,7 +124,7 @@ private:
             options_.game,
             std::vector<std::string>{"--headless", "--data", options_.dataDir.string(), "--seed",
                                      std::to_string(seed), "--clock", std::to_string(clock_),
-                                     "--script", "-"},
+                                     "--log-level", options_.logLevel, "--script", "-"},
             errorLog_);
         if (!game->started()) {
             fail("cannot start " + options_.game.string());

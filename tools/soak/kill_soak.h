@@ -21,6 +21,7 @@ struct SoakOptions {
     // How long one command may take to answer (sanitizer builds on a busy machine are slow).
     std::chrono::milliseconds replyTimeout{60000};
     std::ostream* progress = nullptr; // a line now and then, and every finding
+    std::string logLevel = "warning"; // the games' --log-level: their lines go to a log file
 };
 
 struct SoakReport {

@@ -1,5 +1,5 @@
-// roulette_soak [--kills N] [--seed N] [--data DIR] [--game PATH]: the kill soak of the saved
-// game, as long as asked. Exits 0 when every restart found the store sound.
+// roulette_soak [--kills N] [--seed N] [--data DIR] [--game PATH] [--log-level L]: the kill soak of
+// the saved game, as long as asked. Exits 0 when every restart found the store sound.
 #include <charconv>
 #include <cstdio>
 #include <iostream>
@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/system/command_line_help.h"
+#include "engine/system/log.h"
 #include "kill_soak.h"
 
 namespace {
@@ -21,14 +22,17 @@ constexpr engine::OptionHelp kSoakOptions[] = {
     {"--data DIR", "the data folder every life shares, kept as it is found",
      "a fresh roulette-soak folder in the temporary directory"},
     {"--game PATH", "the roulette executable", "the one built with the tool"},
+    {"--log-level L",
+     "error, warning, info or debug: the least important lines the games log (to a file)",
+     "warning"},
     {"--help", "print this and exit", ""},
     {"--version", "print the version and the build's commit and exit", ""},
 };
 
 std::string soakHelp() {
     return engine::formatHelp(
-        "usage: roulette_soak [--kills N] [--seed N] [--data DIR] [--game PATH] [--help] "
-        "[--version]\n"
+        "usage: roulette_soak [--kills N] [--seed N] [--data DIR] [--game PATH] [--log-level L]\n"
+        "                     [--help] [--version]\n"
         "Kills the headless game mid-round again and again and checks the saved game after "
         "every restart.\n",
         kSoakOptions);
@@ -66,7 +70,8 @@ int main(int argc, char** argv) {
             std::cout << engine::versionText("roulette_soak");
             return 0;
         }
-        if (option != "--kills" && option != "--seed" && option != "--data" && option != "--game") {
+        if (option != "--kills" && option != "--seed" && option != "--data" && option != "--game" &&
+            option != "--log-level") {
             std::cerr << engine::unknownOptionText("roulette_soak", option);
             return kUsageError;
         }
@@ -82,6 +87,10 @@ int main(int argc, char** argv) {
         } else if (option == "--data") {
             options.dataDir = value;
             freshFolder = false;
+        } else if (option == "--log-level") {
+            if (!engine::parseLogLevel(value))
+                return refuse("--log-level takes error, warning, info or debug, not " + value);
+            options.logLevel = value;
         } else {
             options.game = value;
         }

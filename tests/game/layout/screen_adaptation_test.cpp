@@ -158,3 +158,51 @@ TEST(ScreenAdaptationLaunchTest, TabletLaunchUsesTheFixedHeightPolicy) {
 }
 
 } // namespace
+
+namespace {
+
+// Where the landscape adaptation would crop the portrait screens, the game lays out the whole
+// design as on a 640 x 1136 screen and shows it between bands.
+TEST(ScreenAdaptationToFitTest, AWindowAsWideAsItIsTallShowsTheWholeDesign) {
+    for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{640, 568},
+                                      engine::Size{2340, 1080}, engine::Size{1000, 1000}}) {
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+        const ScreenAdaptation a = adaptScreenToFit(window);
+        EXPECT_EQ(a.curscreenSize, window);
+        EXPECT_EQ(a.screenSize, designResolutionSize);
+        EXPECT_EQ(a.viewResolutionSize, designResolutionSize);
+        EXPECT_EQ(a.policy, ResolutionPolicy::ShowAll);
+        EXPECT_EQ(a.gameLayerPositionX, 0);
+        EXPECT_EQ(a.gameLayerPositionY, 0);
+        EXPECT_EQ(a.backgroundScale, 1);
+        EXPECT_EQ(a.longdeviceScaleYDiff, 0);
+        EXPECT_EQ(a.checkPosY, 1);
+    }
+}
+
+TEST(ScreenAdaptationToFitTest, APortraitWindowKeepsItsAdaptation) {
+    for (const engine::Size window : {engine::Size{1080, 2340}, engine::Size{1536, 2048},
+                                      engine::Size{640, 1136}, engine::Size{1000, 1001}}) {
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+        const ScreenAdaptation fit = adaptScreenToFit(window), plain = adaptScreen(window);
+        EXPECT_EQ(fit.viewResolutionSize, plain.viewResolutionSize);
+        EXPECT_EQ(fit.policy, plain.policy);
+        EXPECT_EQ(fit.gameLayerPositionX, plain.gameLayerPositionX);
+        EXPECT_EQ(fit.gameLayerPositionY, plain.gameLayerPositionY);
+        EXPECT_EQ(fit.backgroundScale, plain.backgroundScale);
+    }
+}
+
+TEST(ScreenAdaptationLaunchTest, ALandscapeLaunchFitsTheDesignInTheView) {
+    testbed::GameTestBed bed({2340, 1080});
+    bed.app().launch();
+    EXPECT_EQ(CurscreenSize, (engine::Size{2340, 1080}));
+    EXPECT_EQ(screenSize, designResolutionSize);
+    EXPECT_EQ(Check_Pos_Y, 1);
+    const auto& view = bed.engine().view();
+    EXPECT_EQ(view.policy(), ResolutionPolicy::ShowAll);
+    EXPECT_EQ(view.visibleSize(), designResolutionSize);
+    EXPECT_FLOAT_EQ(view.shownArea().height, 1080);
+}
+
+} // namespace
