@@ -19,6 +19,7 @@
 #include "state/comman_bridge.h"
 #include "state/process_values.h"
 #include "state/store_keys.h"
+#include "table/recent_numbers.h"
 #include "table/settlement.h"
 
 namespace {
@@ -73,6 +74,7 @@ bool GameApp::launch() {
     copyLevelFile();
     // A round killed after its SPIN is paid before any screen can show the balance.
     settleUnsettledRound(bridge_);
+    trimStoredResults(bridge_);
     restoreDailyState(bridge_, session_.allowances);
     restoreAudioSwitches();
     for (const char* file : kEffectFiles) {

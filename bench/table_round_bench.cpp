@@ -40,12 +40,20 @@ void BM_TableIdleRound(benchmark::State& state) {
     if (!assetPackBuilt(state))
         return;
     bench::TableRun run(ROULETTE_BENCH_ASSETS);
+    run.forgetHostCalls();
+    int64_t hostCalls = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        hostCalls += run.hostCallCount();
         run.forgetHostCalls();
         state.ResumeTiming();
         run.frames(bench::TableRun::kRoundFrames);
     }
+    hostCalls += run.hostCallCount();
+    const double gameSeconds =
+        static_cast<double>(state.iterations()) * bench::TableRun::kRoundFrames / 60.0;
+    state.counters["hostCallsPerGameSecond"] =
+        benchmark::Counter(static_cast<double>(hostCalls) / gameSeconds);
 }
 BENCHMARK(BM_TableIdleRound)->Unit(benchmark::kMillisecond);
 

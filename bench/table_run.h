@@ -2,6 +2,7 @@
 // A launched game on the real asset pack with the table open, for the benchmarks: a settings
 // store on disk, the scripted host, no configuration server.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -69,9 +70,16 @@ public:
         for (int i = 0; i < count; ++i)
             engine_->stepFrame();
     }
-    // Forgets what the game asked of the host so far (the table hides the banners on every
-    // frame), as a runner's `dump host` does, so that a long run does not gather it.
+    // Forgets what the game asked of the host so far, as a runner's `dump host` does, so that a
+    // long run does not gather it.
     void forgetHostCalls() { engine_->activity().clear(); }
+    // How many calls the game made to the host since they were last forgotten.
+    int64_t hostCallCount() const {
+        int64_t calls = 0;
+        for (const auto& call : engine_->activity().hostCalls())
+            calls += call.count;
+        return calls;
+    }
     // Takes the panel's first chip and drops it on a number, a box and a dozen.
     void placeChips() {
         tap({66, 227}); // open the chip panel

@@ -9,6 +9,7 @@
 #include "engine/scene/label.h"
 #include "engine/scene/menu_item.h"
 #include "engine/scene/sprite.h"
+#include "engine/system/settings_store.h"
 #include "layout/touch_hits.h"
 #include "rewards/loading_panel.h"
 #include "rewards/not_enough_chips_popup.h"
@@ -274,7 +275,10 @@ void RewardVideoFlow::takeVideoOutcome() {
     }
 }
 
+// Each grant is one commit: a kill between the allowance used and the chips credited would
+// lose the reward.
 void RewardVideoFlow::grantChips() {
+    const engine::SettingsStore::Transaction reward(bridge_.store());
     storeAllowance(bridge_, session_.allowances, bridge_.GetIntUserDefault(kAllowanceKey) - 1);
     screen_.showVideoChances(session_.allowances.avalableNoOfChanceToViewVideo);
     screen_.creditRewardChips(rewardCoins);
@@ -282,6 +286,7 @@ void RewardVideoFlow::grantChips() {
 }
 
 void RewardVideoFlow::grantReduction() {
+    const engine::SettingsStore::Transaction reward(bridge_.store());
     bridge_.reduceRewardAdTimerHours(1);
     if (bridge_.getCurrentTime() < bridge_.countdowns().nextRewardAdTime) {
         if (popup_)
@@ -315,8 +320,11 @@ void RewardVideoFlow::followRewardWait() {
         screen_.showVideoPanelText(remaining);
         return;
     }
-    bridge_.stopRewardAdTimer();
-    refillAllowance();
+    {
+        const engine::SettingsStore::Transaction refill(bridge_.store());
+        bridge_.stopRewardAdTimer();
+        refillAllowance();
+    }
     rewardCoins = session_.allowances.earnCoinForVideoShow;
     showRewardDonePopup(RewardDonePopup::AllowanceRefilled);
     if (popup_)

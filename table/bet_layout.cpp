@@ -46,8 +46,16 @@ BetLayout::BetLayout() {
 }
 
 bool BetLayout::coversAnyInsideSpot() const {
-    return std::any_of(counts_.begin() + kFirstInsideSpot, counts_.end(),
-                       [](int count) { return count > 0; });
+    const auto isNumberId = [](int32_t id) {
+        return (id >= 1 && id <= 36) || id == 49 || id == 50;
+    };
+    for (int spot = kFirstInsideSpot; spot <= kLastSpot; ++spot) {
+        const auto& row = rows_[spot];
+        if (std::any_of(row.begin(), row.begin() + counts_[spot], isNumberId)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 BetLayout BetLayout::fromLevelFile(const std::filesystem::path& file) {

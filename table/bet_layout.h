@@ -44,7 +44,8 @@ public:
     // intersect), 0 when none does.
     int findSpot(engine::Rect box) const;
 
-    // Whether some inside spot covers a number: a level file that gives none covers nothing.
+    // Whether some inside spot covers a number (an id of 1-36, 49 or 50): a level file that
+    // gives none, or only ids that are no numbers, covers nothing.
     bool coversAnyInsideSpot() const;
 
     // The payout factor of a spot covering `coveredCount` numbers: 36 div n, 0 for n = 0.

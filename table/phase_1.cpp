@@ -83,9 +83,16 @@ void Phase_1::buildGameLayer() {
     board->setVisible(true);
 }
 
+// The banner is hidden on the next frame and then once a second while the table stands: an ad
+// network may bring its banner back by itself, and asking the host every frame costs a call
+// across to its UI thread each time.
 void Phase_1::startBannerSuppression() {
+    constexpr float kNextFrame = 1.0f / 60;
+    constexpr float kRehideSeconds = 1.0f;
     unschedule("Hide_Banner_Continue");
-    schedule("Hide_Banner_Continue", 0, [this](float) { Hide_Banner_Continue(); });
+    schedule(
+        "Hide_Banner_Continue", kRehideSeconds, [this](float) { Hide_Banner_Continue(); },
+        engine::kForever, kNextFrame);
 }
 
 void Phase_1::restartBannerSuppression() {

@@ -110,6 +110,9 @@ public:
         bool steered = false;
     };
     const LandingObservation& lastLanding() const { return lastLanding_; }
+    // The last settled round as its dump shows it: the winning number's id, whether it paid.
+    int winningNumberId() const { return static_cast<int>(winningNumber); }
+    bool lastRoundPaid() const { return lastRoundWon == 1; }
 
 private:
     friend class ScreenLayer<Phase_1>;

@@ -21,9 +21,18 @@ inline constexpr float recentEntryY(int place) {
     return kRecentTopY - kRecentStep * static_cast<float>(place);
 }
 
-// Stores a new result after `recentTag`: "Display_tag" and "Display_number_<new tag>". Returns
-// the new tag.
+// The store keeps the newest 1,000 results: far more than any reader looks at (the column shows
+// six, hot and cold count 200), and a store that kept every result grew without end (a launch
+// on a million of them read 166 MB).
+inline constexpr int kKeptResults = 1000;
+
+// Stores a new result after `recentTag`: "Display_tag" and "Display_number_<new tag>", and drops
+// the result that leaves the kept window, in one commit. Returns the new tag.
 int appendRecentNumber(int recentTag, int pocket, CommanBridge& bridge);
+
+// Drops every stored result older than the kept window, in one commit (a store from a version
+// that kept them all); true when there were any.
+bool trimStoredResults(CommanBridge& bridge);
 
 // The tags that move down one step when `recentTag` has just been appended:
 // max(101, T - 6) .. T - 1.

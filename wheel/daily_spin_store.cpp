@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/system/settings_store.h"
 #include "state/comman_bridge.h"
 #include "state/countdowns.h"
 #include "state/game_globals.h"
@@ -20,6 +21,8 @@ void startNextSpinWait(CommanBridge& bridge) {
 } // namespace
 
 void storeDailySpinPrize(int prize, CommanBridge& bridge, Allowances& allowances) {
+    // One commit: a kill between the prize and the spin used would pay the prize again.
+    const engine::SettingsStore::Transaction spin(bridge.store());
     bridge.AddToAmountUserDefault(store_keys::kBalance, prize);
     allowances.isSpinEnable = false;
     bridge.SetBoolUserDefault(store_keys::kIsSpinEnable, false);
@@ -27,6 +30,7 @@ void storeDailySpinPrize(int prize, CommanBridge& bridge, Allowances& allowances
 }
 
 void grantExtraDailySpin(CommanBridge& bridge, Allowances& allowances) {
+    const engine::SettingsStore::Transaction grant(bridge.store());
     allowances.avalableNoOfChanceToViewVideoForSpin =
         std::max(0, allowances.avalableNoOfChanceToViewVideoForSpin - 1);
     bridge.SetIntUserDefault(store_keys::kAvalableNoOfChanceToViewVideoForSpin,

@@ -165,11 +165,21 @@ void Engine::stepFrame() {
     if (!impl_->loopRunning)
         return;
     ++impl_->frames;
+    tellThePlayerAboutTheStore();
     impl_->mainQueue.drain();
     impl_->scheduler.runFrame();
     impl_->actions.runFrame();
     impl_->director.advanceFade();
     impl_->destroyReleased();
+}
+
+// Trouble with the saved game goes to the log, and once to the player, who would otherwise find
+// their progress gone without a word.
+void Engine::tellThePlayerAboutTheStore() {
+    const std::string notice = impl_->store->takePlayerNotice();
+    if (!notice.empty()) {
+        alerts().showAlert("Alert", notice);
+    }
 }
 
 void Engine::stopFrameLoop() {

@@ -94,6 +94,8 @@ public:
     int64_t frameCount() const; // frames stepped since start
 
 private:
+    void tellThePlayerAboutTheStore();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -199,6 +199,12 @@ private:
 };
 
 // Frame i shows from framesFor(i × delay) frames after the start; the last frame stays.
+// Rounds half away from zero, as std::llround does, without the library call for the usual
+// non-negative progress (t times a frame count is exact in a double, so adding a half is too).
+int64_t nearestWhole(double frames) {
+    return frames >= 0 ? static_cast<int64_t>(frames + 0.5) : std::llround(frames);
+}
+
 class Animate final : public Tween {
 public:
     explicit Animate(Animation animation)
@@ -206,8 +212,9 @@ public:
     void update(float t) override {
         if (!sprite_ || animation_.frames.empty())
             return;
-        const auto done = static_cast<int64_t>(std::llround(t * static_cast<double>(frameCount())));
-        std::size_t index = 0;
+        const int64_t done = nearestWhole(t * static_cast<double>(frameCount()));
+        // Frames mostly move on from the one shown: the search starts there when it can.
+        std::size_t index = shown_ < starts_.size() && starts_[shown_] <= done ? shown_ : 0;
         while (index + 1 < starts_.size() && starts_[index + 1] <= done)
             ++index;
         show(index);

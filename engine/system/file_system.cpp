@@ -85,18 +85,27 @@ std::string FileSystem::writablePath() const {
     return text;
 }
 
-std::optional<fs::path> FileSystem::findResource(std::string_view name) const {
+std::optional<fs::path> FileSystem::findResource(std::string_view name) {
     if (!isSafeResourceName(name)) {
         return std::nullopt;
     }
-    const std::string relative(name);
-    for (const fs::path* folder : {&writableDir_, &assetDir_}) {
-        fs::path candidate = *folder / relative;
-        if (isRegularFile(candidate)) {
-            return candidate;
-        }
+    fs::path copied = writableDir_ / std::string(name);
+    if (isRegularFile(copied)) {
+        return copied;
     }
-    return std::nullopt;
+    return assetAnswer(name);
+}
+
+const std::optional<fs::path>& FileSystem::assetAnswer(std::string_view name) {
+    if (auto known = assetAnswers_.find(name); known != assetAnswers_.end()) {
+        return known->second;
+    }
+    fs::path candidate = assetDir_ / std::string(name);
+    std::optional<fs::path> answer;
+    if (isRegularFile(candidate)) {
+        answer = std::move(candidate);
+    }
+    return assetAnswers_.emplace(std::string(name), std::move(answer)).first->second;
 }
 
 void FileSystem::recordMissing(std::string_view name, const char* consequence) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -38,7 +39,10 @@ public:
 
 private:
     // Lookup without side effects; nullopt for absent or refused names.
-    std::optional<std::filesystem::path> findResource(std::string_view name) const;
+    std::optional<std::filesystem::path> findResource(std::string_view name);
+    // The asset folder's answer for a safe name, looked up on disk once: the pack does not change
+    // while the game runs (the writable directory does, and is asked each time).
+    const std::optional<std::filesystem::path>& assetAnswer(std::string_view name);
     // Records a name the folders do not have and warns about it once.
     void recordMissing(std::string_view name, const char* consequence);
 
@@ -47,6 +51,7 @@ private:
     ActivityLog* activity_;
     bool ownsWritableDir_ = false;
     std::set<std::string, std::less<>> warned_;
+    std::map<std::string, std::optional<std::filesystem::path>, std::less<>> assetAnswers_;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/system/binary_plist_keys.h"
 #include "engine/system/log.h"
 #include "engine/system/real_text.h"
+#include "engine/system/xml_plist_depth.h"
 
 #include <plist/plist.h>
 
@@ -374,10 +375,22 @@ bool PlistValue::asBool(bool fallback) const {
     return fallback;
 }
 
+namespace {
+
+// The library reads anything that is not a binary list as XML. Its elements nest as the
+// binary list's objects do, inside the <plist> element and around each value's own element.
+bool xmlNestedTooDeep(const std::string& bytes) {
+    constexpr std::string_view kBinaryMagic = "bplist00";
+    return std::string_view(bytes).substr(0, kBinaryMagic.size()) != kBinaryMagic &&
+           xmlNestingExceeds(bytes, kMaxDepth + 2);
+}
+
+} // namespace
+
 std::optional<PlistValue> parsePlist(const std::string& bytes) {
     if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max() ||
         binaryPlistExceedsLimits(bytes, {.maxDepth = kMaxDepth, .maxObjects = kMaxBinaryObjects}) ||
-        binaryPlistHasKeyWithNul(bytes)) {
+        binaryPlistHasKeyWithNul(bytes) || xmlNestedTooDeep(bytes)) {
         return std::nullopt;
     }
     plist_t root = nullptr;

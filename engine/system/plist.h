@@ -57,7 +57,7 @@ inline constexpr std::size_t kMaxPlistFileBytes = 4 * 1024 * 1024;
 // than kMaxPlistFileBytes.
 std::optional<PlistValue> loadPlist(const std::filesystem::path& file);
 // Parses plist text or bytes; nullopt when malformed, and for a binary list of more than 65,536
-// objects or with containers nested more than 256 deep.
+// objects or with containers nested more than 256 deep, binary or XML.
 std::optional<PlistValue> parsePlist(const std::string& bytes);
 // Writes `value` as an XML plist; false (with a warning) on failure.
 bool writePlist(const PlistValue& value, const std::filesystem::path& file);

@@ -22,6 +22,11 @@ constexpr uint32_t kLogMagicBigEndianSums = 0x377f0683;
 std::string readWhole(const fs::path& file, bool& found, bool& unreadable) {
     std::error_code error;
     if (!fs::is_regular_file(file, error)) {
+        // A file that cannot even be looked at (a folder that cannot be entered) is not absent.
+        const bool absent = !error || error == std::errc::no_such_file_or_directory ||
+                            error == std::errc::not_a_directory;
+        unreadable = unreadable || !absent;
+        found = found || !absent;
         return {};
     }
     found = true;
@@ -83,7 +88,20 @@ struct CommittedLog {
     uint32_t pagesAfter = 0; // the database's size in pages after the last commit
     std::map<uint32_t, std::string> pages;
     bool cutShort = false;
+    int commitsCutOff = 0; // commits of this log at or past a frame whose checksum failed
 };
+
+// Commit frames of this log's generation (its salt) from `at` on: transactions that were
+// committed whole but lie beyond damage, where no reader can reach them.
+int commitFramesFrom(const std::string& log, std::size_t at, uint32_t pageSize) {
+    int commits = 0;
+    for (; at + kFrameHeaderSize + pageSize <= log.size(); at += kFrameHeaderSize + pageSize) {
+        if (log.compare(at + 8, 8, log, 16, 8) == 0 && bigEndian32(log, at + 4) != 0) {
+            ++commits;
+        }
+    }
+    return commits;
+}
 
 // The pages of every transaction the log holds whole; a frame whose salt or checksum does not
 // follow on ends the log, as it does for SQLite's own recovery.
@@ -114,6 +132,7 @@ CommittedLog readCommittedLog(const std::string& log) {
         sum.add(log, at, 8);
         sum.add(log, at + kFrameHeaderSize, pageSize);
         if (!sum.matches(log, at + 16)) {
+            out.commitsCutOff = commitFramesFrom(log, at, pageSize);
             break;
         }
         const uint32_t page = bigEndian32(log, at);
@@ -154,13 +173,37 @@ void settleImageHeader(std::string& image) {
     std::memcpy(image.data() + 92, image.data() + 24, 4); // says the page count is current
 }
 
-StoreFileImage readStoreFileImage(const fs::path& file) {
+namespace {
+
+// The base's bytes when the log's pages may be laid over them; empty (with the reason) when not.
+std::string usableBase(const fs::path& base, const CommittedLog& log, std::string& refused) {
+    bool found = false;
+    bool unreadable = false;
+    std::string bytes = readWhole(base, found, unreadable);
+    if (!found || unreadable || bytes.empty()) {
+        refused = "there is no readable good copy to lay it over";
+    } else if (imagePageSize(bytes) != log.pageSize) {
+        refused = "the good copy's page size is not the log's";
+    } else {
+        return bytes;
+    }
+    return {};
+}
+
+} // namespace
+
+StoreFileImage readStoreFileImage(const fs::path& file, const fs::path& base) {
     StoreFileImage out;
     out.bytes = readWhole(file, out.fileFound, out.unreadable);
     fs::path logFile = file;
     logFile += "-wal";
     const CommittedLog log = readCommittedLog(readWhole(logFile, out.fileFound, out.unreadable));
     out.logCutShort = log.cutShort;
+    out.logCommitsCutOff = log.commitsCutOff;
+    if (out.bytes.empty() && log.pagesAfter != 0 && !base.empty()) {
+        out.bytes = usableBase(base, log, out.baseRefused);
+        out.onBase = !out.bytes.empty();
+    }
     const uint32_t filePageSize = imagePageSize(out.bytes);
     const bool logFits = log.pagesAfter != 0 && (filePageSize == 0 || filePageSize == log.pageSize);
     if (logFits) {

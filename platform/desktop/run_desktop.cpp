@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/system/data_folder_lock.h"
 #include "platform/desktop/desktop_front_end.h"
 #include "platform/desktop/desktop_session.h"
 #include "platform/desktop/display_check.h"
@@ -15,6 +16,7 @@ namespace desktop {
 namespace {
 
 constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
 
 int runScript(const std::string& file, engine::Engine& engine, DesktopGame& game, FrameLoop& loop,
               AdjustableWallClock& clock) {
@@ -48,6 +50,13 @@ bool readOfflineSetting(const std::filesystem::path& settingsFile) {
 }
 
 int runDesktop(const runner::LaunchOptions& options, const DesktopGameFactory& makeGame) {
+    engine::DataFolderLock::Refusal refusal{};
+    std::string why;
+    const auto folderLock = engine::DataFolderLock::take(options.dataDir, refusal, why);
+    if (!folderLock) {
+        std::fprintf(stderr, "roulette: %s\n", why.c_str());
+        return kUsageError;
+    }
     if (const auto missing = missingDisplay()) {
         std::fprintf(stderr, "roulette: %s\n", missing->c_str());
         return kFailure;

@@ -124,9 +124,23 @@ bool ScriptRunner::writeSetting(const SetCommand& set, std::string& error) {
     return true;
 }
 
+// A store that cannot save or was restored from damage says so on a line of its own after the
+// store's (a sound store adds nothing).
+void ScriptRunner::printStoreTrouble() {
+    const engine::SettingsStore::State state = engine_.store().state();
+    if (state.saving && state.restoredFrom.empty()) {
+        return;
+    }
+    print({{"storeState",
+            {{"saving", state.saving},
+             {"trouble", state.trouble},
+             {"restoredFrom", state.restoredFrom}}}});
+}
+
 void ScriptRunner::dump(const std::string& what) {
     if (what == "store") {
         print({{"store", storeToJson(engine_.store())}});
+        printStoreTrouble();
     } else if (what == "globals") {
         print({{"globals", game_.globals()}});
     } else if (what == "scene") {

@@ -62,6 +62,7 @@ private:
     void touch(TouchPhase phase, engine::Vec2 point);
     bool writeSetting(const SetCommand& set, std::string& error);
     void dump(const std::string& what);
+    void printStoreTrouble();
     void print(const nlohmann::json& line);
 
     engine::Engine& engine_;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bridge/game_settings.h"
+#include "engine/system/data_folder_lock.h"
 #include "engine/system/log.h"
 #include "platform/jni/game_turn.h"
 #include "platform/jni/host_strings.h"
@@ -24,6 +25,7 @@
 #include "platform/jni/surface_renderer.h"
 
 struct RouletteGame {
+    std::unique_ptr<engine::DataFolderLock> folderLock; // held until the game is gone
     std::unique_ptr<platform::jni::JniGame> game;
     std::unique_ptr<platform::jni::SurfaceRenderer>
         surface; // goes before the game, whose engine it draws
@@ -193,8 +195,17 @@ RouletteGame* roulette_create(const RouletteLaunch* launch) {
     if (!read) {
         return nullptr;
     }
+    // A folder the game cannot write is played on in memory; one another game holds is not.
+    engine::DataFolderLock::Refusal refusal{};
+    std::string why;
+    auto folderLock = engine::DataFolderLock::take(read->dataDir, refusal, why);
+    if (refusal == engine::DataFolderLock::Refusal::HeldByAnother) {
+        engine::logWarning("roulette_create: %s", why.c_str());
+        return nullptr;
+    }
     guarded("roulette_create", [&] {
         auto handle = std::make_unique<RouletteGame>();
+        handle->folderLock = std::move(folderLock);
         platform::jni::answerHostStringsFrom(read->settings);
         platform::jni::makeThisTheGameThread();
         handle->game = std::make_unique<JniGame>(std::move(*read));

@@ -11,6 +11,7 @@
 #include "app/asset_pack.h"
 #include "engine/scene/engine.h"
 #include "engine/system/command_line_help.h"
+#include "engine/system/data_folder_lock.h"
 #include "engine/system/log.h"
 #include "engine/system/settings_store.h"
 #include "engine/system/wall_clock.h"
@@ -80,6 +81,13 @@ int runHeadless(const runner::LaunchOptions& options, GameSettings settings,
     auto clock = std::make_unique<engine::VirtualWallClock>(startMs);
     engine::VirtualWallClock& clockRef = *clock;
 
+    engine::DataFolderLock::Refusal refusal{};
+    std::string why;
+    const auto folderLock = engine::DataFolderLock::take(options.dataDir, refusal, why);
+    if (!folderLock) {
+        std::fprintf(stderr, "roulette: %s\n", why.c_str());
+        return kUsageError;
+    }
     engine::EngineSetup setup;
     setup.assetDir = options.assetDir;
     setup.writableDir = options.dataDir;

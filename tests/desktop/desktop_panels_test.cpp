@@ -62,6 +62,20 @@ TEST_F(DesktopPanelsDrawTest, ModalPanelsCoverThePictureAndDrawTheirText) {
     EXPECT_TRUE(darkText);
 }
 
+// The longest alert the game shows, the saved game's notice, wraps inside the dialog's panel.
+TEST_F(DesktopPanelsDrawTest, TheSavedGamesNoticeWrapsInsideTheDialog) {
+    const std::string notice = "Your saved game was damaged; it was restored from what could "
+                               "still be read of it and its last good copy.";
+    panels_.open(std::make_unique<DialogOverlay>(PixelSize{640, 1136}, "Alert", notice,
+                                                 std::vector<DialogButton>{{"OK", {}}}, 0));
+    SDL_Surface& dialog = draw("store-notice");
+    // Nothing of the text reaches the picture's edges: every line stays on the light panel.
+    for (int y = 300; y < 836; ++y) {
+        EXPECT_EQ(pixelAt(dialog, 2, y) & 0xff, pixelAt(dialog, 2, 300) & 0xff) << y;
+        EXPECT_EQ(pixelAt(dialog, 637, y) & 0xff, pixelAt(dialog, 637, 300) & 0xff) << y;
+    }
+}
+
 } // namespace
 } // namespace desktop
 

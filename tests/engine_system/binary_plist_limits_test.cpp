@@ -2,6 +2,7 @@
 // recurses once per level of nesting and allocates per object, so a small hostile file could
 // crash the game or hold it for minutes.
 #include "engine/system/plist.h"
+#include "engine/system/xml_plist_depth.h"
 
 #include "tests/support/temp_dir.h"
 
@@ -155,3 +156,49 @@ TEST(PlistFile, EndlessFileIsNotRead) {
 }
 
 } // namespace
+
+namespace {
+
+// `depth` arrays in an XML property list, each holding the next, around an empty one.
+std::string nestedXmlArrays(std::size_t depth) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC "
+                       "\"-//Apple//DTD PLIST 1.0//EN\" \"about:blank\">\n<plist version=\"1.0\">";
+    for (std::size_t level = 0; level < depth; ++level)
+        text += "<array>";
+    text += "<array/>";
+    for (std::size_t level = 0; level < depth; ++level)
+        text += "</array>";
+    return text + "</plist>\n";
+}
+
+} // namespace
+
+// The text form has the bound the binary one has; 200,000 levels (1.4 MB) ran the stack out.
+TEST(XmlPlistLimits, NestingUpToTheReadersDepthLoadsDeeperIsRefused) {
+    struct Case {
+        std::size_t depth;
+        bool loads;
+    };
+    const Case cases[] = {{1, true}, {256, true}, {257, false}, {200000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.depth);
+        EXPECT_EQ(engine::parsePlist(nestedXmlArrays(c.depth)).has_value(), c.loads);
+    }
+}
+
+// What is not an element does not nest: comments, character data, self-closed elements,
+// declarations, quoted attribute values holding '>'.
+TEST(XmlPlistLimits, OnlyOpenElementsCountAsNesting) {
+    std::string text = "<?xml version=\"1.0\"?><!DOCTYPE plist><plist version=\"1.0\"><array>";
+    for (int i = 0; i < 1000; ++i)
+        text += "<!-- <array> --><true/><string>a&lt;b</string>";
+    text += "</array></plist>";
+    const auto value = engine::parsePlist(text);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->count(), 2000u);
+
+    const std::string other = "<a b=\"<c> >\"><![CDATA[<d><d><d>]]><e/><f></f></a>";
+    EXPECT_FALSE(engine::xmlNestingExceeds(other, 2));
+    EXPECT_TRUE(engine::xmlNestingExceeds(other, 1));
+    EXPECT_TRUE(engine::xmlNestingExceeds("<a><b><c>", 2));
+}

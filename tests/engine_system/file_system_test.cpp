@@ -85,3 +85,12 @@ TEST(FileSystem, WorksWithoutAnActivityLog) {
     EXPECT_TRUE(files.exists(root / "data"));
     EXPECT_FALSE(files.exists(root / "assets"));
 }
+
+// The pack's answers are kept; the writable directory is asked anew each time.
+TEST_F(FileSystemTest, ANameThePackLacksIsFoundOnceCopiedToTheWritableDirectory) {
+    EXPECT_FALSE(files_.resourcePath("downloaded.png"));
+    writeFile(files_.writablePath() + "downloaded.png", "later");
+    EXPECT_EQ(files_.resourcePath("downloaded.png"), root_ / "data" / "nested" / "downloaded.png");
+    std::filesystem::remove(files_.writablePath() + "downloaded.png");
+    EXPECT_FALSE(files_.resourcePath("downloaded.png"));
+}

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
@@ -440,4 +441,439 @@ TEST(SettingsStoreFaults, AGoodCopyIsKeptOnRequestAndAtACleanClose) {
     EXPECT_EQ(copied(), 2000);
     store.reset();
     EXPECT_EQ(copied(), 2500);
+}
+
+namespace {
+
+constexpr int kGameKeys = 60;
+constexpr int kSeededBalance = 12345;
+
+// A game's store closed cleanly (so a good copy was kept): a balance and many counters.
+void seedGame(const fs::path& file) {
+    auto store = SettingsStore::open(file);
+    const SettingsStore::Transaction launch(*store);
+    store->setInt("Balance", kSeededBalance);
+    for (int n = 0; n < kGameKeys; ++n) {
+        store->setInt("Statastic_number_" + std::to_string(n), n + 1);
+    }
+}
+
+// Every key seedGame wrote, at the value it wrote.
+::testing::AssertionResult holdsTheSeededGame(const SettingsStore& store) {
+    if (store.getInt("Balance") != kSeededBalance) {
+        return ::testing::AssertionFailure() << "Balance " << store.getInt("Balance");
+    }
+    for (int n = 0; n < kGameKeys; ++n) {
+        const std::string key = "Statastic_number_" + std::to_string(n);
+        if (store.getInt(key) != n + 1) {
+            return ::testing::AssertionFailure() << key << " " << store.getInt(key);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// What the good copy holds, read as a store of its own.
+std::unique_ptr<SettingsStore> openCopyOf(const fs::path& goodCopy, const TempDir& elsewhere) {
+    const fs::path copy = elsewhere / "copy.db";
+    fs::copy_file(goodCopy, copy, fs::copy_options::overwrite_existing);
+    return SettingsStore::open(copy);
+}
+
+void onTheDatabase(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+}
+
+void removeStoreFiles(const fs::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::remove(file.string() + suffix);
+    }
+}
+
+} // namespace
+
+// A store that opens but has lost its table or its keys is no new game: the player's game comes
+// back from the good copy, it is said once, and the good copy is not overwritten with less.
+TEST(SettingsStoreFaults, AStoreThatLostItsTableOrKeysStartsAgainFromTheGoodCopy) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+    };
+    const Case cases[] = {
+        {"the table dropped", [](const fs::path& f) { onTheDatabase(f, "DROP TABLE settings"); }},
+        {"the table renamed",
+         [](const fs::path& f) { onTheDatabase(f, "ALTER TABLE settings RENAME TO old"); }},
+        {"every row deleted", [](const fs::path& f) { onTheDatabase(f, "DELETE FROM settings"); }},
+        {"some rows deleted",
+         [](const fs::path& f) {
+             onTheDatabase(f, "DELETE FROM settings WHERE key LIKE 'Statastic_number_1%'");
+         }},
+        {"the file removed", [](const fs::path& f) { removeStoreFiles(f); }},
+        {"replaced by another program's database",
+         [](const fs::path& f) {
+             removeStoreFiles(f);
+             onTheDatabase(f, "CREATE TABLE other (x); INSERT INTO other VALUES (1)");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        TempDir elsewhere;
+        const auto file = dir / "settings.db";
+        seedGame(file);
+        c.spoil(file);
+
+        testing::internal::CaptureStderr();
+        auto store = SettingsStore::open(file);
+        EXPECT_TRUE(holdsTheSeededGame(*store));
+        store->setInt("Total_spin", 1);
+        store.reset(); // a clean exit keeps a good copy
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(countOf(log, "settings store"), 1) << log;
+
+        EXPECT_TRUE(holdsTheSeededGame(*SettingsStore::open(file)));
+        EXPECT_TRUE(holdsTheSeededGame(*openCopyOf(dir / "settings.db.last-good", elsewhere)));
+    }
+}
+
+// A kill at any moment of a rebuild leaves the damaged file or the whole rebuilt store, never a
+// store that holds less.
+TEST(SettingsStoreFaults, AKillWhileADamagedStoreIsRebuiltNeverLosesTheGame) {
+    for (int delayUs = 0; delayUs < 12000; delayUs += 400) {
+        SCOPED_TRACE(delayUs);
+        TempDir dir;
+        const auto file = dir / "settings.db";
+        seedGame(file);
+        writeFile(file, std::string(8192, 'x')); // damaged: to be rebuilt from the good copy
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            std::fclose(stderr);
+            SettingsStore::open(file)->setInt("Total_spin", 1);
+            pause();
+            _exit(0);
+        }
+        usleep(static_cast<useconds_t>(delayUs));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(holdsTheSeededGame(*SettingsStore::open(file)));
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(fs::exists(dir / "settings.db.rebuilding"));
+        EXPECT_FALSE(fs::exists(dir / "settings.db.rebuilt"));
+    }
+}
+
+TEST(SettingsStoreFaults, ARebuildAKillInterruptedIsFinishedOrDoneAgain) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    const auto rebuilt = dir / "settings.db.rebuilt";
+    {
+        auto other = SettingsStore::open(dir / "other.db");
+        other->setInt("Balance", 777);
+    }
+    // Killed after the damaged file went aside: the whole rebuilt store is put in its place.
+    fs::copy_file(dir / "other.db", rebuilt);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SettingsStore::open(file)->getInt("Balance"), 777);
+    // Killed before: the file there is the store; the rebuilt one is dropped.
+    fs::copy_file(dir / "other.db", rebuilt);
+    SettingsStore::open(file)->setInt("Balance", 778);
+    writeFile(dir / "settings.db.rebuilding", "part of a store");
+    EXPECT_EQ(SettingsStore::open(file)->getInt("Balance"), 778);
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(fs::exists(rebuilt));
+    EXPECT_FALSE(fs::exists(dir / "settings.db.rebuilding"));
+}
+
+// A data folder that cannot be entered at launch holds a game the store cannot see: the game
+// plays on in memory and writes nothing into that folder, even once it can be entered again.
+TEST(SettingsStoreFaults, AFolderThatCannotBeEnteredIsNotAnEmptyStore) {
+    TempDir dir;
+    const auto folder = dir / "data";
+    const auto file = folder / "settings.db";
+    seedGame(file);
+    const int failedCheck = asAnOrdinaryUser(dir.path(), [&] {
+        chmod(folder.c_str(), 0);
+        testing::internal::CaptureStderr();
+        auto store = SettingsStore::open(file);
+        store->setInt("Balance", 2000); // a first run's seeding
+        chmod(folder.c_str(), 0755);
+        store->setInt("Total_spin", 0);
+        store.reset();
+        const std::string log = testing::internal::GetCapturedStderr();
+        if (countOf(log, "settings store") != 1) {
+            fputs(log.c_str(), stderr);
+            return 1;
+        }
+        return holdsTheSeededGame(*SettingsStore::open(file)) ? 0 : 2;
+    });
+    EXPECT_EQ(failedCheck, 0);
+}
+
+// The good copy is replaced only by a store that was read whole.
+TEST(SettingsStoreFaults, AStorePartlyReadNeverReplacesTheGoodCopy) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    const auto goodCopy = dir / "settings.db.last-good";
+    writeAll(file, "old");
+    const std::string copyBefore = readFile(goodCopy);
+    spoilMiddlePages(file);
+    testing::internal::CaptureStderr();
+    {
+        auto store = SettingsStore::open(file);
+        store->setInt("Balance", 100);
+        store->keepGoodCopy();
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(readFile(goodCopy), copyBefore);
+    // The next launch reads the rebuilt store whole: its copy may move forward again.
+    SettingsStore::open(file).reset();
+    EXPECT_NE(readFile(goodCopy), copyBefore);
+}
+
+// A file system that lost the database file's data after a crash: the log holds the last
+// changes, the good copy the pages they apply to.
+TEST(SettingsStoreFaults, AnEmptiedFileBesideItsLogIsReadOverTheGoodCopy) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    seedGame(file);
+    inAChildKilledAfter([&] {
+        auto store = SettingsStore::open(file);
+        store->setInt("Total_spin", 7);
+        raise(SIGKILL);
+    });
+    fs::resize_file(file, 0);
+    testing::internal::CaptureStderr();
+    auto store = SettingsStore::open(file);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(holdsTheSeededGame(*store));
+    EXPECT_EQ(store->getInt("Total_spin"), 7);
+    EXPECT_NE(log.find("laid over the last good copy"), std::string::npos) << log;
+}
+
+// A store reached through a symbolic link is the link's target, kept up to date.
+TEST(SettingsStoreFaults, ASymbolicLinkToAStoreIsFollowed) {
+    TempDir dir;
+    const auto target = dir / "real" / "settings.db";
+    fs::create_directories(target.parent_path());
+    seedGame(target);
+    const auto link = dir / "settings.db";
+    fs::create_symlink(target, link);
+    testing::internal::CaptureStderr();
+    {
+        auto store = SettingsStore::open(link);
+        EXPECT_TRUE(holdsTheSeededGame(*store));
+        store->setInt("Total_spin", 3);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(SettingsStore::open(target)->getInt("Total_spin"), 3);
+    EXPECT_TRUE(setAside(dir.path()).empty());
+}
+
+// Another program holding the database's lock: the game does not wait on it (its writes stay in
+// memory), says so once, and the file takes them when the lock is gone.
+TEST(SettingsStoreFaults, AStoreAnotherProgramHoldsNeverHoldsUpTheGame) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    seedGame(file);
+    auto store = SettingsStore::open(file);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    for (int spin = 1; spin <= 5; ++spin) {
+        store->setInt("Total_spin", spin);
+    }
+    // (A hang, not a speed figure: each write waited two seconds for the lock.)
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(store->getInt("Total_spin"), 5);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store->setInt("Last_win", 10);
+    store.reset();
+    EXPECT_EQ(countOf(testing::internal::GetCapturedStderr(), "settings store"), 1);
+    auto reopened = SettingsStore::open(file);
+    EXPECT_EQ(reopened->getInt("Total_spin"), 5);
+    EXPECT_EQ(reopened->getInt("Last_win"), 10);
+    EXPECT_TRUE(holdsTheSeededGame(*reopened));
+}
+
+// A flipped bit inside a value passes SQLite's own checks; the row's checksum does not.
+TEST(SettingsStoreFaults, AValueDamagedOnTheDiskIsNotReadAsThePlayers) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    {
+        auto store = SettingsStore::open(file);
+        store->setInt("Balance", 2660);
+        store->setInt("Total_spin", 3);
+    }
+    std::string bytes = readFile(file);
+    const auto at = bytes.find("Balance");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 7] ^= 0x40; // 2660 reads as 19044
+    writeFile(file, bytes);
+
+    testing::internal::CaptureStderr();
+    auto store = SettingsStore::open(file);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store->getInt("Balance"), 2660) << "from the good copy";
+    EXPECT_EQ(store->getInt("Total_spin"), 3);
+    EXPECT_NE(log.find("checksum"), std::string::npos) << log;
+    EXPECT_EQ(setAside(dir.path()).size(), 1u);
+}
+
+// A store written before rows carried checksums reads as it is, gains them as its rows are
+// written, and a game of that time may still write it.
+TEST(SettingsStoreFaults, AStoreFromBeforeChecksumsReadsAsItIs) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    onTheDatabase(file, "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
+                        "NULL, value) WITHOUT ROWID; INSERT INTO settings VALUES ('Balance', 1, "
+                        "5), ('Total_spin', 1, 9)");
+    SettingsStore::open(file)->setInt("Balance", 6);
+    // The older game's own write, which knows nothing of checksums.
+    onTheDatabase(file, "INSERT INTO settings (key, type, value) VALUES ('Balance', 1, 7) ON "
+                        "CONFLICT (key) DO UPDATE SET type = excluded.type, value = "
+                        "excluded.value");
+    testing::internal::CaptureStderr();
+    {
+        auto store = SettingsStore::open(file);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(store->getInt("Balance"), 7);
+        EXPECT_EQ(store->getInt("Total_spin"), 9);
+        EXPECT_TRUE(setAside(dir.path()).empty());
+    }
+    // Every row, the ones never written again included, carries its checksum from then on.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* unchecked = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM settings WHERE sum IS NULL", -1,
+                                 &unchecked, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(unchecked), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(unchecked, 0), 0);
+    sqlite3_finalize(unchecked);
+    sqlite3_close(db);
+}
+
+namespace {
+
+std::vector<fs::path> filesNamed(const fs::path& dir, const std::string& prefix) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// SQLite's log does not say which database it belongs to; the store's identity in it does.
+TEST(SettingsStoreFaults, AnotherStoresLogIsSetAsideUnread) {
+    TempDir dir;
+    TempDir other;
+    const auto file = dir / "settings.db";
+    seedGame(file);
+    inAChildKilledAfter([&] {
+        auto store = SettingsStore::open(other / "settings.db");
+        store->setInt("Balance", 777777);
+        store->setInt("Total_spin", 1);
+        raise(SIGKILL);
+    });
+    fs::copy_file(other / "settings.db-wal", dir / "settings.db-wal");
+    testing::internal::CaptureStderr();
+    auto store = SettingsStore::open(file);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(holdsTheSeededGame(*store));
+    EXPECT_NE(log.find("another store's log"), std::string::npos) << log;
+    EXPECT_EQ(filesNamed(dir.path(), "settings.db-wal.foreign-").size(), 1u);
+}
+
+// Damage in the middle of the log ends SQLite's replay there: the rounds committed after it
+// cannot be had, but they are not lost without a word, and the log is kept.
+TEST(SettingsStoreFaults, DamageInTheLogIsSaidAndTheLogKept) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    seedGame(file);
+    inAChildKilledAfter([&] {
+        auto store = SettingsStore::open(file);
+        for (int spin = 1; spin <= 8; ++spin) {
+            store->setInt("Total_spin", spin);
+        }
+        raise(SIGKILL);
+    });
+    const auto log = dir / "settings.db-wal";
+    std::string bytes = readFile(log);
+    bytes[bytes.size() / 2] ^= 0x10;
+    writeFile(log, bytes);
+    testing::internal::CaptureStderr();
+    auto store = SettingsStore::open(file);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(holdsTheSeededGame(*store));
+    EXPECT_LT(store->getInt("Total_spin"), 8);
+    EXPECT_NE(said.find("damaged log"), std::string::npos) << said;
+    const auto kept = filesNamed(dir.path(), "settings.db-wal.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(readFile(kept.front()), bytes);
+}
+
+// The player is told once: the log alone would leave them to find their progress gone.
+TEST(SettingsStoreFaults, ThePlayerIsToldOnceWhatBecameOfTheSavedGame) {
+    TempDir dir;
+    const auto file = dir / "settings.db";
+    testing::internal::CaptureStderr();
+    {
+        FullDisk disk;
+        auto store = SettingsStore::open(file);
+        store->setInt("Balance", 2000);
+        EXPECT_EQ(store->takePlayerNotice(), "");
+        EXPECT_TRUE(store->state().saving);
+        disk.fill();
+        store->setInt("Balance", 1900);
+        store->setInt("Balance", 1800);
+        EXPECT_EQ(store->takePlayerNotice().rfind("Your progress could not be saved: ", 0), 0u);
+        EXPECT_EQ(store->takePlayerNotice(), "");
+        EXPECT_FALSE(store->state().saving);
+        disk.empty(); // the clean exit saves what waited, and keeps a good copy of it
+    }
+    writeFile(file, std::string(4096, 'x'));
+    auto store = SettingsStore::open(file);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store->takePlayerNotice(),
+              "Your saved game was damaged; it was restored from its last good copy.");
+    EXPECT_EQ(store->state().restoredFrom, "its last good copy");
+    EXPECT_EQ(store->getInt("Balance"), 1800);
+}
+
+// A key the game removed is gone for good, and it is not taken for one the store lost: the good
+// copy still holds it until the next copy is kept.
+TEST(SettingsStoreFaults, ARemovedKeyIsNotALostOne) {
+    TempDir dir;
+    TempDir elsewhere;
+    const auto file = dir / "settings.db";
+    seedGame(file);
+    inAChildKilledAfter([&] {
+        auto store = SettingsStore::open(file);
+        store->remove("Statastic_number_0");
+        raise(SIGKILL);
+    });
+    testing::internal::CaptureStderr();
+    {
+        auto store = SettingsStore::open(file);
+        EXPECT_FALSE(store->contains("Statastic_number_0"));
+        EXPECT_EQ(store->getInt("Balance"), kSeededBalance);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countOf(log, "settings store"), 0) << log;
+    EXPECT_TRUE(setAside(dir.path()).empty());
+    EXPECT_FALSE(
+        openCopyOf(dir / "settings.db.last-good", elsewhere)->contains("Statastic_number_0"));
+    EXPECT_FALSE(SettingsStore::open(file)->contains("Statastic_number_0"));
 }

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "host_script.h"
 #include "library_game.h"
@@ -53,6 +56,23 @@ TEST(Lifecycle, OneGameAtATime) {
     const RouletteLaunch launch{640, 1136, ROULETTE_JNI_TEST_ASSETS, dataDir.c_str(), nullptr, 1};
     EXPECT_EQ(roulette_create(&launch), nullptr);
     EXPECT_TRUE(first.dump("globals").is_object()) << "the first game is unharmed";
+}
+
+// Two games on one data folder lose each other's saves: a folder another game holds (its lock
+// file locked) is refused, and taken once it is free.
+TEST(Lifecycle, AFolderAnotherGameHoldsIsRefused) {
+    TempDir data;
+    const int held =
+        ::open((data.path() / "game.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const std::string dataDir = data.path().string();
+    const RouletteLaunch launch{640, 1136, ROULETTE_JNI_TEST_ASSETS, dataDir.c_str(), nullptr, 1};
+    EXPECT_EQ(roulette_create(&launch), nullptr);
+    ::close(held);
+    RouletteGame* game = roulette_create(&launch);
+    EXPECT_NE(game, nullptr);
+    roulette_destroy(game);
 }
 
 TEST(Lifecycle, PauseStopsFramesAndMutesUntilResume) {

@@ -1,8 +1,10 @@
 // The runner driven as other programs drive it: a script in, JSON lines out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "engine/system/data_folder_lock.h"
 #include "run_roulette.h"
 
 namespace runner_test {
@@ -41,6 +43,53 @@ TEST(RunnerCli, ALineThatCannotRunEndsTheRunWithStatusTwo) {
     EXPECT_EQ(run.lines[0], nlohmann::json({{"echo", "before"}}));
     EXPECT_EQ(run.lines[1]["line"], 4);
     EXPECT_TRUE(run.lines[1]["error"].is_string());
+}
+
+TEST(RunnerCli, ASecondGameOnTheSameDataIsRefused) {
+    TempDir data;
+    engine::DataFolderLock::Refusal refusal{};
+    std::string why;
+    const auto running = engine::DataFolderLock::take(data.path(), refusal, why);
+    ASSERT_TRUE(running) << why;
+    const auto run = runRoulette(data.path(), "echo hello\n");
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_TRUE(run.lines.empty());
+    EXPECT_EQ(run.errorOutput, "roulette: another game is running on the data folder " +
+                                   data.path().string() + "\n");
+}
+
+TEST(RunnerCli, AnUnusableDataFolderIsRefusedAtStart) {
+    TempDir data;
+    writeFile(data / "a file", "x");
+    for (const auto& folder : {data / "a file", data / "a file" / "below"}) {
+        SCOPED_TRACE(folder.string());
+        const auto run = runRoulette(folder, "echo hello\n");
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_TRUE(run.lines.empty());
+        EXPECT_EQ(std::count(run.errorOutput.begin(), run.errorOutput.end(), '\n'), 1)
+            << run.errorOutput;
+        EXPECT_NE(run.errorOutput.find(folder.string()), std::string::npos) << run.errorOutput;
+    }
+}
+
+// A damaged store is restored and the player told, on screen and in the store's dump.
+TEST(RunnerCli, ARestoredStoreIsShownToThePlayerAndInTheDump) {
+    TempDir data;
+    ASSERT_EQ(runRoulette(data.path(), "wait 0.1\n", kFixedRun).exitStatus, 0);
+    const auto sound =
+        runRoulette(data.path(), "set Balance int 2660\nwait 0.1\ndump store\n", kFixedRun);
+    ASSERT_EQ(sound.first("store")["Balance"], 2660);
+    EXPECT_EQ(sound.lines.size(), 1u) << "a sound store adds no line";
+    writeFile(data / "settings.db", std::string(4096, 'x'));
+    const auto run = runRoulette(data.path(), "wait 0.1\ndump host\ndump store\n", kFixedRun);
+    EXPECT_EQ(run.exitStatus, 0) << run.errorOutput;
+    const auto alerts = run.first("host")["alerts"];
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0]["message"],
+              "Your saved game was damaged; it was restored from its last good copy.");
+    EXPECT_EQ(run.first("store")["Balance"], 2660);
+    EXPECT_EQ(run.first("storeState")["restoredFrom"], "its last good copy");
+    EXPECT_EQ(run.first("storeState")["saving"], true);
 }
 
 TEST(RunnerCli, BadCommandLineIsRefused) {

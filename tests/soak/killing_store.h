@@ -46,6 +46,10 @@ public:
         inner_->setString(key, value);
         counted();
     }
+    void remove(std::string_view key) override {
+        inner_->remove(key);
+        counted();
+    }
     void flush() override { inner_->flush(); }
     std::vector<StoredEntry> entries() const override { return inner_->entries(); }
     void beginTransaction() override { inner_->beginTransaction(); }

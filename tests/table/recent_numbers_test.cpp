@@ -91,3 +91,39 @@ TEST(ParkingPositionTest, FarOffTheScreenAndFreshEachTime) {
 }
 
 } // namespace
+
+namespace {
+
+int storedResultCount(const engine::SettingsStore& store) {
+    int count = 0;
+    for (const auto& entry : store.entries()) {
+        count += entry.key.rfind("Display_number_", 0) == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+// The store keeps the newest results only: the one that leaves the window goes in the commit
+// that adds the new one, and a store that kept every result is trimmed at launch.
+TEST(RecentNumbersTest, TheStoreKeepsTheNewestThousandResults) {
+    table_tests::StoreBed bed;
+    int tag = kNoRecentTag;
+    for (int spin = 0; spin < kKeptResults + 50; ++spin) {
+        tag = appendRecentNumber(tag, spin % 38, bed.bridge());
+    }
+    EXPECT_EQ(storedResultCount(bed.store()), kKeptResults);
+    EXPECT_FALSE(bed.store().contains("Display_number_150"));
+    EXPECT_TRUE(bed.store().contains("Display_number_151"));
+    EXPECT_TRUE(bed.store().contains("Display_number_" + std::to_string(tag)));
+    EXPECT_FALSE(trimStoredResults(bed.bridge()));
+
+    // As an older version left it: every result since the first.
+    for (int older = kNoRecentTag + 1; older <= 150; ++older) {
+        bed.store().setInt("Display_number_" + std::to_string(older), 3);
+    }
+    bed.store().setInt("Display_number_x", 3); // no result's key: left alone
+    EXPECT_TRUE(trimStoredResults(bed.bridge()));
+    EXPECT_EQ(storedResultCount(bed.store()), kKeptResults + 1);
+    EXPECT_FALSE(bed.store().contains("Display_number_101"));
+}

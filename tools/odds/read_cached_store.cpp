@@ -79,6 +79,11 @@ void ReadCachedStore::setString(std::string_view key, std::string_view value) {
     inner_->setString(key, value);
 }
 
+void ReadCachedStore::remove(std::string_view key) {
+    forget(key);
+    inner_->remove(key);
+}
+
 void ReadCachedStore::beginTransaction() {
     inner_->beginTransaction();
 }

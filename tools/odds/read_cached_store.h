@@ -1,6 +1,6 @@
 #pragma once
 // A settings store in front of another that remembers what it read: the table reads the same
-// few keys every frame (the banner's scale ratio among them), which in a long headless run costs
+// few keys over and over (the banner's scale ratio among them), which in a long headless run costs
 // more than the rest of the frame. Every answer is the inner store's own (conversions included);
 // a write goes straight through and forgets what was read of that key.
 #include <map>
@@ -28,6 +28,7 @@ public:
     void setInt64(std::string_view key, int64_t value) override;
     void setFloat(std::string_view key, float value) override;
     void setString(std::string_view key, std::string_view value) override;
+    void remove(std::string_view key) override;
 
     void flush() override;
     std::vector<engine::StoredEntry> entries() const override;

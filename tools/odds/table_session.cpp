@@ -1,7 +1,5 @@
 #include "tools/odds/table_session.h"
 
-#include <nlohmann/json.hpp>
-
 #include <chrono>
 #include <cstdlib>
 
@@ -67,12 +65,6 @@ Phase_1* runningTable(engine::Engine& engine) {
         }
     }
     return nullptr;
-}
-
-nlohmann::json membersOf(const Phase_1& table) {
-    nlohmann::json out;
-    table.describeMembers(out);
-    return out;
 }
 
 } // namespace
@@ -154,7 +146,7 @@ Phase_1& TableSession::table() {
 
 void TableSession::frames(int count) {
     game_->frontEnd->passFrames(count);
-    // The table asks the ad service to hide the banner every frame; nobody reads that here.
+    // What the game asked of the host (the banner hidden, sounds) is read by nobody here.
     engine().activity().clear();
 }
 
@@ -225,7 +217,7 @@ std::optional<RoundOutcome> TableSession::playRound(const std::vector<int>& spot
     const uint64_t stake = table().bets().totalBet();
     const uint64_t balanceAtSpin = table().bets().balance();
     round.stakeUnits = stake / chipValue_;
-    round.previousWon = membersOf(table())["lastRoundWon"].get<int>() == 1;
+    round.previousWon = table().lastRoundPaid();
 
     tap(kSpinX, kSpinY);
     if (!tableFrames(kRoundFrames, error)) {
@@ -233,7 +225,6 @@ std::optional<RoundOutcome> TableSession::playRound(const std::vector<int>& spot
     }
 
     Phase_1& settled = table();
-    const nlohmann::json members = membersOf(settled);
     const uint64_t balance = settled.bets().balance();
     if (!settled.bets().empty() || balance < balanceAtSpin) {
         error = "the round was not settled";
@@ -241,12 +232,12 @@ std::optional<RoundOutcome> TableSession::playRound(const std::vector<int>& spot
     }
     const uint64_t payout = balance - balanceAtSpin;
     round.payoutUnits = payout / chipValue_;
-    round.won = members["lastRoundWon"].get<int>() == 1;
+    round.won = settled.lastRoundPaid();
     if (round.won != (payout > 0) || payout % chipValue_ != 0) {
         error = "the payout does not match the table's win flag";
         return std::nullopt;
     }
-    round.resultPocket = numberIdToPocket(members["winningNumber"].get<int>());
+    round.resultPocket = numberIdToPocket(settled.winningNumberId());
     auto& bridge = GameApp::current().session().bridge();
     const int shown = bridge.GetIntUserDefault(
         "Display_number_" + std::to_string(bridge.GetIntUserDefault("Display_tag")));

@@ -45,7 +45,14 @@ constexpr int64_t kTopUpBelow = 5000; // table 2's limit: no round can then be r
                                       // of chips, which would open a popup that blocks the table
 constexpr int64_t kClockStart = 1766476800000; // 2025-12-23 08:00 UTC
 
-enum class Moment { Launch, Placement, Spin, Settlement, RoundEnd };
+// The lobby's daily wheel (design units): its button, then its SPIN.
+constexpr const char* kOpenWheel = "tap 576 168";
+constexpr const char* kWheelSpin = "tap 320 525";
+// The lobby's reward-video button, and the offer's watch button.
+constexpr const char* kVideoButton = "tap 64 164";
+constexpr const char* kWatchVideo = "tap 320 498";
+
+enum class Moment { Launch, Placement, Spin, Settlement, RoundEnd, DailySpin, RewardVideo };
 
 const char* nameOf(Moment moment) {
     switch (moment) {
@@ -59,6 +66,10 @@ const char* nameOf(Moment moment) {
         return "settlement";
     case Moment::RoundEnd:
         return "round end";
+    case Moment::DailySpin:
+        return "daily spin";
+    case Moment::RewardVideo:
+        return "reward video";
     }
     return "?";
 }
@@ -230,6 +241,14 @@ private:
                 return;
             }
         }
+        if (moment == Moment::DailySpin) {
+            spinTheDailyWheel(std::move(game));
+            return;
+        }
+        if (moment == Moment::RewardVideo) {
+            watchAChipsVideo(std::move(game));
+            return;
+        }
         const int table = std::uniform_int_distribution<int>(1, 2)(random_);
         game->send("open table " + std::to_string(table));
         if (!checkRecentColumn(*game)) {
@@ -238,13 +257,72 @@ private:
         playRound(*game, moment);
     }
 
+    // The lobby's daily wheel, killed as its SPIN stores the prize. A spin used is given back
+    // first, as a new day would (the store's wait cleared), so that every such life can spin.
+    void spinTheDailyWheel(std::unique_ptr<GameProcess> game) {
+        if (!boolOf(seen_, "isSpinEnable")) {
+            for (const char* set : {"set isSpinEnable bool true", "set nextSpinSeconds string 0",
+                                    "set nextSpinTime string 0"}) {
+                game->send(set);
+            }
+            const auto given = dump(*game, "store");
+            if (!given || !quit(*game) || !(game = launch())) {
+                return;
+            }
+            seen_ = *given;
+            if (!dump(*game, "store")) {
+                return;
+            }
+        }
+        game->send("wait 5.1"); // the splash and the loading screen, to the lobby
+        game->send(kOpenWheel);
+        game->send("wait 0.5");
+        if (!sync(*game)) {
+            return;
+        }
+        window_.dailySpinMayHaveRun = true;
+        game->send(kWheelSpin);
+        killAfterRandomDelay(*game, 1500);
+        countKill(Moment::DailySpin);
+    }
+
+    // A chips video from the lobby, killed as its reward is stored. The allowance is filled
+    // first when it runs low, as the end of its wait would.
+    void watchAChipsVideo(std::unique_ptr<GameProcess> game) {
+        if (intOf(seen_, "avalableNoOfChanceToViewVideo") < 2) {
+            game->send("set avalableNoOfChanceToViewVideo int 7");
+            const auto given = dump(*game, "store");
+            if (!given || !quit(*game) || !(game = launch())) {
+                return;
+            }
+            seen_ = *given;
+            if (!dump(*game, "store")) {
+                return;
+            }
+        }
+        for (const char* command : {"wait 5.1", kVideoButton, kWatchVideo}) {
+            game->send(command);
+        }
+        if (!sync(*game)) {
+            return;
+        }
+        window_.videoMayHavePaid = true;
+        game->send("host call rewardAdSuccessCallback");
+        killAfterRandomDelay(*game, 600);
+        countKill(Moment::RewardVideo);
+    }
+
+    static bool boolOf(const json& store, const char* key) {
+        const auto found = store.find(key);
+        return found != store.end() && found->is_boolean() && found->get<bool>();
+    }
+
     Moment pickMoment() {
         // Weights: the settling frame gets the most, as that is where a torn write would be.
-        static const std::pair<Moment, int> weights[] = {{Moment::Launch, 1},
-                                                         {Moment::Placement, 3},
-                                                         {Moment::Spin, 2},
-                                                         {Moment::Settlement, 5},
-                                                         {Moment::RoundEnd, 3}};
+        static const std::pair<Moment, int> weights[] = {
+            {Moment::Launch, 1},     {Moment::Placement, 3}, {Moment::Spin, 2},
+            {Moment::Settlement, 5}, {Moment::RoundEnd, 3},  {Moment::DailySpin, 1},
+            {Moment::RewardVideo, 1}};
         int total = 0;
         for (const auto& [moment, weight] : weights) {
             total += weight;
@@ -440,6 +518,12 @@ private:
         if (window_.settlementMayHaveRun && window_.bet > 0) {
             ++(verdict.settled ? report_.settlementKillsSettled : report_.settlementKillsUntouched);
         }
+        if (window_.dailySpinMayHaveRun) {
+            ++(verdict.prizePaid ? report_.dailySpinKillsPaid : report_.dailySpinKillsUntouched);
+        }
+        if (window_.videoMayHavePaid) {
+            ++(verdict.videoPaid ? report_.videoKillsPaid : report_.videoKillsUntouched);
+        }
         for (const std::string& problem : problems) {
             fail("after kill " + std::to_string(report_.kills) + " (" + unjudgedKills_ +
                  "): " + problem);
@@ -555,6 +639,10 @@ std::string describe(const SoakReport& report) {
     }
     out << " kills in the settling frame found " << report.settlementKillsSettled
         << " rounds whole and " << report.settlementKillsUntouched << " not begun";
+    out << "; kills at the daily wheel's SPIN found " << report.dailySpinKillsPaid
+        << " prizes paid whole and " << report.dailySpinKillsUntouched << " spins still there";
+    out << "; kills at a chips video's reward found " << report.videoKillsPaid
+        << " rewards paid whole and " << report.videoKillsUntouched << " not yet paid";
     if (!report.failures.empty()) {
         out << "; " << report.failures.size()
             << " FAILURES, the first: " << report.failures.front();

@@ -4,6 +4,8 @@
 #include <limits>
 #include <regex>
 
+#include "state/daily_wheel_prize_table.h"
+
 namespace soak {
 namespace {
 
@@ -256,7 +258,10 @@ std::vector<std::string> recentNumberProblems(const Store& store) {
     if (newest < kFirstRecentTag - 1) {
         problems.push_back("Display_tag " + std::to_string(newest) + " is below 100");
     }
-    for (int64_t tag = kFirstRecentTag; tag <= newest; ++tag) {
+    // The game keeps the newest 1,000 results (table/recent_numbers.h).
+    constexpr int64_t kKeptResults = 1000;
+    const int64_t oldestKept = std::max<int64_t>(kFirstRecentTag, newest - kKeptResults + 1);
+    for (int64_t tag = oldestKept; tag <= newest; ++tag) {
         const std::string key = "Display_number_" + std::to_string(tag);
         const auto pocket = valueOf(store, key);
         if (!pocket.is_number_integer() || pocket.get<int64_t>() < 0 ||
@@ -266,13 +271,80 @@ std::vector<std::string> recentNumberProblems(const Store& store) {
         }
     }
     for (const auto& [key, value] : store.items()) {
-        if (key.rfind("Display_number_", 0) == 0 &&
-            std::stoll(key.substr(std::string("Display_number_").size())) > newest) {
+        if (key.rfind("Display_number_", 0) != 0) {
+            continue;
+        }
+        const int64_t tag = std::stoll(key.substr(std::string("Display_number_").size()));
+        if (tag > newest) {
             problems.push_back(key + " is newer than Display_tag " + std::to_string(newest));
+        } else if (tag < oldestKept) {
+            problems.push_back(key + " is older than the kept results (from " +
+                               std::to_string(oldestKept) + ")");
         }
     }
     return problems;
 }
+
+namespace {
+
+bool boolOf(const Store& store, const std::string& key) {
+    const auto value = valueOf(store, key);
+    return value.is_boolean() && value.get<bool>();
+}
+
+bool isDailyPrize(int64_t amount) {
+    return std::find(kDailyWheelPrizeTable.begin() + 1, kDailyWheelPrizeTable.begin() + 25,
+                     amount) != kDailyWheelPrizeTable.begin() + 25;
+}
+
+// Judges the daily prize; returns the store as the round rules are to see it from (the prize
+// taken into the balance seen).
+Store checkDailyPrize(const Store& seen, const Store& after, RestartVerdict& verdict) {
+    Store roundSeen = seen;
+    const int64_t gain = intOf(after, "Balance") - intOf(seen, "Balance");
+    const bool spinUsed = boolOf(seen, "isSpinEnable") && !boolOf(after, "isSpinEnable");
+    if (!spinUsed) {
+        if (gain != 0) {
+            verdict.problems.push_back("the balance moved by " + std::to_string(gain) +
+                                       " with the daily spin still there");
+        }
+        return roundSeen;
+    }
+    const auto wait = valueOf(after, "nextSpinTime");
+    if (!isDailyPrize(gain)) {
+        verdict.problems.push_back("the daily spin was used, but the balance moved by " +
+                                   std::to_string(gain) + ", no prize of the wheel");
+    }
+    if (!wait.is_string() || wait.get<std::string>().empty() || wait.get<std::string>() == "0") {
+        verdict.problems.push_back("the daily spin was used without its next wait");
+    }
+    verdict.prizePaid = verdict.problems.empty();
+    roundSeen["Balance"] = intOf(after, "Balance");
+    return roundSeen;
+}
+
+// Judges a chips video's reward like the daily prize: the chips and the allowance used go
+// together, or neither is stored.
+Store checkVideoReward(const Store& seen, const Store& after, RestartVerdict& verdict) {
+    Store roundSeen = seen;
+    const int64_t gain = intOf(after, "Balance") - intOf(seen, "Balance");
+    const int64_t used = intOf(seen, "avalableNoOfChanceToViewVideo") -
+                         intOf(after, "avalableNoOfChanceToViewVideo");
+    if (used == 0 && gain == 0) {
+        return roundSeen;
+    }
+    if (used != 1 || gain != kVideoChips) {
+        verdict.problems.push_back("a chips video left the balance moved by " +
+                                   std::to_string(gain) + " and " + std::to_string(used) +
+                                   " allowances used");
+        return roundSeen;
+    }
+    verdict.videoPaid = true;
+    roundSeen["Balance"] = intOf(after, "Balance");
+    return roundSeen;
+}
+
+} // namespace
 
 RestartVerdict checkRestart(const Store& seen, const Window& window, const Store& after) {
     RestartVerdict verdict;
@@ -292,7 +364,10 @@ RestartVerdict checkRestart(const Store& seen, const Window& window, const Store
         verdict.problems.push_back("Total_spin moved by " + std::to_string(spins));
     }
     verdict.recentAdded = grew(seen, after, "Display_tag") == 1;
-    checkRound(seen, window, after, verdict);
+    const Store roundSeen = window.dailySpinMayHaveRun ? checkDailyPrize(seen, after, verdict)
+                            : window.videoMayHavePaid  ? checkVideoReward(seen, after, verdict)
+                                                       : seen;
+    checkRound(roundSeen, window, after, verdict);
     return verdict;
 }
 

@@ -28,6 +28,8 @@ struct Window {
     bool spinStarted = false;          // ... and the driver saw it run
     bool settlementMayHaveRun = false; // the frame that settles was (perhaps) stepped
     int64_t bet = 0;                   // the table's totalBet when SPIN was tapped
+    bool dailySpinMayHaveRun = false;  // the daily wheel's SPIN was tapped in the lobby
+    bool videoMayHavePaid = false;     // a lobby chips video was reported watched
 };
 
 struct RestartVerdict {
@@ -35,7 +37,12 @@ struct RestartVerdict {
     bool settled = false;     // a whole round was found
     bool spun = false;        // "Total_spin" moved
     bool recentAdded = false; // "Display_tag" moved
+    bool prizePaid = false;   // the daily wheel's prize was found paid, with its spin used
+    bool videoPaid = false;   // the video's chips were found paid, with its allowance used
 };
+
+// A lobby chips video stores its chips and one allowance used together.
+inline constexpr int64_t kVideoChips = 200;
 
 // Every key has the type the game writes it with (an unknown key is a problem too).
 std::vector<std::string> keyTypeProblems(const Store& store);
@@ -44,6 +51,8 @@ std::vector<std::string> keyTypeProblems(const Store& store);
 // (0-37) stored, and none after it.
 std::vector<std::string> recentNumberProblems(const Store& store);
 
+// The daily wheel's SPIN stores the prize, the spin used and the next wait together: after a
+// kill the spin is still there and the balance as it was, or all three are stored.
 // The store found after a kill, against the one last seen and what could have happened since.
 RestartVerdict checkRestart(const Store& seen, const Window& window, const Store& after);
 

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+#include <sys/stat.h>
+
 #include "engine/system/settings_store.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
@@ -65,11 +68,23 @@ struct Tally {
     int startedOver = 0;
     int setAside = 0;
     int tornRounds = 0;
+    int goodCopyLess = 0; // the good copy afterwards holds less than the one the attack met
     long kept = 0;
     long older = 0; // an earlier value (the killed session's change gone, or the good copy's)
     long lost = 0;
     long wrong = 0;
 };
+
+// Every failure of any class: the exit status.
+Tally allClasses;
+
+void addUp(const Tally& t) {
+    allClasses.startedOver += t.startedOver;
+    allClasses.tornRounds += t.tornRounds;
+    allClasses.goodCopyLess += t.goodCopyLess;
+    allClasses.lost += t.lost;
+    allClasses.wrong += t.wrong;
+}
 
 bool anythingSetAside(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(dir)) {
@@ -100,6 +115,25 @@ void count(Tally& tally, const SettingsStore& store, const fs::path& dir) {
     tally.setAside += anythingSetAside(dir) ? 1 : 0;
 }
 
+// The good copy, read without touching it: every key the first session wrote must be there,
+// at its first value or a later one.
+bool goodCopyWhole(const fs::path& goodCopy) {
+    const TempDir elsewhere;
+    std::error_code error;
+    fs::copy_file(goodCopy, elsewhere / "copy.db", error);
+    if (error) {
+        return false;
+    }
+    const auto copy = SettingsStore::open(elsewhere / "copy.db");
+    for (int n = 0; n < kKeys; ++n) {
+        const int value = copy->getInt(keyName(n));
+        if (value != firstValue(n) && value != latestValue(n)) {
+            return false;
+        }
+    }
+    return copy->getInt("Balance") == kBalance;
+}
+
 // Spoils a fresh store, plays a launch with one change on it, and counts the launch after.
 void attack(Tally& tally, const std::function<void(const fs::path&)>& spoil) {
     const TempDir dir;
@@ -108,13 +142,15 @@ void attack(Tally& tally, const std::function<void(const fs::path&)>& spoil) {
     spoil(file);
     SettingsStore::open(file)->setInt("played", 1);
     count(tally, *SettingsStore::open(file), dir.path());
+    tally.goodCopyLess += goodCopyWhole(dir / "settings.db.last-good") ? 0 : 1;
 }
 
 void print(const char* what, const Tally& t) {
     std::printf("%-38s points %3d  whole %3d  started over %3d  set aside %3d  torn rounds %3d  "
-                "keys: kept %5ld  older %4ld  lost %5ld  wrong %3ld\n",
-                what, t.points, t.whole, t.startedOver, t.setAside, t.tornRounds, t.kept, t.older,
-                t.lost, t.wrong);
+                "good copy less %3d  keys: kept %5ld  older %4ld  lost %5ld  wrong %3ld\n",
+                what, t.points, t.whole, t.startedOver, t.setAside, t.tornRounds, t.goodCopyLess,
+                t.kept, t.older, t.lost, t.wrong);
+    addUp(t);
 }
 
 fs::path logOf(const fs::path& file) {
@@ -276,6 +312,132 @@ void folderRemoved() {
     print("data folder removed mid-run (1)", tally);
 }
 
+void onTheDatabase(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+        sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+}
+
+void removeStoreFiles(const fs::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::remove(file.string() + suffix);
+    }
+}
+
+// The table or the file gone while a good copy holds the game: never a new game.
+void tableOrFileGone() {
+    Tally tally;
+    for (const char* sql : {"DROP TABLE settings", "ALTER TABLE settings RENAME TO old",
+                            "DELETE FROM settings", "DELETE FROM settings WHERE key > 'key_1'"}) {
+        attack(tally, [sql](const fs::path& file) { onTheDatabase(file, sql); });
+    }
+    attack(tally, [](const fs::path& file) { removeStoreFiles(file); });
+    attack(tally, [](const fs::path& file) {
+        removeStoreFiles(file);
+        onTheDatabase(file, "CREATE TABLE other (x); INSERT INTO other VALUES (1)");
+    });
+    attack(tally, [](const fs::path& file) { // the log's frames over the good copy
+        fs::resize_file(file, 0);
+    });
+    print("table, rows or file gone (7)", tally);
+}
+
+// Killed at every moment of a rebuild of a damaged store.
+void killedWhileRebuilding() {
+    Tally tally;
+    for (int delayUs = 0; delayUs < 20000; delayUs += 500) {
+        attack(tally, [delayUs](const fs::path& file) {
+            writeFile(file, std::string(8192, 'x'));
+            fs::remove(logOf(file));
+            const pid_t child = fork();
+            if (child == 0) {
+                SettingsStore::open(file)->setInt("played", 1);
+                pause();
+                _exit(0);
+            }
+            usleep(static_cast<useconds_t>(delayUs));
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        });
+    }
+    print("killed while rebuilding (40)", tally);
+}
+
+void linkedAndForeign() {
+    Tally tally;
+    attack(tally, [](const fs::path& file) { // the store reached through a link
+        const fs::path real = file.string() + ".real";
+        fs::rename(file, real);
+        fs::rename(logOf(file), logOf(real));
+        fs::create_symlink(real, file);
+    });
+    attack(tally, [](const fs::path& file) { // another store's log beside it
+        const TempDir other;
+        const pid_t child = fork();
+        if (child == 0) {
+            auto store = SettingsStore::open(other / "settings.db");
+            store->setInt("Balance", 777777);
+            store->setInt(keyName(0), -1);
+            raise(SIGKILL);
+        }
+        waitpid(child, nullptr, 0);
+        fs::copy_file(logOf(other / "settings.db"), logOf(file),
+                      fs::copy_options::overwrite_existing);
+        fs::remove(file.string() + "-shm");
+    });
+    print("symbolic link, another store's log (2)", tally);
+}
+
+// The data folder out of reach at launch (for an ordinary user: root enters any folder), and
+// reachable again while the game runs.
+void folderOutOfReach() {
+    Tally tally;
+    constexpr uid_t kNobody = 65534;
+    attack(tally, [](const fs::path& file) {
+        const fs::path folder = file.parent_path();
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            (void)chown(entry.path().c_str(), kNobody, kNobody);
+        }
+        (void)chown(folder.c_str(), kNobody, kNobody);
+        const pid_t child = fork();
+        if (child == 0) {
+            if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+                _exit(1);
+            }
+            chmod(folder.c_str(), 0);
+            auto store = SettingsStore::open(file);
+            store->setInt("Balance", 2000); // a new game's seeding
+            chmod(folder.c_str(), 0755);
+            for (int n = 0; n < kKeys; ++n) {
+                store->setInt(keyName(n), 0);
+            }
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+    });
+    print("data folder out of reach (1)", tally);
+}
+
+// Another program holding the database's lock while the game writes: nothing waits, nothing is
+// lost once the lock is gone.
+void heldByAnotherProgram() {
+    Tally tally;
+    attack(tally, [](const fs::path& file) {
+        auto store = SettingsStore::open(file);
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        for (int n = 0; n < kChangedByTheKilledSession; ++n) {
+            store->setInt(keyName(n), latestValue(n));
+        }
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    });
+    print("held by another program (1)", tally);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -289,5 +451,16 @@ int main(int argc, char** argv) {
     fullDiskMidRound(true);
     fullDiskMidRound(false);
     folderRemoved();
-    return 0;
+    tableOrFileGone();
+    killedWhileRebuilding();
+    linkedAndForeign();
+    folderOutOfReach();
+    heldByAnotherProgram();
+    std::printf("all: started over %d  good copies overwritten with less %d  torn rounds %d  keys "
+                "lost %ld  wrong values read as good %ld\n",
+                allClasses.startedOver, allClasses.goodCopyLess, allClasses.tornRounds,
+                allClasses.lost, allClasses.wrong);
+    const bool failed = allClasses.startedOver > 0 || allClasses.goodCopyLess > 0 ||
+                        allClasses.tornRounds > 0 || allClasses.lost > 0 || allClasses.wrong > 0;
+    return failed ? 1 : 0;
 }

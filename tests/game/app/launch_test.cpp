@@ -92,6 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
                             return flipped;
                         }},
         DamagedCopyCase{"Empty", [](const std::string&) { return std::string(); }},
+        DamagedCopyCase{"IdsThatAreNoNumbers",
+                        [](const std::string&) {
+                            return std::string(
+                                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+                                "version=\"1.0\"><dict><key>Main_level_1</key><dict>"
+                                "<key>Sub_level_51</key><dict><key>1</key><integer>999</integer>"
+                                "<key>2</key><integer>-4</integer></dict></dict></dict>"
+                                "</plist>\n");
+                        }},
         DamagedCopyCase{"CoversNothing",
                         [](const std::string&) {
                             return std::string(

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "app/native_callbacks.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input_dispatcher.h"
 #include "engine/scene/label.h"
@@ -730,3 +731,40 @@ TEST_F(TableScreenTest, ADoubleOfSpunChipsChangesNothing) {
 }
 
 } // namespace
+
+namespace {
+constexpr const char* kHideAdMobBanner = "HideAdmobBannerAdShow ()V";
+
+// Whether the host was told to hide the AdMob banner since the last look.
+bool hostWasToldToHide(testbed::GameTestBed& bed) {
+    const auto calls = bed.hostCalls();
+    bed.activity().clear();
+    return std::find(calls.begin(), calls.end(), kHideAdMobBanner) != calls.end();
+}
+} // namespace
+
+TEST_F(TableScreenTest, TheBannerIsHiddenOnOpeningAndAgainOnceASecond) {
+    openTable(1);
+    int hides = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        bed->frames(1);
+        hides += hostWasToldToHide(*bed) ? 1 : 0;
+    }
+    EXPECT_GE(hides, 10);
+    EXPECT_LE(hides, 11);
+}
+
+TEST_F(TableScreenTest, ABannerTheHostShowsByItselfIsHiddenAgainWithinASecond) {
+    openTable(1);
+    bed->frames(150);
+    hostWasToldToHide(*bed);
+    ASSERT_TRUE(dispatchNativeCallback("resetviewscale", "120"));
+    int framesToHide = 0;
+    while (!hostWasToldToHide(*bed) && framesToHide <= 60) {
+        bed->frames(1);
+        ++framesToHide;
+    }
+    EXPECT_LE(framesToHide, 60);
+    bed->frames(60);
+    EXPECT_EQ(GameApp::current().session().bridge().GetFloatUserDefault("AdScaleRatio"), 1.0f);
+}
