@@ -6,6 +6,7 @@
 #include "ads/ad_network.h"
 #include "ads/scene_squeeze.h"
 #include "app/game_app.h"
+#include "app/native_callback_list.h"
 #include "bridge/game_services.h"
 #include "bridge/host_calls.h"
 #include "effects/audio_switches.h"
@@ -88,19 +89,9 @@ struct NativeCallback {
 };
 
 constexpr NativeCallback kNativeCallbacks[] = {
-    {"volumeOff", volumeOff},
-    {"volumeOn", volumeOn},
-    {"resetviewscale", resetViewScale},
-    {"resetviewscale1", restoreViewScale},
-    {"failedToLoadBanner", failedToLoadBanner},
-    {"initscale", nothingToDo},
-    {"initscale1", nothingToDo},
-    {"initScaleVal", nothingToDo},
-    {"initStartApp", nothingToDo},
-    {"rewardAdSuccessCallback", rewardAdSuccessCallback},
-    {"rewardAdFailedCallback", rewardAdFailedCallback},
-    {"rewardAdClose", rewardAdClose},
-    {"whenCloseFullAd", whenCloseFullAd},
+#define ROULETTE_GAME_HANDLER(name, shape, declarer, handler) {#name, handler},
+    ROULETTE_NATIVE_CALLBACKS(ROULETTE_GAME_HANDLER)
+#undef ROULETTE_GAME_HANDLER
 };
 
 const NativeCallback* findNativeCallback(std::string_view name) {
@@ -154,14 +145,35 @@ std::optional<std::string> nativeCallbackStringAnswer(std::string_view name) {
 NativeCallbackRouter::NativeCallbackRouter(engine::TaskQueue& gameQueue)
     : gameQueue_(gameQueue), gameThread_(std::this_thread::get_id()) {}
 
+bool NativeCallbackRouter::mayRunNow() const {
+    if (mayRunNow_) {
+        return mayRunNow_();
+    }
+    return std::this_thread::get_id() == gameThread_ && !isInsideHostCall();
+}
+
+bool NativeCallbackRouter::runOrPost(std::function<void()> work) {
+    if (mayRunNow()) {
+        work();
+        return true;
+    }
+    gameQueue_.post(std::move(work));
+    return false;
+}
+
+bool NativeCallbackRouter::post(std::function<void()> work, std::size_t limit) {
+    return gameQueue_.post(std::move(work), limit);
+}
+
+void NativeCallbackRouter::runWaiting() {
+    gameQueue_.drain();
+}
+
 bool NativeCallbackRouter::deliver(std::string name, std::string argument) {
     if (!isNativeCallback(name)) {
         return false;
     }
-    if (std::this_thread::get_id() == gameThread_ && !isInsideHostCall()) {
-        return dispatchNativeCallback(name, argument);
-    }
-    gameQueue_.post([name = std::move(name), argument = std::move(argument)] {
+    runOrPost([name = std::move(name), argument = std::move(argument)] {
         dispatchNativeCallback(name, argument);
     });
     return true;

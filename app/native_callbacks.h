@@ -1,5 +1,7 @@
 #pragma once
 // The native callbacks the host activity calls by their exported names.
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,18 +32,36 @@ std::string initStartApp();
 // "initStartApp"); std::nullopt for a name that answers with no string.
 std::optional<std::string> nativeCallbackStringAnswer(std::string_view name);
 
-// Where a host backend delivers its callbacks. Built on the game thread; deliver() may be called
-// from any thread: on the game thread a callback runs at once (unless it arrives while the game
-// is inside a host call, when it waits for the next frame like a callback from another thread),
-// elsewhere it is queued onto the game thread.
+// The one way work from any thread reaches the game thread, and the one rule for when it runs.
+// Work runs at once when the calling thread may run game work now: by default the thread that
+// built the router, outside a call the game made to the host (the host may call back from inside
+// one); a front door whose game thread moves says itself who may (setMayRunNow). Any other work
+// is posted to the engine's main queue, the only queue to the game thread, where HTTP answers,
+// host callbacks and the host's touches and lifecycle calls wait together. The game thread runs
+// what waits in the order it was posted, at the start of its next turn: the start of a frame,
+// and in the host library the start of each of the host's calls on the game thread too.
 class NativeCallbackRouter {
 public:
+    // Built on the game thread.
     explicit NativeCallbackRouter(engine::TaskQueue& gameQueue);
 
-    // False for an unknown name (nothing is queued then).
+    // Any thread: whether the calling thread may run game work at this moment.
+    void setMayRunNow(std::function<bool()> mayRunNow) { mayRunNow_ = std::move(mayRunNow); }
+    bool mayRunNow() const;
+
+    // Any thread: runs `work` now or posts it, by the rule above. True when it ran now.
+    bool runOrPost(std::function<void()> work);
+    // Any thread: posts `work` unless `limit` pieces of work wait already; false when dropped.
+    bool post(std::function<void()> work, std::size_t limit);
+    // Game thread, at the start of a turn: what waits, in its order.
+    void runWaiting();
+
+    // Any thread: the native callback `name`, by the rule above. False for an unknown name
+    // (nothing is run or queued then).
     bool deliver(std::string name, std::string argument = {});
 
 private:
     engine::TaskQueue& gameQueue_;
     const std::thread::id gameThread_;
+    std::function<bool()> mayRunNow_; // empty: the thread that built the router
 };

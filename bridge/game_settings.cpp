@@ -25,6 +25,7 @@ constexpr TextSetting kTextSettings[] = {
     {"privacyPageUrl", &GameSettings::privacyPageUrl, true},
     {"hostMainClass", &GameSettings::hostMainClass, false},
     {"hostAdClass", &GameSettings::hostAdClass, false},
+    {"hostNativeClass", &GameSettings::hostNativeClass, false},
     {"adSdkKey", &GameSettings::adSdkKey, false},
     {"startAppId", &GameSettings::startAppId, false},
 };

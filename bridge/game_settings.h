@@ -13,6 +13,8 @@ struct GameSettings {
     std::string privacyPageUrl = "https://www.example.com/roulette/privacy";
     std::string hostMainClass = "com/example/roulette/MainActivity";
     std::string hostAdClass = "com/example/roulette/AdActivity";
+    // The class whose static native methods a host written in Java alone drives the game with.
+    std::string hostNativeClass = "com/example/roulette/RouletteNative";
     // Secrets handed to the host on request; never logged.
     std::string adSdkKey;
     std::string startAppId;

@@ -3,6 +3,7 @@
 #include "engine/system/log.h"
 
 #include <sqlite3.h>
+#include <zlib.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -229,15 +230,7 @@ bool addChecksums(sqlite3* db, FileProblem& problem) {
 }
 
 uint32_t crc32Of(uint32_t crc, const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    crc = ~crc;
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= bytes[i];
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
-    }
-    return ~crc;
+    return static_cast<uint32_t>(::crc32_z(crc, static_cast<const Bytef*>(data), size));
 }
 
 template <typename Number> uint32_t crc32OfNumber(uint32_t crc, Number number) {

@@ -12,6 +12,18 @@ void TaskQueue::post(std::function<void()> task) {
     tasks_.push_back(std::move(task));
 }
 
+bool TaskQueue::post(std::function<void()> task, std::size_t limit) {
+    if (!task) {
+        return false;
+    }
+    std::lock_guard lock(mutex_);
+    if (tasks_.size() >= limit) {
+        return false;
+    }
+    tasks_.push_back(std::move(task));
+    return true;
+}
+
 std::size_t TaskQueue::drain() {
     std::vector<std::function<void()>> batch;
     {

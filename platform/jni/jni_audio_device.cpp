@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "engine/system/activity_log.h"
 #include "engine/system/log.h"
@@ -28,7 +29,45 @@ jvalue floatValue(float value) {
     return v;
 }
 
+// The host class of the device that exists, for the calls made off the game thread.
+struct HostClassForAnyThread {
+    std::mutex mutex;
+    jclass owner = nullptr; // a global reference of its own
+};
+
+HostClassForAnyThread& anyThreadClass() {
+    static HostClassForAnyThread instance;
+    return instance;
+}
+
+void shareHostClass(JNIEnv& env, jclass owner) {
+    auto& shared = anyThreadClass();
+    std::lock_guard lock(shared.mutex);
+    if (shared.owner != nullptr) {
+        env.DeleteGlobalRef(shared.owner);
+    }
+    shared.owner = owner != nullptr ? static_cast<jclass>(env.NewGlobalRef(owner)) : nullptr;
+}
+
 } // namespace
+
+void JniAudioDevice::pauseHostMusicNow() {
+    auto& shared = anyThreadClass();
+    std::lock_guard lock(shared.mutex);
+    JNIEnv* env = shared.owner != nullptr ? envForThisThread() : nullptr;
+    if (env == nullptr) {
+        return;
+    }
+    jmethodID pause = env->GetStaticMethodID(shared.owner, "pauseMusic", "()V");
+    if (pause == nullptr) {
+        takePendingException(*env); // a silent host
+        return;
+    }
+    env->CallStaticVoidMethod(shared.owner, pause);
+    if (const auto thrown = takePendingException(*env)) {
+        engine::logWarning("host method pauseMusic threw %s", thrown->c_str());
+    }
+}
 
 JniAudioDevice::JniAudioDevice(std::string_view hostClassPath) {
     JNIEnv* env = envForThisThread();
@@ -47,10 +86,14 @@ JniAudioDevice::JniAudioDevice(std::string_view hostClassPath) {
     if (owner_ == nullptr) {
         engine::logWarning("host class %s not found; the game stays silent", path.c_str());
     }
+    shareHostClass(*env, owner_);
 }
 
 JniAudioDevice::~JniAudioDevice() {
     JNIEnv* env = envForThisThread();
+    if (env != nullptr) {
+        shareHostClass(*env, nullptr);
+    }
     if (env != nullptr && owner_ != nullptr) {
         env->DeleteGlobalRef(owner_);
     }

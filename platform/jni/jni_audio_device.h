@@ -25,6 +25,11 @@ namespace platform::jni {
 
 class JniAudioDevice final : public engine::AudioDevice {
 public:
+    // Any thread, at any time: the host's pauseMusic, called now on the calling thread, if a
+    // device exists. The activity going to the background stops its music at once; the game's
+    // own pause follows on the game thread.
+    static void pauseHostMusicNow();
+
     // Finds the host class now, with the class loader of the Java code that called into the
     // library (see JniHost::prepareClass).
     explicit JniAudioDevice(std::string_view hostClassPath);

@@ -53,7 +53,10 @@ JniGame::JniGame(JniLaunch launch)
     hostLog_ = std::make_unique<HostLog>(settings_.hostMainClass);
     app_ = std::make_unique<GameApp>(*host_, *http_, settings_);
     app_->launch();
-    openCallbackGate(engine_->mainQueue());
+}
+
+NativeCallbackRouter& JniGame::callbacks() {
+    return app_->nativeCallbacks();
 }
 
 JniGame::~JniGame() {
@@ -71,8 +74,10 @@ void JniGame::resize(engine::Size window) {
     engine_->view().setFrameSize(window);
 }
 
-void JniGame::stepFrame() {
-    engine_->stepFrame();
+void JniGame::frameAt(int64_t nowNanos) {
+    for (int steps = pacer_.stepsAt(nowNanos); steps > 0; --steps) {
+        engine_->stepFrame();
+    }
 }
 
 void JniGame::touch(engine::InputDispatcher::Phase phase, int touchId, engine::Vec2 windowPixel) {
@@ -87,10 +92,12 @@ void JniGame::backKey() {
 
 void JniGame::pause() {
     app_->background();
+    pacer_.restart();
 }
 
 void JniGame::resume() {
     app_->foreground();
+    pacer_.restart(); // the time in the background is not played
 }
 
 std::optional<std::string> JniGame::dump(std::string_view what) {

@@ -11,8 +11,10 @@
 #include "bridge/game_settings.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/input_dispatcher.h"
+#include "platform/jni/frame_pacer.h"
 
 class GameApp;
+class NativeCallbackRouter;
 
 namespace engine {
 class Engine;
@@ -48,8 +50,11 @@ public:
     void surfaceCreated();
     // The surface's new size: the view reads touches and fits the scene by it.
     void resize(engine::Size window);
-    void stepFrame();
+    // A display frame at `nowNanos` (CLOCK_MONOTONIC): the steps real time asks for.
+    void frameAt(int64_t nowNanos);
     engine::Engine& engine() { return *engine_; }
+    // Where work from other threads reaches this game (opened to the host by the C entry).
+    NativeCallbackRouter& callbacks();
     void touch(engine::InputDispatcher::Phase phase, int touchId, engine::Vec2 windowPixel);
     void backKey();
     void pause();
@@ -64,6 +69,7 @@ private:
     std::unique_ptr<HostLog> hostLog_; // the game's log lines to the host, when it takes them
     std::unique_ptr<engine::HttpClient> http_;
     std::unique_ptr<GameApp> app_; // last: goes first, before everything it refers to
+    FramePacer pacer_;
 };
 
 } // namespace platform::jni

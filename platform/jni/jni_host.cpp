@@ -98,10 +98,12 @@ HostCallResult JniHost::invoke(JNIEnv& env, jclass owner, jmethodID id, std::str
     }
     result.found = true;
     if (const auto thrown = takePendingException(env)) {
-        result = HostCallResult{};
+        // The method exists, so the game is not told it is missing (which it would log on every
+        // call); its answer is false, as a missing one's, and the throw is reported here once.
+        result.value = false;
         const bool firstTime = reportedThrowers_.emplace(method).second;
         if (firstTime) {
-            engine::logWarning("host method %.*s threw %s; treated as missing (reported once)",
+            engine::logWarning("host method %.*s threw %s; answered as false (reported once)",
                                static_cast<int>(method.size()), method.data(), thrown->c_str());
         }
     }

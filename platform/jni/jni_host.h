@@ -1,8 +1,8 @@
 #pragma once
 // The host activity reached through JNI: static methods of a class found by its path, called
 // with a JNIEnv of the calling thread. Classes and method ids are looked up once and kept; a
-// method the class lacks is skipped, and a method that throws counts as missing for that call
-// (the exception is cleared and logged the first time that method throws).
+// method the class lacks is skipped, and a method that throws answers false for that call (the
+// exception is cleared and logged the first time that method throws).
 #include <jni.h>
 
 #include <map>

@@ -26,11 +26,23 @@ template <class Body> void guarded(const char* name, Body&& body) {
     }
 }
 
-void deliver(const char* name, std::string argument = {}) {
-    guarded(name, [&] { deliverToGame(name, std::move(argument)); });
+// One function per shape, called with the callback's name.
+
+void deliverSignal(const char* name, JNIEnv*, jobject) {
+    guarded(name, [&] { deliverToGame(name); });
 }
 
-void deliverIdentifier(const char* name, JNIEnv* env, jstring identifier) {
+// The banner height as the text the game's callback reads: the shortest decimal that reads back
+// as the same float ("nan" and "inf" included, which the game refuses).
+void deliverBannerHeight(const char* name, JNIEnv*, jobject, jfloat value) {
+    guarded(name, [&] {
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        deliverToGame(name, std::string(text, end));
+    });
+}
+
+void deliverIdentifier(const char* name, JNIEnv* env, jobject, jstring identifier) {
     guarded(name, [&] {
         auto text = readJavaString(*env, identifier, kMaxIdentifierChars);
         if (!text) {
@@ -43,7 +55,7 @@ void deliverIdentifier(const char* name, JNIEnv* env, jstring identifier) {
     });
 }
 
-jstring answer(const char* name, JNIEnv* env) {
+jstring deliverAnswer(const char* name, JNIEnv* env, jobject) {
     jstring made = nullptr;
     guarded(name, [&] {
         const auto text = hostStringAnswer(name);
@@ -53,66 +65,13 @@ jstring answer(const char* name, JNIEnv* env) {
     return made;
 }
 
-// The banner height as the text the game's callback reads: the shortest decimal that reads back
-// as the same float ("nan" and "inf" included, which the game refuses).
-std::string floatText(jfloat value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
-}
-
 } // namespace
 
-void JNICALL volumeOff(JNIEnv*, jobject) {
-    deliver("volumeOff");
-}
-
-void JNICALL volumeOn(JNIEnv*, jobject) {
-    deliver("volumeOn");
-}
-
-void JNICALL resetviewscale(JNIEnv*, jobject, jfloat bannerHeight) {
-    deliver("resetviewscale", floatText(bannerHeight));
-}
-
-void JNICALL resetviewscale1(JNIEnv*, jobject) {
-    deliver("resetviewscale1");
-}
-
-void JNICALL failedToLoadBanner(JNIEnv*, jobject) {
-    deliver("failedToLoadBanner");
-}
-
-void JNICALL initscale(JNIEnv* env, jobject, jstring packageName) {
-    deliverIdentifier("initscale", env, packageName);
-}
-
-void JNICALL initscale1(JNIEnv* env, jobject, jstring appLovinId) {
-    deliverIdentifier("initscale1", env, appLovinId);
-}
-
-jstring JNICALL initScaleVal(JNIEnv* env, jobject) {
-    return answer("initScaleVal", env);
-}
-
-jstring JNICALL initStartApp(JNIEnv* env, jobject) {
-    return answer("initStartApp", env);
-}
-
-void JNICALL rewardAdSuccessCallback(JNIEnv*, jobject) {
-    deliver("rewardAdSuccessCallback");
-}
-
-void JNICALL rewardAdFailedCallback(JNIEnv*, jobject) {
-    deliver("rewardAdFailedCallback");
-}
-
-void JNICALL rewardAdClose(JNIEnv*, jobject) {
-    deliver("rewardAdClose");
-}
-
-void JNICALL whenCloseFullAd(JNIEnv*, jobject) {
-    deliver("whenCloseFullAd");
-}
+#define ROULETTE_DEFINE_NATIVE(name, shape, declarer, handler)                                     \
+    ROULETTE_SHAPE_RETURN_##shape JNICALL name(ROULETTE_SHAPE_PARAMETERS_##shape) {                \
+        return deliver##shape(#name, ROULETTE_SHAPE_ARGUMENTS_##shape);                            \
+    }
+ROULETTE_NATIVE_CALLBACKS(ROULETTE_DEFINE_NATIVE)
+#undef ROULETTE_DEFINE_NATIVE
 
 } // namespace platform::jni::natives

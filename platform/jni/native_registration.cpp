@@ -1,17 +1,22 @@
 #include "platform/jni/native_registration.h"
 
+#include <map>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "bridge/game_settings.h"
 #include "engine/system/log.h"
+#include "platform/jni/host_natives.h"
 #include "platform/jni/java_exception.h"
 #include "platform/jni/java_vm.h"
 #include "platform/jni/native_methods.h"
+#include "platform/jni/native_shapes.h"
 
 namespace platform::jni {
 namespace {
 
-enum class Declarer { AdActivity, Both };
+enum class Declarer { AdActivity, Both }; // the list's names
 
 struct NativeMethod {
     const char* name;
@@ -25,47 +30,61 @@ template <class Function> void* address(Function* function) {
 }
 
 const NativeMethod kNativeMethods[] = {
-    {"volumeOff", "()V", address(natives::volumeOff), Declarer::Both},
-    {"volumeOn", "()V", address(natives::volumeOn), Declarer::Both},
-    {"resetviewscale", "(F)V", address(natives::resetviewscale), Declarer::AdActivity},
-    {"resetviewscale1", "()V", address(natives::resetviewscale1), Declarer::AdActivity},
-    {"failedToLoadBanner", "()V", address(natives::failedToLoadBanner), Declarer::AdActivity},
-    {"initscale", "(Ljava/lang/String;)V", address(natives::initscale), Declarer::AdActivity},
-    {"initscale1", "(Ljava/lang/String;)V", address(natives::initscale1), Declarer::AdActivity},
-    {"initScaleVal", "()Ljava/lang/String;", address(natives::initScaleVal), Declarer::AdActivity},
-    {"initStartApp", "()Ljava/lang/String;", address(natives::initStartApp), Declarer::AdActivity},
-    {"rewardAdSuccessCallback", "()V", address(natives::rewardAdSuccessCallback),
-     Declarer::AdActivity},
-    {"rewardAdFailedCallback", "()V", address(natives::rewardAdFailedCallback),
-     Declarer::AdActivity},
-    {"rewardAdClose", "()V", address(natives::rewardAdClose), Declarer::AdActivity},
-    {"whenCloseFullAd", "()V", address(natives::whenCloseFullAd), Declarer::AdActivity},
+#define ROULETTE_REGISTRATION(name, shape, declarer, handler)                                      \
+    {#name, ROULETTE_SHAPE_DESCRIPTOR_##shape, address(natives::name), Declarer::declarer},
+    ROULETTE_NATIVE_CALLBACKS(ROULETTE_REGISTRATION)
+#undef ROULETTE_REGISTRATION
 };
 
 bool declaredBy(const NativeMethod& method, bool mainActivity, bool adActivity) {
     return adActivity || (mainActivity && method.declarer == Declarer::Both);
 }
 
-int registerOn(JNIEnv& env, const std::string& classPath, bool mainActivity, bool adActivity) {
+// A class the host lacks is reported once in the process, however often the library binds: at
+// each load of the library, each load of settings and each game.
+void reportMissingClass(const std::string& classPath) {
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    std::lock_guard lock(mutex);
+    if (reported.insert(classPath).second) {
+        engine::logWarning("host class %s not found; none of its native methods is bound",
+                           classPath.c_str());
+    }
+}
+
+// What one class of the host declares of the library's native methods.
+struct Roles {
+    bool mainActivity = false;
+    bool adActivity = false;
+    bool nativeClass = false;
+};
+
+bool bindOne(JNIEnv& env, jclass owner, const char* name, const char* descriptor, void* function) {
+    const JNINativeMethod entry{const_cast<char*>(name), const_cast<char*>(descriptor), function};
+    if (env.RegisterNatives(owner, &entry, 1) == JNI_OK) {
+        return true;
+    }
+    takePendingException(env); // the host does not declare this one
+    return false;
+}
+
+int registerOn(JNIEnv& env, const std::string& classPath, Roles roles) {
     return withLocalFrame(env, 4, [&] {
         jclass owner = env.FindClass(classPath.c_str());
         if (owner == nullptr) {
             takePendingException(env);
-            engine::logWarning("host class %s not found; none of its native methods is bound",
-                               classPath.c_str());
+            reportMissingClass(classPath);
             return 0;
         }
         int bound = 0;
         for (const auto& method : kNativeMethods) {
-            if (!declaredBy(method, mainActivity, adActivity)) {
-                continue;
+            if (declaredBy(method, roles.mainActivity, roles.adActivity)) {
+                bound += bindOne(env, owner, method.name, method.signature, method.function);
             }
-            const JNINativeMethod entry{const_cast<char*>(method.name),
-                                        const_cast<char*>(method.signature), method.function};
-            if (env.RegisterNatives(owner, &entry, 1) == JNI_OK) {
-                ++bound;
-            } else {
-                takePendingException(env); // the host does not declare this one
+        }
+        if (roles.nativeClass) {
+            for (const auto& method : hostNatives()) {
+                bound += bindOne(env, owner, method.name, method.descriptor, method.function);
             }
         }
         return bound;
@@ -79,10 +98,14 @@ int registerNativesFor(const GameSettings& settings) {
     if (env == nullptr) {
         return 0;
     }
-    const bool oneClass = settings.hostMainClass == settings.hostAdClass;
-    int bound = registerOn(*env, settings.hostAdClass, oneClass, true);
-    if (!oneClass) {
-        bound += registerOn(*env, settings.hostMainClass, true, false);
+    // One class may play several roles; each is bound once with all of its roles' methods.
+    std::map<std::string, Roles> classes;
+    classes[settings.hostAdClass].adActivity = true;
+    classes[settings.hostMainClass].mainActivity = true;
+    classes[settings.hostNativeClass].nativeClass = true;
+    int bound = 0;
+    for (const auto& [classPath, roles] : classes) {
+        bound += registerOn(*env, classPath, roles);
     }
     return bound;
 }

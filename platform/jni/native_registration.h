@@ -9,9 +9,10 @@ struct GameSettings;
 
 namespace platform::jni {
 
-// Binds every native method that the ad activity class and the main activity class of `settings`
-// declare, one by one: a class or a method the host does not declare is left out. Uses the
-// calling thread's class loader. Returns how many methods were bound.
+// Binds every native method that the ad activity class, the main activity class and the native
+// class of `settings` declare, one by one: a class or a method the host does not declare is left
+// out (a missing class is logged once in the process). Uses the calling thread's class loader.
+// Returns how many methods were bound.
 int registerNativesFor(const GameSettings& settings);
 
 } // namespace platform::jni

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,12 +17,14 @@
 #include "bridge/game_settings.h"
 #include "engine/system/data_folder_lock.h"
 #include "engine/system/log.h"
+#include "platform/jni/callback_gate.h"
+#include "platform/jni/frame_pacer.h"
 #include "platform/jni/game_turn.h"
 #include "platform/jni/host_strings.h"
 #include "platform/jni/java_vm.h"
+#include "platform/jni/jni_audio_device.h"
 #include "platform/jni/jni_game.h"
 #include "platform/jni/native_registration.h"
-#include "platform/jni/pending_calls.h"
 #include "platform/jni/surface_renderer.h"
 
 struct RouletteGame {
@@ -36,12 +39,9 @@ namespace {
 using platform::jni::GameTurn;
 using platform::jni::JniGame;
 using platform::jni::JniLaunch;
-using platform::jni::PendingCall;
 
 // The one game of the process. Read by any thread; written in a turn.
 std::atomic<RouletteGame*> liveGame{nullptr};
-// Calls from other threads, waiting for the game thread.
-platform::jni::PendingCalls pendingCalls;
 // A destroy asked for from inside a turn, done when the outermost turn ends.
 std::atomic<bool> destroyWhenTheTurnEnds{false};
 
@@ -67,10 +67,24 @@ std::optional<GameSettings> readSettings(const char* json, const char* entry) {
     return settings;
 }
 
+// Every asset pack holds the level file; a folder without it is not the pack.
+constexpr const char* kAssetPackMark = "LevelInfo.plist";
+
+bool holdsAssetPack(const char* folder) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::path(folder) / kAssetPackMark, error);
+}
+
 std::optional<JniLaunch> readLaunch(const RouletteLaunch& launch) {
     if (launch.windowWidth <= 0 || launch.windowHeight <= 0 || launch.assetDir == nullptr ||
         launch.dataDir == nullptr) {
         engine::logWarning("roulette_create: needs a window size and both folders");
+        return std::nullopt;
+    }
+    if (!holdsAssetPack(launch.assetDir)) {
+        engine::logWarning("roulette_create: the asset folder %s does not exist or holds no asset "
+                           "pack (no %s); no game is made",
+                           launch.assetDir, kAssetPackMark);
         return std::nullopt;
     }
     auto settings = readSettings(launch.settingsJson, "roulette_create");
@@ -98,7 +112,6 @@ bool isLive(RouletteGame* handle, const char* entry) {
 // In a turn: the game ends here and now, on this thread; what waited for it is dropped.
 void destroyLiveGame() {
     RouletteGame* handle = liveGame.load();
-    pendingCalls.close();
     guarded("roulette_destroy", [&] { delete handle; });
     liveGame.store(nullptr);
     platform::jni::forgetGameThread();
@@ -110,11 +123,9 @@ void endTurn(const GameTurn& turn) {
     }
 }
 
-// In a turn of the game thread: the calls other threads left for it, in their order.
-void runPendingCalls(JniGame& game) {
-    for (auto& call : pendingCalls.take()) {
-        guarded(call.entry, [&] { call.work(game); });
-    }
+// In a turn of the game thread, first of all: what other threads handed over, in its order.
+void runWaitingWork(const char* entry) {
+    guarded(entry, [] { platform::jni::runWaitingWork(); });
 }
 
 // Work of the game thread's own calls: refused on any other thread.
@@ -131,26 +142,29 @@ template <class Work> void onTheGameThread(RouletteGame* handle, const char* ent
         engine::logWarning("%s: called off the surface's thread; ignored", entry);
         return;
     }
-    runPendingCalls(*handle->game);
+    runWaitingWork(entry);
     guarded(entry, [&] { work(*handle->game); });
     endTurn(turn);
 }
 
-// Work that may come from any thread: at once on the game thread, otherwise queued for it.
+// Work that may come from any thread, handed to the game by its one rule (callback_gate.h): at
+// once on the game thread, after what waits; otherwise it waits in the game's queue. The work is
+// only ever run by the game it was handed to, so the handle it uses is alive then.
 void onTheGameThreadOrQueued(RouletteGame* handle, const char* entry,
                              std::function<void(JniGame&)> work, bool droppable = false) {
+    auto task = [handle, entry, work = std::move(work)] {
+        guarded(entry, [&] { work(*handle->game); });
+    };
     if (platform::jni::onGameThread() && !platform::jni::insideGameTurn()) {
         GameTurn turn;
-        if (platform::jni::onGameThread()) { // the surface did not move meanwhile
-            if (isLive(handle, entry)) {
-                runPendingCalls(*handle->game);
-                guarded(entry, [&] { work(*handle->game); });
-            }
-            endTurn(turn);
-            return;
+        if (isLive(handle, entry)) {
+            runWaitingWork(entry);
+            platform::jni::handToGame(handle, entry, std::move(task), droppable);
         }
+        endTurn(turn);
+        return;
     }
-    pendingCalls.push(handle, PendingCall{entry, std::move(work), droppable});
+    platform::jni::handToGame(handle, entry, std::move(task), droppable);
 }
 
 } // namespace
@@ -168,6 +182,8 @@ int roulette_load_settings(const char* settingsJson) {
     guarded("roulette_load_settings", [&] {
         if (const auto settings = readSettings(settingsJson, "roulette_load_settings")) {
             platform::jni::answerHostStringsFrom(*settings);
+            // The host's own classes answer from now on: its ad SDKs may ask in onCreate.
+            platform::jni::registerNativesFor(*settings);
             loaded = 1;
         }
     });
@@ -209,7 +225,7 @@ RouletteGame* roulette_create(const RouletteLaunch* launch) {
         platform::jni::answerHostStringsFrom(read->settings);
         platform::jni::makeThisTheGameThread();
         handle->game = std::make_unique<JniGame>(std::move(*read));
-        pendingCalls.open(handle.get());
+        platform::jni::openCallbackGate(handle.get(), handle->game->callbacks());
         liveGame.store(handle.release());
     });
     if (liveGame.load() == nullptr) {
@@ -227,8 +243,14 @@ void roulette_surface_created(RouletteGame* handle) {
     if (!isLive(handle, "roulette_surface_created")) {
         return;
     }
+    if (!platform::jni::glContextIsCurrent()) {
+        // Only the surface's own thread has its context; any other would take the game from it.
+        engine::logWarning("roulette_surface_created: no GL context is current on this thread "
+                           "(call it from the renderer's onSurfaceCreated); ignored");
+        return;
+    }
     platform::jni::makeThisTheGameThread();
-    runPendingCalls(*handle->game);
+    runWaitingWork("roulette_surface_created");
     guarded("roulette_surface_created", [&] {
         handle->game->surfaceCreated();
         if (!handle->surface) {
@@ -256,8 +278,12 @@ void roulette_surface_changed(RouletteGame* handle, int width, int height) {
 }
 
 void roulette_step_frame(RouletteGame* handle) {
-    onTheGameThread(handle, "roulette_step_frame", [handle](JniGame& game) {
-        game.stepFrame();
+    roulette_step_frame_at(handle, 0);
+}
+
+void roulette_step_frame_at(RouletteGame* handle, int64_t frameTimeNanos) {
+    onTheGameThread(handle, "roulette_step_frame", [=](JniGame& game) {
+        game.frameAt(frameTimeNanos != 0 ? frameTimeNanos : platform::jni::monotonicNanos());
         if (!handle->surface) {
             handle->surface = std::make_unique<platform::jni::SurfaceRenderer>(game.engine());
         }
@@ -285,6 +311,12 @@ void roulette_back_key(RouletteGame* handle) {
 }
 
 void roulette_pause(RouletteGame* handle) {
+    if (handle != nullptr && handle == liveGame.load() &&
+        (!platform::jni::onGameThread() || platform::jni::insideGameTurn())) {
+        // The rest of the pause waits for the game thread, which a paused view may not give a
+        // turn before it resumes: the music stops now.
+        platform::jni::JniAudioDevice::pauseHostMusicNow();
+    }
     onTheGameThreadOrQueued(handle, "roulette_pause", [](JniGame& game) { game.pause(); });
 }
 

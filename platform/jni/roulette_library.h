@@ -9,8 +9,12 @@
  * Threads. The game thread is the thread of the host's surface: the one that created the game,
  * and after that the one that last called roulette_surface_created. Frames and the surface's
  * calls belong to it and are refused elsewhere. Touches, the back key, pause and resume may
- * come from any thread: off the game thread (or from inside a host call) they wait in order and
- * run on the game thread at the start of its next call (touches beyond 1024 waiting are dropped).
+ * come from any thread: off the game thread (or from inside a host call) they wait in the game's
+ * one queue, with the host's native callbacks and the HTTP answers, and the game thread runs
+ * what waits in the order it was handed over at the start of its next call, paused or not
+ * (touches beyond 1024 waiting are dropped). A pause from another thread also pauses the host's
+ * music at once, on the calling thread. roulette_surface_created is refused on a thread with no
+ * GL context current.
  * roulette_destroy and roulette_dump may also come from any thread: they wait for a call in
  * progress on the game thread to finish and then run on the calling thread; a destroy asked for
  * from inside a host call ends the game when the call that made the host call returns. */
@@ -60,9 +64,15 @@ ROULETTE_API RouletteGame* roulette_create(const RouletteLaunch* launch);
  * anew. A size of 0 x 0 draws nothing until a real size arrives. */
 ROULETTE_API void roulette_surface_created(RouletteGame* game);
 ROULETTE_API void roulette_surface_changed(RouletteGame* game, int width, int height);
-/* One frame of 1/60 s; nothing while paused. Once a surface exists, the frame is drawn into it
- * with OpenGL ES 2.0: the host's GL thread calls with the surface's context current. */
+/* One display frame: the game steps by the real time since the last frame, in whole steps of
+ * 1/60 s with the rest carried to the next frame (so its timelines keep their real speed at any
+ * refresh rate), at most 4 steps after a stall (the rest of it is dropped), one step on the first
+ * frame after a pause; nothing while paused. Then it is drawn once, with OpenGL ES 2.0, into the
+ * surface whose context is current on the calling thread (none current: it is only stepped).
+ * roulette_step_frame reads CLOCK_MONOTONIC itself; roulette_step_frame_at takes the host's frame
+ * time on that clock (System.nanoTime, Choreographer's frameTimeNanos), 0 meaning "read it". */
 ROULETTE_API void roulette_step_frame(RouletteGame* game);
+ROULETTE_API void roulette_step_frame_at(RouletteGame* game, int64_t frameTimeNanos);
 /* A touch in window pixels (origin top-left, y down). */
 ROULETTE_API void roulette_touch(RouletteGame* game, int phase, int touchId, float x, float y);
 /* The back key, pressed and released. */

@@ -10,6 +10,10 @@
 
 namespace platform::jni {
 
+bool glContextIsCurrent() {
+    return eglGetCurrentContext() != EGL_NO_CONTEXT;
+}
+
 SurfaceRenderer::SurfaceRenderer(engine::Engine& engine) : engine_(engine) {}
 
 SurfaceRenderer::~SurfaceRenderer() = default;

@@ -19,6 +19,9 @@ class GlesRenderer;
 
 namespace platform::jni {
 
+// An EGL context is current on the calling thread (a GLSurfaceView's renderer thread has one).
+bool glContextIsCurrent();
+
 class SurfaceRenderer {
 public:
     explicit SurfaceRenderer(engine::Engine& engine);

@@ -51,3 +51,14 @@ TEST(TaskQueue, TaskPostedDuringDrainWaitsForTheNextDrain) {
     EXPECT_TRUE(innerRan);
     EXPECT_EQ(queue.drain(), 0u);
 }
+
+TEST(TaskQueue, ATaskBeyondTheLimitIsDroppedAndTheQueueKeepsItsOrder) {
+    TaskQueue queue;
+    std::vector<int> order;
+    EXPECT_TRUE(queue.post([&order] { order.push_back(0); }, 2));
+    EXPECT_TRUE(queue.post([&order] { order.push_back(1); }, 2));
+    EXPECT_FALSE(queue.post([&order] { order.push_back(2); }, 2));
+    queue.post([&order] { order.push_back(3); }); // no limit of its own
+    queue.drain();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 3}));
+}

@@ -17,8 +17,9 @@
 
 namespace {
 
-const char* const kKeys[] = {"adConfigUrl",   "packageName", "socialPageUrl", "privacyPageUrl",
-                             "hostMainClass", "hostAdClass", "adSdkKey",      "startAppId"};
+const char* const kKeys[] = {"adConfigUrl",    "packageName",   "socialPageUrl",
+                             "privacyPageUrl", "hostMainClass", "hostAdClass",
+                             "adSdkKey",       "startAppId",    "hostNativeClass"};
 
 bool isAddressOrEmpty(const std::string& text) {
     return text.empty() || engine::isOpenableUrl(text);
@@ -45,9 +46,11 @@ bool keysTakenAsWritten(const std::string& text, const GameSettings& settings) {
     const auto document = nlohmann::json::parse(text, nullptr, false);
     const GameSettings defaults;
     const std::string GameSettings::*members[] = {
-        &GameSettings::adConfigUrl,    &GameSettings::packageName,   &GameSettings::socialPageUrl,
-        &GameSettings::privacyPageUrl, &GameSettings::hostMainClass, &GameSettings::hostAdClass,
-        &GameSettings::adSdkKey,       &GameSettings::startAppId};
+        &GameSettings::adConfigUrl,    &GameSettings::packageName,
+        &GameSettings::socialPageUrl,  &GameSettings::privacyPageUrl,
+        &GameSettings::hostMainClass,  &GameSettings::hostAdClass,
+        &GameSettings::adSdkKey,       &GameSettings::startAppId,
+        &GameSettings::hostNativeClass};
     for (std::size_t i = 0; i < std::size(kKeys); ++i) {
         const auto found = document.find(kKeys[i]);
         const std::string expected =

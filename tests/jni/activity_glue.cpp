@@ -61,7 +61,7 @@ void ActivityGlue::onSurfaceChanged(int width, int height) {
 }
 
 void ActivityGlue::onDrawFrame() {
-    roulette_step_frame(game());
+    roulette_step_frame_at(game(), display_.next());
 }
 
 void ActivityGlue::frames(int count) {

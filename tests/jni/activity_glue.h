@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "display_clock.h"
 #include "platform/jni/roulette_library.h"
 
 namespace jnitest {
@@ -38,6 +39,7 @@ private:
     std::string settingsJson_;
     std::string dataDir_;
     std::atomic<RouletteGame*> game_{nullptr};
+    DisplayClock display_; // GL thread
 };
 
 } // namespace jnitest

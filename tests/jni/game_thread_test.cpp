@@ -6,6 +6,7 @@
 
 #include "host_script.h"
 #include "library_game.h"
+#include "surface_thread.h"
 
 namespace jnitest {
 namespace {
@@ -72,17 +73,52 @@ TEST(GameThread, ADestroyFromAnotherThreadEndsTheGameThere) {
 TEST(GameThread, TheGameThreadFollowsTheSurface) {
     LibraryGame game;
     ASSERT_NE(game.handle(), nullptr);
-    std::thread([&] {
+    SurfaceThread surface;
+    surface.run([&] {
         roulette_surface_created(game.handle());
-        for (int i = 0; i < kFramesToLobby; ++i) {
-            roulette_step_frame(game.handle());
-        }
-    }).join();
+        game.frames(kFramesToLobby);
+    });
     EXPECT_EQ(game.dump("screen")["name"], "LevelScreen") << "the new thread stepped the frames";
     EXPECT_EQ(host::lastCallerName(), "roulette game");
     const auto frames = game.dump("globals");
     game.frames(1);
     EXPECT_EQ(game.dump("globals"), frames) << "the old thread's frames are refused";
+}
+
+} // namespace
+} // namespace jnitest
+
+namespace jnitest {
+namespace {
+
+// The host's calls and its callbacks from other threads wait in one queue, and the game thread
+// runs them in the order they were handed over.
+TEST(GameThread, CallsAndCallbacksFromOtherThreadsRunInTheOrderTheyCame) {
+    const nlohmann::json quiet = {{"music", 0.0}, {"effects", 0.001}};
+    const nlohmann::json loud = {{"music", 0.6}, {"effects", 1.0}};
+    struct Case {
+        const char* label;
+        bool pauseFirst;
+        nlohmann::json volumes;
+    };
+    for (const Case& c : {Case{"the sound back, then the pause", false, quiet},
+                          Case{"the pause, then the sound back", true, loud}}) {
+        SCOPED_TRACE(c.label);
+        LibraryGame game;
+        ASSERT_NE(game.handle(), nullptr);
+        game.frames(kFramesToLobby);
+        const auto pause = [&] { std::thread([&] { roulette_pause(game.handle()); }).join(); };
+        if (c.pauseFirst) {
+            pause();
+        }
+        host::callNativeOnNewThread(kAdActivity, "volumeOn");
+        host::joinThreads();
+        if (!c.pauseFirst) {
+            pause();
+        }
+        game.frames(1);
+        EXPECT_EQ(game.dump("host")["volumes"], c.volumes);
+    }
 }
 
 } // namespace

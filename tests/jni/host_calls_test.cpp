@@ -53,6 +53,7 @@ TEST_F(HostCalls, ARewardReportedOnAJavaThreadIsGrantedOnTheGameThread) {
     host::joinThreads();
     EXPECT_EQ(host::calls(), (Calls{"isConnected", "showAdmobRewardAd"}));
     EXPECT_EQ(rewardAdStatus(), 0) << "queued for the game thread, not run on the Java one";
+    releaseWatchButton(game);
     game.frames(1);
     EXPECT_EQ(game.dump("host")["callbacks"], nlohmann::json({"rewardAdSuccessCallback"}));
     EXPECT_EQ(rewardAdStatus(), -1) << "rewarded, and the lobby took it";
@@ -71,6 +72,7 @@ TEST_F(HostCalls, ARewardedVideoThatFailsOnAJavaThreadIsAskedOfTheNextNetwork) {
     askForRewardedVideo(game);
     host::joinThreads();
     EXPECT_EQ(host::calls(), (Calls{"isConnected", "showAdmobRewardAd"}));
+    releaseWatchButton(game);
     game.frames(1);
     EXPECT_EQ(host::calls(), (Calls{"isConnected", "showAdmobRewardAd", "showApplovinRewardAd"}));
     EXPECT_EQ(rewardAdStatus(), 0) << "AppLovin shows it; its outcome comes later";
@@ -110,14 +112,16 @@ TEST_F(HostCallsToOneNetwork, AMethodThatKeepsThrowingIsAskedEachTimeAndReported
     EXPECT_EQ(log.find(report, first + 1), std::string::npos) << log;
 }
 
-TEST_F(HostCalls, ACallbackDuringAHostCallWaitsForTheNextFrame) {
+TEST_F(HostCalls, ACallbackDuringAHostCallWaitsForTheGameThreadsNextCall) {
     // The host reports the reward before its method has even returned, on the game thread.
     host::followWith("showAdmobRewardAd", kAdActivity, "rewardAdSuccessCallback", false);
     askForRewardedVideo(game);
     EXPECT_EQ(host::calls(), (Calls{"isConnected", "showAdmobRewardAd"}));
     EXPECT_EQ(rewardAdStatus(), 0) << "not inside the host call";
+    releaseWatchButton(game);
+    EXPECT_EQ(rewardAdStatus(), 1) << "rewarded at the start of the game thread's next call";
     game.frames(1);
-    EXPECT_EQ(rewardAdStatus(), -1) << "rewarded at the next frame, and the lobby took it";
+    EXPECT_EQ(rewardAdStatus(), -1) << "and the lobby took it at its next frame";
 }
 
 TEST_F(HostCalls, ABannerThatFailedToLoadIsAskedOfTheNextNetwork) {

@@ -39,6 +39,9 @@ void callStaticVoid(const char* classPath, const char* method, const char* signa
 template <class... Args>
 bool callStaticBool(const char* classPath, const char* method, const char* signature, Args... args);
 template <class... Args>
+jlong callStaticLong(const char* classPath, const char* method, const char* signature,
+                     Args... args);
+template <class... Args>
 std::u16string callStaticUnits(const char* classPath, const char* method, const char* signature,
                                Args... args);
 template <class... Args>

@@ -30,6 +30,18 @@ bool callStaticBool(const char* classPath, const char* method, const char* signa
 }
 
 template <class... Args>
+jlong callStaticLong(const char* classPath, const char* method, const char* signature,
+                     Args... args) {
+    jclass owner = javaClass(classPath);
+    jlong result = 0;
+    if (jmethodID id = staticMethod(owner, method, signature)) {
+        result = mainEnv().CallStaticLongMethod(owner, id, args...);
+    }
+    expectNoException(method);
+    return result;
+}
+
+template <class... Args>
 std::string callStaticString(const char* classPath, const char* method, const char* signature,
                              Args... args) {
     jclass owner = javaClass(classPath);

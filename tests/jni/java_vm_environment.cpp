@@ -1,5 +1,6 @@
 #include "java_vm_environment.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ JNIEnv* testEnv = nullptr;
 void JavaVmEnvironment::SetUp() {
     std::vector<std::string> options = {
         std::string("-Djava.class.path=") + ROULETTE_JNI_TEST_CLASSES,
+        // Where System.loadLibrary("roulette") finds the library, as an app's lib folder.
+        "-Djava.library.path=" + std::filesystem::path(ROULETTE_JNI_LIBRARY).parent_path().string(),
         // The JVM checks every JNI call the library makes and reports misuse (pending
         // exceptions ignored, bad references, malformed strings).
         "-Xcheck:jni",

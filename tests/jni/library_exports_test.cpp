@@ -66,6 +66,7 @@ Names intendedExports() {
         "roulette_surface_created",
         "roulette_surface_changed",
         "roulette_step_frame",
+        "roulette_step_frame_at",
         "roulette_touch",
         "roulette_back_key",
         "roulette_pause",

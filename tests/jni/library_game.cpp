@@ -30,6 +30,10 @@ std::string configurationAnswer(const std::vector<std::string>& interstitial) {
     return answer.dump();
 }
 
+// The offer's watch button, in window pixels.
+constexpr float kWatchX = 320;
+constexpr float kWatchY = 1136 - 498;
+
 } // namespace
 
 LibraryGame::LibraryGame(LaunchValues values)
@@ -52,7 +56,7 @@ LibraryGame::~LibraryGame() {
 
 void LibraryGame::frames(int count) {
     for (int i = 0; i < count; ++i) {
-        roulette_step_frame(game_);
+        roulette_step_frame_at(game_, display_.next());
     }
 }
 
@@ -124,10 +128,11 @@ bool reachLobbyWithServedLists(LibraryGame& game, const ServedAds& served) {
 void askForRewardedVideo(LibraryGame& game) {
     game.tap(64, 164);
     game.frames(60); // the offer pops up
-    const float x = 320;
-    const float y = 1136 - 498; // the watch button, in window pixels
-    roulette_touch(game.handle(), ROULETTE_TOUCH_BEGAN, 0, x, y);
-    roulette_touch(game.handle(), ROULETTE_TOUCH_ENDED, 0, x, y);
+    roulette_touch(game.handle(), ROULETTE_TOUCH_BEGAN, 0, kWatchX, kWatchY);
+}
+
+void releaseWatchButton(LibraryGame& game) {
+    roulette_touch(game.handle(), ROULETTE_TOUCH_ENDED, 0, kWatchX, kWatchY);
 }
 
 void openStatisticsThroughAnInterstitial(LibraryGame& game) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config_server.h"
+#include "display_clock.h"
 #include "platform/jni/roulette_library.h"
 #include "tests/support/temp_dir.h"
 
@@ -44,6 +45,7 @@ private:
     std::filesystem::path dataDir_;
     int height_;
     RouletteGame* game_ = nullptr;
+    DisplayClock display_;
 };
 
 // The configuration server. Its answer lists AdMob then AppLovin for banners and rewarded
@@ -69,8 +71,10 @@ inline constexpr int kFramesToLobby = 306;
 bool reachLobbyWithServedLists(LibraryGame& game, const ServedAds& served);
 
 // The player asks for a rewarded video in the lobby: its video button, then the offer's watch
-// button. No frame follows the watch button's touch, so that the host's answer waits.
+// button, pressed (the press asks the host). The finger stays down, so that no call of the game
+// thread follows and a callback the host answers with waits; releaseWatchButton lifts it.
 void askForRewardedVideo(LibraryGame& game);
+void releaseWatchButton(LibraryGame& game);
 
 // The player opens the statistics from the lobby; the first time an interstitial is due, so the
 // game walks the interstitial networks on the loading screen, in its third second.

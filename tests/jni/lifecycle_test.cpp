@@ -82,12 +82,14 @@ TEST(Lifecycle, PauseStopsFramesAndMutesUntilResume) {
     EXPECT_EQ(game.dump("host")["volumes"], nlohmann::json({{"music", 0.0}, {"effects", 0.001}}));
     host::callNativeOnNewThread(kAdActivity, "resetviewscale", 100.0f);
     host::joinThreads();
-    game.frames(3);
-    EXPECT_EQ(game.dump("store")["AdScaleRatio"], 1.0) << "no frame ran while paused";
+    game.frames(kFramesToLobby);
+    EXPECT_NE(game.dump("screen")["name"], "LevelScreen") << "no frame ran while paused";
+    EXPECT_NEAR(game.dump("store")["AdScaleRatio"].get<double>(), 1.0 - 100.0 / 1136.0, 1e-6)
+        << "what waited ran at the game thread's next call, paused or not";
     roulette_resume(game.handle());
     EXPECT_EQ(game.dump("host")["volumes"], nlohmann::json({{"music", 0.1}, {"effects", 1.0}}));
-    game.frames(1);
-    EXPECT_NEAR(game.dump("store")["AdScaleRatio"].get<double>(), 1.0 - 100.0 / 1136.0, 1e-6);
+    game.frames(kFramesToLobby);
+    EXPECT_EQ(game.dump("screen")["name"], "LevelScreen");
 }
 
 TEST(Lifecycle, ARecreatedGameInTheSameProcessFindsWhatTheLastOneStored) {

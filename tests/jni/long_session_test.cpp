@@ -61,7 +61,7 @@ TEST(LongSession, AnHourAtTheTableKeepsTheFirstMinutesPeak) {
     std::size_t hourPeak = 0;
     double firstMinuteResident = 0;
     for (int frame = 1; frame <= kFramesPerHour; ++frame) {
-        roulette_step_frame(game.handle());
+        game.frames(1);
         if (frame % kSampleEvery == 0) {
             const std::size_t live = liveHeapBytes();
             hourPeak = std::max(hourPeak, live);

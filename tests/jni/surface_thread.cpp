@@ -1,6 +1,12 @@
 #include "surface_thread.h"
 
 #include <future>
+#include <memory>
+#include <string>
+
+#ifdef ROULETTE_JNI_TEST_EGL
+#include "platform/gles/offscreen/egl_pbuffer.h"
+#endif
 
 namespace jnitest {
 
@@ -33,6 +39,12 @@ void SurfaceThread::post(std::function<void()> work) {
 }
 
 void SurfaceThread::loop() {
+#ifdef ROULETTE_JNI_TEST_EGL
+    // The surface's context, current on its thread for the thread's life, as a GLSurfaceView's
+    // renderer thread has it.
+    std::string error;
+    const auto context = gles::EglPbuffer::open(64, 64, error);
+#endif
     for (;;) {
         std::function<void()> next;
         {

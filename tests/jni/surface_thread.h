@@ -1,6 +1,7 @@
 #pragma once
 // A host's GL renderer thread, as a GLSurfaceView has one: it runs the work it is given, in
-// order, until it ends with its surface. Each surface gets a new one.
+// order, until it ends with its surface, with a GL context of its own current (where the build
+// has EGL's pbuffers). Each surface gets a new one.
 #include <condition_variable>
 #include <deque>
 #include <functional>

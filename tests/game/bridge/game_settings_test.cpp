@@ -24,6 +24,7 @@ TEST(GameSettingsTest, ReadsEveryKeyOverTheDefaults) {
         "privacyPageUrl": "https://example.org/privacy",
         "hostMainClass": "org/example/Main",
         "hostAdClass": "org/example/Ads",
+        "hostNativeClass": "org/example/Native",
         "adSdkKey": "k",
         "startAppId": "123456789",
         "futureKey": 5
@@ -36,6 +37,7 @@ TEST(GameSettingsTest, ReadsEveryKeyOverTheDefaults) {
     EXPECT_EQ(settings->privacyPageUrl, "https://example.org/privacy");
     EXPECT_EQ(settings->hostMainClass, "org/example/Main");
     EXPECT_EQ(settings->hostAdClass, "org/example/Ads");
+    EXPECT_EQ(settings->hostNativeClass, "org/example/Native");
     EXPECT_EQ(settings->adSdkKey, "k");
     EXPECT_EQ(settings->startAppId, "123456789");
 }
