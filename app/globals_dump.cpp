@@ -10,6 +10,7 @@
 #include "ads/ad_network.h"
 #include "ads/ad_sequences.h"
 #include "app/game_app.h"
+#include "engine/system/real_text.h"
 #include "layout/screen_adaptation.h"
 #include "session/game_session.h"
 #include "state/countdowns.h"
@@ -85,7 +86,7 @@ Json floatValue(float value) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     double shortest = 0;
-    std::from_chars(text, end, shortest);
+    engine::readReal(text, end, shortest);
     return shortest;
 }
 

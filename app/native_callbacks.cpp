@@ -14,6 +14,7 @@
 #include "engine/system/activity_log.h"
 #include "engine/system/audio_device.h"
 #include "engine/system/log.h"
+#include "engine/system/real_text.h"
 #include "engine/system/task_queue.h"
 #include "layout/screen_adaptation.h"
 #include "state/comman_bridge.h"
@@ -35,7 +36,7 @@ void volumeOn(GameSession& session, std::string_view) {
 // A banner height the view can hold: at least 0 and below the window's height.
 bool readBannerHeight(std::string_view text, float& height) {
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, height);
+    const auto [stop, error] = engine::readReal(text.data(), end, height);
     return error == std::errc{} && stop == end && std::isfinite(height) && height >= 0.0f &&
            height < CurscreenSize.height;
 }

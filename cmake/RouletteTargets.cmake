@@ -34,14 +34,18 @@ function(roulette_library name)
     endif()
 endfunction()
 
-# roulette_tests(NAME DIR tests/dir [LABEL label] DEPS target...): one GoogleTest binary per test
-# folder; its tests carry the ctest label (unit unless named: `ctest -L script` runs one kind).
+# roulette_tests(NAME DIR tests/dir [LABEL label] [EXCLUDE regex] DEPS target...): one GoogleTest
+# binary per test folder; its tests carry the ctest label (unit unless named: `ctest -L script`
+# runs one kind).
 function(roulette_tests name)
-    cmake_parse_arguments(ARG "" "DIR;LABEL" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIR;LABEL;EXCLUDE" "DEPS" ${ARGN})
     if(NOT ARG_LABEL)
         set(ARG_LABEL unit)
     endif()
     roulette_glob_sources(srcs ${ARG_DIR})
+    if(ARG_EXCLUDE)
+        list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
+    endif()
     if(NOT srcs)
         return()
     endif()

@@ -2,6 +2,7 @@
 
 #include "engine/system/binary_plist_keys.h"
 #include "engine/system/log.h"
+#include "engine/system/real_text.h"
 #include "engine/system/xml_plist_depth.h"
 
 #include <plist/plist.h>
@@ -48,7 +49,7 @@ std::string_view trimLeft(std::string_view text) {
 std::optional<double> parseReal(std::string_view text) {
     text = trimLeft(text);
     double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = readReal(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || std::isnan(value)) {
         return std::nullopt;
     }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/system/real_text.h"
+
 namespace engine {
 namespace {
 
@@ -49,7 +51,7 @@ int64_t intFromText(std::string_view text) {
 float floatFromText(std::string_view text) {
     text = skipPlus(skipBlanks(text));
     float value = 0.0f;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = readReal(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || std::isnan(value)) {
         return 0.0f;
     }

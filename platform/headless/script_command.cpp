@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/key_names.h"
+#include "engine/system/real_text.h"
 #include "engine/system/wall_clock.h"
 
 namespace runner {
@@ -54,7 +55,7 @@ std::string_view restAfterWords(std::string_view text, std::size_t skip) {
 std::optional<double> toNumber(std::string_view word) {
     double value = 0;
     const auto* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    auto [ptr, ec] = engine::readReal(word.data(), end, value);
     if (ec != std::errc{} || ptr != end || !std::isfinite(value))
         return std::nullopt;
     return value;

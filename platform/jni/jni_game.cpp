@@ -11,11 +11,11 @@
 #include "engine/system/task_queue.h"
 #include "platform/headless/dump_json.h"
 #include "platform/headless/scene_dump.h"
-#include "platform/http/curl_http_client.h"
 #include "platform/jni/callback_gate.h"
 #include "platform/jni/host_log.h"
 #include "platform/jni/jni_audio_device.h"
 #include "platform/jni/jni_host.h"
+#include "platform/jni/jni_http_client.h"
 #include "platform/jni/native_registration.h"
 
 namespace platform::jni {
@@ -44,8 +44,7 @@ std::unique_ptr<engine::Engine> buildEngine(const JniLaunch& launch) {
 JniGame::JniGame(JniLaunch launch)
     : engine_(buildEngine(launch)), settings_(std::move(launch.settings)),
       host_(std::make_unique<JniHost>()),
-      http_(std::make_unique<CurlHttpClient>(
-          CurlHttpClientOptions{.delivery = HttpDelivery::Immediate})) {
+      http_(std::make_unique<JniHttpClient>(settings_.hostMainClass)) {
     // Looked up while the host's own call is on this thread's stack: JNI then searches the
     // host's class loader. A thread with no Java caller gets the system loader, which on a phone
     // does not see the app's classes.

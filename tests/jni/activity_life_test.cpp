@@ -53,6 +53,12 @@ TEST_F(ActivityLife, StartConfigurationChangeBackKeyEndAndASecondActivity) {
         glue.onSurfaceCreated();
         glue.onSurfaceChanged(640, 1136);
         glue.frames(kFramesToLobby);
+        // The host's HTTP stack answers in its own time; the lists arrive before the game ends.
+        const nlohmann::json served = {"ADMOB", "APPLOVIN"};
+        for (int i = 0; i < 5000 && dump("globals")["intertialAdSequence"] != served; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            glue.frames(1);
+        }
     });
     ASSERT_NE(glue.game(), nullptr);
     EXPECT_EQ(dump("screen")["name"], "LevelScreen") << "a dump may be read on the UI thread";

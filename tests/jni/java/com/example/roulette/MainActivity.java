@@ -1,5 +1,6 @@
 package com.example.roulette;
 
+import roulette.test.HostHttp;
 import roulette.test.HostScript;
 
 /**
@@ -41,6 +42,12 @@ public final class MainActivity {
     }
     public static void preloadEffect(String file) { HostScript.sound("preloadEffect " + file); }
 
+    public static void httpPost(String url, String body, int requestId) {
+        HostHttp.post(MainActivity.class, url, body, requestId);
+    }
+
     public static native void volumeOff();
     public static native void volumeOn();
+    public static native void httpAnswer(int requestId, int status, byte[] body);
+    public static native void httpFailed(int requestId, String reason);
 }

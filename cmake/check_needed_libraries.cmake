@@ -1,0 +1,16 @@
+# cmake -DREADELF=... -DLIBRARY=file -DFORBIDDEN=regex -P check_needed_libraries.cmake
+# Fails when the shared object LIBRARY names, among the libraries it needs, one matching FORBIDDEN.
+execute_process(COMMAND ${READELF} -d ${LIBRARY} OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "${READELF} could not read ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]\n]*\\]" needed "${dynamic}")
+if(NOT needed)
+    message(FATAL_ERROR "${LIBRARY} lists no needed library: not the file meant")
+endif()
+foreach(entry IN LISTS needed)
+    if(entry MATCHES "${FORBIDDEN}")
+        message(FATAL_ERROR "${LIBRARY} needs a library it must not: ${entry}")
+    endif()
+endforeach()
+message(STATUS "${LIBRARY} needs: ${needed}")
