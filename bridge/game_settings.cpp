@@ -37,8 +37,9 @@ constexpr TextSetting kTextSettings[] = {
 constexpr std::string_view kFrontEndKeys[] = {"desktopOffline"};
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(
-        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
 }
 
 // A key the game knows written otherwise ("adConfigURL"), else none.
@@ -55,8 +56,10 @@ std::optional<std::string_view> knownKeyLike(std::string_view key) {
 }
 
 bool isKnownKey(std::string_view key) {
-    return std::ranges::any_of(kTextSettings, [key](const auto& s) { return s.key == key; }) ||
-           std::ranges::find(kFrontEndKeys, key) != std::end(kFrontEndKeys);
+    return std::any_of(std::begin(kTextSettings), std::end(kTextSettings),
+                       [key](const auto& s) { return s.key == key; }) ||
+           std::find(std::begin(kFrontEndKeys), std::end(kFrontEndKeys), key) !=
+               std::end(kFrontEndKeys);
 }
 
 // A key the game does not read is named, so that a misspelt one is not silently lost.
