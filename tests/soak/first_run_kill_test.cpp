@@ -3,9 +3,6 @@
 // player never starts with an empty balance.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "app/launch_steps.h"
 #include "engine/system/settings_store.h"
 #include "state/comman_bridge.h"
@@ -29,19 +26,12 @@ int seedingSets() {
 }
 
 void seedInAChildKilledAfter(const std::filesystem::path& file, int setsBeforeKill) {
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
+    soak_test::runInAChildThatDies([&] {
         KillingStore store(SettingsStore::open(file), setsBeforeKill);
         CommanBridge bridge(store);
         Allowances allowances;
         seedFirstRun(bridge, allowances);
-        raise(SIGKILL);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    });
 }
 
 } // namespace

@@ -4,11 +4,8 @@
 // never refill them).
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <memory>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/launch_steps.h"
 #include "engine/scene/engine.h"
@@ -25,19 +22,10 @@ namespace {
 using engine::SettingsStore;
 using engine::StoredEntry;
 using soak_test::KillingStore;
+using soak_test::storedIn;
 
 using FlowWrites = std::function<void(CommanBridge&, Allowances&)>;
-using Stored = std::vector<std::pair<std::string, engine::StoredValue>>;
-
 constexpr int64_t kNowMs = 1'766'476'800'000;
-
-Stored storedIn(const std::filesystem::path& file) {
-    Stored out;
-    for (StoredEntry& entry : SettingsStore::open(file)->entries()) {
-        out.emplace_back(std::move(entry.key), std::move(entry.value));
-    }
-    return out;
-}
 
 // A player's store the day before: chips, the daily spin ready, some videos left.
 void seed(const std::filesystem::path& file) {
@@ -69,16 +57,7 @@ int runWrites(const std::filesystem::path& file, const FlowWrites& writes, int s
 
 void writeInAChild(const std::filesystem::path& file, const FlowWrites& writes,
                    int setsBeforeKill) {
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        runWrites(file, writes, setsBeforeKill);
-        raise(SIGKILL);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    soak_test::runInAChildThatDies([&] { runWrites(file, writes, setsBeforeKill); });
 }
 
 void expectWholeOrUntouched(const FlowWrites& writes, int leastWrites) {

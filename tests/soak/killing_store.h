@@ -1,10 +1,17 @@
 #pragma once
 // A settings store that kills its process once a given number of sets have returned: for
 // children forked to die in the middle of a run of writes.
+#include <gtest/gtest.h>
+
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "engine/system/settings_store.h"
@@ -68,5 +75,31 @@ private:
     int setsLeft_;
     int sets_ = 0;
 };
+
+// Every key and value a store file holds, in the store's order: what a kill must leave as it was.
+using Stored = std::vector<std::pair<std::string, engine::StoredValue>>;
+
+inline Stored storedIn(const std::filesystem::path& file) {
+    Stored out;
+    for (StoredEntry& entry : SettingsStore::open(file)->entries()) {
+        out.emplace_back(std::move(entry.key), std::move(entry.value));
+    }
+    return out;
+}
+
+// Runs `writes` in a forked child that is killed when they return, if its KillingStore has not
+// killed it before; the test goes on once the child has died of the signal.
+inline void runInAChildThatDies(const std::function<void()>& writes) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        writes();
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
 
 } // namespace soak_test

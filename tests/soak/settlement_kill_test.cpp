@@ -2,11 +2,8 @@
 // holds the whole round or none of it, never the balance without the statistics or the reverse.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <memory>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/scene/engine.h"
 #include "engine/system/settings_store.h"
@@ -22,6 +19,7 @@ namespace {
 using engine::SettingsStore;
 using engine::StoredEntry;
 using soak_test::KillingStore;
+using soak_test::storedIn;
 
 constexpr int kRed = 39;
 
@@ -48,16 +46,6 @@ RoundWrites paymentOfTwoSpots() {
     return [settlement](CommanBridge& bridge) { writeSettlement(settlement, bridge); };
 }
 
-using Stored = std::vector<std::pair<std::string, engine::StoredValue>>;
-
-Stored storedIn(const std::filesystem::path& file) {
-    Stored out;
-    for (StoredEntry& entry : SettingsStore::open(file)->entries()) {
-        out.emplace_back(std::move(entry.key), std::move(entry.value));
-    }
-    return out;
-}
-
 // How many sets the writes make, counted in this process.
 int setsOf(const RoundWrites& writes) {
     TempDir folder;
@@ -75,21 +63,14 @@ int setsOf(const RoundWrites& writes) {
 // Makes the writes on `file` in a child that dies after `setsBeforeKill` sets (never, when 0).
 void writeInAChild(const std::filesystem::path& file, const RoundWrites& writes,
                    int setsBeforeKill) {
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
+    soak_test::runInAChildThatDies([&] {
         engine::EngineSetup setup;
         setup.writableDir = file.parent_path();
         setup.store = std::make_unique<KillingStore>(SettingsStore::open(file), setsBeforeKill);
         engine::Engine engine(std::move(setup));
         CommanBridge bridge(engine.store(), engine.clock());
         writes(bridge);
-        raise(SIGKILL);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    });
 }
 
 void seed(const std::filesystem::path& file) {
